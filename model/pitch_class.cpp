@@ -1,0 +1,48 @@
+#include "model/pitch_class.h"
+
+#include <stdexcept>
+
+namespace {
+
+const char kNotation[] = "0123456789ab";
+const char* const kNames[12] = {"c", "c#", "d", "d#", "e", "f", "f#", "g", "g#", "a", "a#", "b"};
+
+}  // namespace
+
+PitchClass::PitchClass(unsigned int n) : number(n % 12) {}
+
+PitchClass::PitchClass(char c) : number(0) {
+    if (c >= '0' && c <= '9') {
+        number = static_cast<std::uint32_t>(c - '0');
+    } else if (c == 'a' || c == 'A') {
+        number = 10;
+    } else if (c == 'b' || c == 'B') {
+        number = 11;
+    } else {
+        throw std::runtime_error(
+            std::string("PitchClass::PitchClass - invalid pitch class specified '") + c + "'\n\n");
+    }
+}
+
+std::string PitchClass::print() const {
+    return std::string(1, kNotation[number]);
+}
+
+std::string PitchClass::name() const {
+    return kNames[number];
+}
+
+void PitchClass::invert() {
+    number = (12 - number) % 12;
+}
+
+void PitchClass::transpose(int n) {
+    int r = (static_cast<int>(number) + n) % 12;
+    if (r < 0)
+        r += 12;
+    number = static_cast<std::uint32_t>(r);
+}
+
+void PitchClass::m7() {
+    number = (7 * number) % 12;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/object.h"
+
+// One pitch class, 0 (C) to 11 (B), typed and printed as one character: "0".."9", "a", "b".
+class PitchClass : public AbstractPitch {
+public:
+    explicit PitchClass(unsigned int n);
+    // Throws std::runtime_error for any character outside the notation.
+    explicit PitchClass(char c);
+
+    unsigned int get() const { return number; }
+
+    std::string print() const override;
+    std::string name() const override;
+    void invert() override;
+    void transpose(int n) override;
+    void m7() override;
+
+    std::uint32_t number;
+};
+
+inline bool operator<(const PitchClass& a, const PitchClass& b) {
+    return a.number < b.number;
+}
