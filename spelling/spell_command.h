@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+#include "commands/outcome.h"
+
+// Spells the groups file at `groupsFilePath`: on success the outcome is the report for the
+// Workspace, and the text report file and the LilyPond score named in the groups file hold
+// the results; on failure it is the one Messages line, and earlier output files are kept.
+Outcome runSpelling(const std::string& groupsFilePath);
