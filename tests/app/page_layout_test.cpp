@@ -1,0 +1,82 @@
+#include "app/page_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+TEST(PageLayout, A4AtScreenResolution) {
+    const PageLayout page = pageLayoutFor(96, 96, 210, 297);
+    EXPECT_EQ(page.pageWidth, 793);
+    EXPECT_EQ(page.pageHeight, 1122);
+    EXPECT_EQ(page.printLeft, 75);
+    EXPECT_EQ(page.printTop, 94);
+    EXPECT_EQ(page.printWidth, 643);
+    EXPECT_EQ(page.printHeight, 934);
+}
+
+TEST(PageLayout, ResolutionsDifferPerAxis) {
+    // Letter paper (216 by 279 mm) at 72 by 144 dpi: each axis uses its own resolution.
+    const PageLayout page = pageLayoutFor(72, 144, 216, 279);
+    EXPECT_EQ(page.pageWidth, 612);
+    EXPECT_EQ(page.pageHeight, 1581);
+    EXPECT_EQ(page.printLeft, 56);
+    EXPECT_EQ(page.printTop, 141);
+    EXPECT_EQ(page.printWidth, 500);
+    EXPECT_EQ(page.printHeight, 1299);
+}
+
+// A formatter that fits a fixed number of characters on a page and records where each page began.
+struct FixedPages {
+    int perPage;
+    std::vector<int> starts;
+    int operator()(int start) {
+        starts.push_back(start);
+        return start + perPage;
+    }
+};
+
+TEST(PageCount, EmptyTextHasNoPages) {
+    FixedPages formatter{100, {}};
+    const PageRange range = countPages(0, std::ref(formatter));
+    EXPECT_EQ(range.minPage, 0);
+    EXPECT_EQ(range.maxPage, 0);
+    EXPECT_EQ(range.fromPage, 0);
+    EXPECT_EQ(range.toPage, 0);
+    EXPECT_TRUE(formatter.starts.empty());
+}
+
+TEST(PageCount, PagesFollowEachOther) {
+    const struct {
+        int length;
+        int perPage;
+        int pages;
+    } cases[] = {{1, 100, 1}, {100, 100, 1}, {101, 100, 2}, {250, 100, 3}};
+    for (const auto& c : cases) {
+        FixedPages formatter{c.perPage, {}};
+        const PageRange range = countPages(c.length, std::ref(formatter));
+        EXPECT_EQ(range.minPage, 1) << c.length;
+        EXPECT_EQ(range.maxPage, c.pages) << c.length;
+        EXPECT_EQ(range.fromPage, 1) << c.length;
+        EXPECT_EQ(range.toPage, c.pages) << c.length;
+        ASSERT_EQ(int(formatter.starts.size()), c.pages);
+        for (int i = 0; i < c.pages; ++i) {
+            EXPECT_EQ(formatter.starts[i], i * c.perPage);
+        }
+    }
+}
+
+TEST(PageCount, EndsWhenAPageTakesNoText) {
+    // A paper too small for one line: the formatter keeps returning where it started.
+    FixedPages formatter{0, {}};
+    const PageRange range = countPages(500, std::ref(formatter));
+    EXPECT_EQ(range.maxPage, 1);
+    EXPECT_EQ(formatter.starts.size(), 1u);
+
+    int calls = 0;
+    const PageRange stuck = countPages(500, [&](int start) {
+        ++calls;
+        return start < 200 ? start + 100 : start;
+    });
+    EXPECT_EQ(stuck.maxPage, 3);
+    EXPECT_EQ(calls, 3);
+}
