@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "model/pitch_set_collection.h"
+
+// A catalogue of Forte set classes: each row is a set in normal form whose comment holds the
+// Forte name, padded to a fixed width, followed by a description.
+class ForteSet : public PitchSetCollection {
+public:
+    // The Forte name of row i: its comment up to the first blank.
+    std::string forte(unsigned int i) const;
+
+protected:
+    struct Row {
+        const char* pitchClasses;
+        const char* forteName;
+        const char* description;
+    };
+    void addRows(const Row* rows, std::size_t count, std::size_t nameWidth);
+};

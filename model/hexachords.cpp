@@ -1,0 +1,3 @@
+#include "model/hexachords.h"
+
+Hexachords::Hexachords() {}

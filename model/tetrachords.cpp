@@ -1,0 +1,3 @@
+#include "model/tetrachords.h"
+
+Tetrachords::Tetrachords() {}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "model/forte_set.h"
+
+// The 43 tetrachord classes.
+class Tetrachords : public ForteSet {
+public:
+    Tetrachords();
+    ~Tetrachords() override = default;
+};

@@ -1,0 +1,3 @@
+#include "model/trichords.h"
+
+Trichords::Trichords() {}
