@@ -1,0 +1,18 @@
+#include "spelling/note_names.h"
+
+const char* const noteBase[12] = {"c", "c#", "d", "d#", "e", "f", "f#", "g", "g#", "a", "a#", "b"};
+
+int findNoteNumber(std::string text) {
+    for (int i = 0; i < 12; ++i) {
+        if (text == noteBase[i])
+            return i;
+    }
+    return -1;
+}
+
+void replaceChars(std::string& text, const std::string& what, const std::string& with) {
+    for (std::string::size_type at = text.find(what); at != std::string::npos;
+         at = text.find(what)) {
+        text.replace(at, what.size(), with);
+    }
+}

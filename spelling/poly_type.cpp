@@ -1,0 +1,7 @@
+#include "spelling/poly_type.h"
+
+#include <cstdlib>
+
+PolyType::operator double() const {
+    return std::atof(text.c_str());
+}
