@@ -12,11 +12,13 @@ public:
     // The Forte name of row i: its comment up to the first blank.
     std::string forte(unsigned int i) const;
 
-protected:
+    // One catalogue row as the tables write it.
     struct Row {
         const char* pitchClasses;
         const char* forteName;
         const char* description;
     };
+
+protected:
     void addRows(const Row* rows, std::size_t count, std::size_t nameWidth);
 };

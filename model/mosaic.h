@@ -26,4 +26,7 @@ public:
                     PitchSetCollection& result);
     // The hexachords of the set class of h made of two disjoint transforms of catalogue trichords.
     void trichordalGenerators(const PitchSet& h, PitchSetCollection& result);
+
+private:
+    void keepTransforms(const PitchSet& p, const PitchSet& q, bool label);
 };
