@@ -1,0 +1,144 @@
+#include "spelling/basic_parser.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "temp_folder.h"
+
+namespace {
+
+// Parses `content` from a real file, as the spelling command does.
+class ParsedText {
+public:
+    explicit ParsedText(const std::string& content) {
+        writeFile(m_folder.file("groups.txt"), content);
+        m_parser = std::make_unique<BasicParser>(m_folder.file("groups.txt"));
+    }
+    const BasicParser& operator*() const { return *m_parser; }
+
+private:
+    TempFolder m_folder;
+    std::unique_ptr<BasicParser> m_parser;
+};
+
+std::string lookupError(const BasicParser& parser, const std::string& section,
+                        const std::string& key) {
+    try {
+        parser.val(section, key);
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return "<found>";
+}
+
+}  // namespace
+
+TEST(BasicParser, ClassifiesLinesByTheirFirstColumn) {
+    const struct {
+        const char* content;
+        const char* section;
+        const char* key;
+        const char* want;
+    } cases[] = {
+        {"[Global]\nGroups = 2\n", "Global", "Groups", "2"},
+        {"   # note\n", "", "# note", "# note"},
+        {"  ; note\n", "", "; note", "; note"},
+        {"[ Group1 ]\nT0 = c\n", "Group1", "T0", "c"},
+        {"[]\nk = v\n", "", "k", "v"},
+        {"[Group1\nk = v\n", "Group1", "k", "v"},
+        {"[Group1] ignored ] text\nk = v\n", "Group1", "k", "v"},
+        {"[A]\nComment = a = b\n", "A", "Comment", "a = b"},
+        {"[A]\nkey=\n", "A", "key", ""},
+        {"[Global]\n=5\n", "Global", "", "5"},
+        {"[A]\nT0 = c\nT0 = d\n", "A", "T0", "d"},
+        {"[A]\r\nT0 = c\r\n", "A", "T0", "c"},
+        {"[A]\n\r\n", "A", "", ""},
+        {"k = v\n[A]\n", "", "k", "v"},
+        {"[A]\n no equals here \n", "A", "no equals here", "no equals here"},
+        {"[A]\n\tk\t=\tv w\t\n", "A", "k", "v w"},
+        {"[A]\nk = v", "A", "k", "v"},
+        {"[A]\nk = 1\n[B]\nk = 2\n[A]\nk = 3\n", "A", "k", "3"},
+        {"[A]\n#k = 1\n;k = 2\nk = 3\n", "A", "k", "3"},
+    };
+    for (const auto& c : cases) {
+        ParsedText parsed(c.content);
+        EXPECT_EQ((*parsed).val(c.section, c.key).text, c.want) << c.content;
+    }
+}
+
+TEST(BasicParser, ReadsTheExampleGroupsFile) {
+    ParsedText parsed(R"(#groups for the spelling command
+[Global]
+Groups = 2
+OutputFile = spelling.txt
+LilyPondFile = spelling.ly
+Separator = Trichord
+
+[Group1]
+T0 = c
+Sets = 2
+Set0 = 047
+Set1 = 269
+Comment = opening chords
+
+; the second group starts on F sharp
+[Group2]
+T0 = f#
+Sets = 1
+Set0 = 0123456789ab
+)");
+    const BasicParser& parser = *parsed;
+    EXPECT_EQ(static_cast<double>(parser.val("Global", "Groups")), 2);
+    EXPECT_EQ(parser.val("Group1", "Set1").text, "269");
+    EXPECT_EQ(parser.val("Group1", "Comment").text, "opening chords");
+    EXPECT_EQ(parser.val("Group2", "T0").text, "f#");
+    EXPECT_EQ(lookupError(parser, "Group2", "Comment"), "\"Group2\" or \"Comment\" not found\n\n");
+}
+
+TEST(BasicParser, MissingValuesNameSectionAndKey) {
+    const struct {
+        const char* content;
+        const char* section;
+        const char* key;
+    } cases[] = {
+        {"", "Global", "Groups"},
+        {"# only\n; comments\n", "Global", "Groups"},
+        {"[global]\nGroups = 2\n", "Global", "Groups"},
+        {"[Global]\nGroups = 2\n", "Group1", "Groups"},
+        {"[A]\nk = v\n", "A", "K"},
+    };
+    for (const auto& c : cases) {
+        ParsedText parsed(c.content);
+        EXPECT_EQ(lookupError(*parsed, c.section, c.key),
+                  std::string("\"") + c.section + "\" or \"" + c.key + "\" not found\n\n")
+            << c.content;
+    }
+}
+
+TEST(BasicParser, AFileThatCannotBeOpenedFailsInTheConstructor) {
+    TempFolder folder;
+    try {
+        BasicParser parser(folder.file("absent.txt"));
+        FAIL() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "invalid stream specified\n\n");
+    }
+}
+
+TEST(BasicParser, TrimRemovesTheGivenCharactersFromBothEnds) {
+    const struct {
+        const char* text;
+        const char* chars;
+        const char* want;
+    } cases[] = {
+        {"  a b \t\r\n", " \t\r\n", "a b"},
+        {" \t\r\n ", " \t\r\n", ""},
+        {"", " ", ""},
+        {"xxaxbxx", "x", "axb"},
+        {"a", "", "a"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BasicParser::trim(c.text, c.chars), c.want) << "'" << c.text << "'";
+}

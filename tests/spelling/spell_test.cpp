@@ -1,0 +1,259 @@
+#include "spelling/spell_command.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "temp_folder.h"
+
+namespace {
+
+const char kExample[] = R"(#groups for the spelling command
+[Global]
+Groups = 2
+OutputFile = spelling.txt
+LilyPondFile = spelling.ly
+Separator = Trichord
+
+[Group1]
+T0 = c
+Sets = 2
+Set0 = 047
+Set1 = 269
+Comment = opening chords
+
+; the second group starts on F sharp
+[Group2]
+T0 = f#
+Sets = 1
+Set0 = 0123456789ab
+)";
+
+const char kExampleReport[] = R"(groups.txt spelling...
+
+Group 1 (T0 = 0): opening chords
+       0 =  c  e  g 
+       1 =  d f#  a 
+
+Group 2 (T0 = 6)
+       0 = f#  g g#  |  a a#  b  |  c c#  d  | d#  e  f 
+
+------------------------------------------------------------
+
+)";
+
+const char kExampleScore[] = R"(\header {
+	title = "groups.txt"
+}
+\score {
+	\new Staff {
+		\clef treble
+		\time 3/4
+		c' e' g' \break d' fis' a' \break 
+		fis' g' gis' a' ais' b' c' cis' d' dis' e' f' \break 
+	}
+	\midi { \tempo 4 = 72 }
+	\layout {}
+}
+)";
+
+// The example with the first occurrence of `from` replaced by `to`.
+std::string exampleWith(const std::string& from, const std::string& to) {
+    std::string text = kExample;
+    std::string::size_type at = text.find(from);
+    if (at == std::string::npos)
+        throw std::logic_error("not in the example: " + from);
+    return text.replace(at, from.size(), to);
+}
+
+// Runs in a fresh folder holding the earlier outputs of a previous run and a subfolder, with the
+// folder as the current directory because the groups file names its outputs relative to it.
+class SpellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_previous = std::filesystem::current_path();
+        std::filesystem::current_path(m_folder.path());
+        writeFile("spelling.txt", "earlier report\n");
+        writeFile("spelling.ly", "earlier score\n");
+        std::filesystem::create_directory("sub");
+    }
+    void TearDown() override { std::filesystem::current_path(m_previous); }
+
+    Outcome spell(const std::string& groups) {
+        writeFile("groups.txt", groups);
+        return runSpelling("groups.txt");
+    }
+
+    TempFolder m_folder;
+    std::filesystem::path m_previous;
+};
+
+}  // namespace
+
+TEST_F(SpellTest, SpellsTheExampleIntoReportAndBothFiles) {
+    Outcome outcome = spell(kExample);
+    ASSERT_TRUE(outcome.isReport()) << outcome.text;
+    EXPECT_EQ(outcome.text, kExampleReport);
+    EXPECT_EQ(readFile("spelling.txt"), kExampleReport);
+    EXPECT_EQ(readFile("spelling.ly"), kExampleScore);
+    EXPECT_EQ(m_folder.entries(),
+              (std::vector<std::string>{"groups.txt", "spelling.ly", "spelling.txt", "sub"}));
+}
+
+TEST_F(SpellTest, ASecondRunOverwritesBothFiles) {
+    spell(kExample);
+    Outcome again = spell(exampleWith("Groups = 2", "Groups = 2.9"));
+    ASSERT_TRUE(again.isReport()) << again.text;
+    EXPECT_EQ(again.text, kExampleReport);
+    EXPECT_EQ(readFile("spelling.txt"), kExampleReport);
+    EXPECT_EQ(readFile("spelling.ly"), kExampleScore);
+}
+
+TEST_F(SpellTest, EveryErrorKeepsTheEarlierOutputs) {
+    const struct {
+        const char* from;
+        const char* to;
+        const char* want;
+    } cases[] = {
+        {"Groups = 2\n", "", "\"Global\" or \"Groups\" not found\n\n"},
+        {"Groups = 2", "Groups = 0", "invalid number of groups\n\n"},
+        {"Groups = 2", "Groups = two", "invalid number of groups\n\n"},
+        {"Groups = 2", "Groups = -3", "invalid number of groups\n\n"},
+        {"Groups = 2", "Groups = 1e12", "invalid number of groups\n\n"},
+        {"Groups = 2", "Groups = nan", "invalid number of groups\n\n"},
+        {"Groups = 2", "Groups = 3", "\"Group3\" or \"Sets\" not found\n\n"},
+        {"OutputFile = spelling.txt\n", "", "\"Global\" or \"OutputFile\" not found\n\n"},
+        {"LilyPondFile = spelling.ly\n", "", "\"Global\" or \"LilyPondFile\" not found\n\n"},
+        {"OutputFile = spelling.txt", "OutputFile = missing/spelling.txt",
+         "can't create output file"},
+        {"OutputFile = spelling.txt", "OutputFile =", "can't create output file"},
+        {"OutputFile = spelling.txt", "OutputFile = sub", "can't create output file"},
+        {"LilyPondFile = spelling.ly", "LilyPondFile = missing/spelling.ly",
+         "can't create output file for LilyPond"},
+        {"LilyPondFile = spelling.ly", "LilyPondFile = sub/",
+         "can't create output file for LilyPond"},
+        {"OutputFile = spelling.txt\nLilyPondFile = spelling.ly",
+         "OutputFile = missing/a\nLilyPondFile = missing/b", "can't create output file"},
+        {"OutputFile = spelling.txt", "OutputFile = groups.txt", "can't create output file"},
+        {"LilyPondFile = spelling.ly", "LilyPondFile = sub/../groups.txt",
+         "can't create output file for LilyPond"},
+        {"OutputFile = spelling.txt", "OutputFile = /dev/full", "can't create output file"},
+        {"LilyPondFile = spelling.ly", "LilyPondFile = /dev/full",
+         "can't create output file for LilyPond"},
+        {"Separator = Trichord", "Separator = Pentachord", "unsupported separation method\n\n"},
+        {"Separator = Trichord", "Separator = trichord", "unsupported separation method\n\n"},
+        {"Sets = 2", "Sets = 0", "invalid number of sets\n\n"},
+        {"Sets = 1", "Sets = none", "invalid number of sets\n\n"},
+        {"Sets = 1", "Sets = 2", "\"Group2\" or \"Set1\" not found\n\n"},
+        {"T0 = c", "T0 = C", "invalid T0 for Group1\n\n"},
+        {"T0 = f#", "T0 = gb", "invalid T0 for Group2\n\n"},
+        {"T0 = c\n", "", "\"Group1\" or \"T0\" not found\n\n"},
+        {"Sets = 2\n", "", "\"Group1\" or \"Sets\" not found\n\n"},
+        {"Set1 = 269", "Set1 = 2x9",
+         "PitchClass::PitchClass - invalid pitch class specified 'x'\n\n"},
+        {"Set0 = 0123456789ab", "Set0 = 0 4",
+         "PitchClass::PitchClass - invalid pitch class specified ' '\n\n"},
+    };
+    for (const auto& c : cases) {
+        std::string groups = exampleWith(c.from, c.to);
+        writeFile("groups.txt", groups);
+        std::vector<std::string> before = m_folder.entries();
+        Outcome outcome = runSpelling("groups.txt");
+        EXPECT_TRUE(outcome.isError()) << c.to;
+        EXPECT_EQ(outcome.text, c.want) << c.to;
+        EXPECT_EQ(readFile("spelling.txt"), "earlier report\n") << c.to;
+        EXPECT_EQ(readFile("spelling.ly"), "earlier score\n") << c.to;
+        EXPECT_EQ(readFile("groups.txt"), groups) << c.to;
+        EXPECT_EQ(m_folder.entries(), before) << c.to;
+    }
+}
+
+TEST_F(SpellTest, AGroupsFileThatCannotBeReadFailsFirst) {
+    Outcome outcome = runSpelling("absent.txt");
+    EXPECT_TRUE(outcome.isError());
+    EXPECT_EQ(outcome.text, "invalid stream specified\n\n");
+    EXPECT_EQ(readFile("spelling.txt"), "earlier report\n");
+}
+
+TEST_F(SpellTest, WithoutSeparatorTheSetsAreNeitherDividedNorMetered) {
+    Outcome outcome = spell(exampleWith("Separator = Trichord\n", ""));
+    ASSERT_TRUE(outcome.isReport()) << outcome.text;
+    EXPECT_NE(outcome.text.find("       0 = f#  g g#  a a#  b  c c#  d d#  e  f \n"),
+              std::string::npos);
+    EXPECT_EQ(outcome.text.find('|'), std::string::npos);
+    std::string score = readFile("spelling.ly");
+    EXPECT_NE(score.find("\t\t\\clef treble\n\t\t\\omit Staff.TimeSignature \\cadenzaOn\n"
+                         "\t\tc' e' g' \\break"),
+              std::string::npos);
+    EXPECT_EQ(score.find("\\time"), std::string::npos);
+}
+
+TEST_F(SpellTest, HexachordDividesTheAggregateOnceAndMetersInSix) {
+    Outcome outcome = spell(exampleWith("Separator = Trichord", "Separator = Hexachord"));
+    ASSERT_TRUE(outcome.isReport()) << outcome.text;
+    EXPECT_NE(outcome.text.find("       0 = f#  g g#  a a#  b  |  c c#  d d#  e  f \n"),
+              std::string::npos);
+    std::string score = readFile("spelling.ly");
+    EXPECT_NE(score.find("\t\t\\time 6/4\n"), std::string::npos);
+    EXPECT_NE(score.find("\t\tfis' g' gis' a' ais' b' c' cis' d' dis' e' f' \\break \n"),
+              std::string::npos);
+}
+
+TEST_F(SpellTest, SpellsTranspositionRepetitionAndComment) {
+    Outcome outcome = spell(R"([Global]
+Groups = 1
+OutputFile = spelling.txt
+LilyPondFile = spelling.ly
+Separator = Bichord
+[Group1]
+T0 = b
+Sets = 2
+Set0 = 4707
+Set1 =
+Comment = x = y = z
+)");
+    ASSERT_TRUE(outcome.isReport()) << outcome.text;
+    EXPECT_EQ(outcome.text, R"(groups.txt spelling...
+
+Group 1 (T0 = 11): x = y = z
+       0 = d# f#  |  b 
+       1 = 
+
+------------------------------------------------------------
+
+)");
+    EXPECT_NE(readFile("spelling.ly").find("\t\tdis' fis' b' \\break \\break \n"),
+              std::string::npos);
+}
+
+TEST_F(SpellTest, TitleIsTheFileNameAndOutputsAreRelativeToTheCurrentFolder) {
+    writeFile("sub/my \"best\" \\ groups.txt", kExample);
+    Outcome outcome = runSpelling("sub/my \"best\" \\ groups.txt");
+    ASSERT_TRUE(outcome.isReport()) << outcome.text;
+    EXPECT_EQ(outcome.text.substr(0, 34), "my \"best\" \\ groups.txt spelling...");
+    const std::string header = "\\header {\n\ttitle = \"my \\\"best\\\" \\\\ groups.txt\"\n}\n";
+    EXPECT_EQ(readFile("spelling.ly").substr(0, header.size()), header);
+    EXPECT_EQ(readFile("spelling.txt"), outcome.text);
+}
+
+TEST_F(SpellTest, ReplacedOutputsKeepTheirPermissionsAndLinks) {
+    ::chmod("spelling.txt", 0640);
+    std::filesystem::rename("spelling.ly", "sub/real.ly");
+    std::filesystem::create_symlink("sub/real.ly", "spelling.ly");
+    ASSERT_TRUE(spell(kExample).isReport());
+    struct stat info;
+    ASSERT_EQ(::stat("spelling.txt", &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_TRUE(std::filesystem::is_symlink("spelling.ly"));
+    EXPECT_EQ(readFile("sub/real.ly"), kExampleScore);
+}
+
+TEST_F(SpellTest, DeviceOutputsAreWrittenNotReplaced) {
+    Outcome outcome = spell(exampleWith("OutputFile = spelling.txt", "OutputFile = /dev/null"));
+    ASSERT_TRUE(outcome.isReport()) << outcome.text;
+    EXPECT_EQ(outcome.text, kExampleReport);
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    EXPECT_EQ(readFile("spelling.ly"), kExampleScore);
+}
