@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "example_groups.h"
 #include "temp_folder.h"
 
 namespace {
@@ -69,26 +70,7 @@ TEST(BasicParser, ClassifiesLinesByTheirFirstColumn) {
 }
 
 TEST(BasicParser, ReadsTheExampleGroupsFile) {
-    ParsedText parsed(R"(#groups for the spelling command
-[Global]
-Groups = 2
-OutputFile = spelling.txt
-LilyPondFile = spelling.ly
-Separator = Trichord
-
-[Group1]
-T0 = c
-Sets = 2
-Set0 = 047
-Set1 = 269
-Comment = opening chords
-
-; the second group starts on F sharp
-[Group2]
-T0 = f#
-Sets = 1
-Set0 = 0123456789ab
-)");
+    ParsedText parsed(kExampleGroups);
     const BasicParser& parser = *parsed;
     EXPECT_EQ(static_cast<double>(parser.val("Global", "Groups")), 2);
     EXPECT_EQ(parser.val("Group1", "Set1").text, "269");

@@ -6,30 +6,10 @@
 
 #include <filesystem>
 
+#include "example_groups.h"
 #include "temp_folder.h"
 
 namespace {
-
-const char kExample[] = R"(#groups for the spelling command
-[Global]
-Groups = 2
-OutputFile = spelling.txt
-LilyPondFile = spelling.ly
-Separator = Trichord
-
-[Group1]
-T0 = c
-Sets = 2
-Set0 = 047
-Set1 = 269
-Comment = opening chords
-
-; the second group starts on F sharp
-[Group2]
-T0 = f#
-Sets = 1
-Set0 = 0123456789ab
-)";
 
 const char kExampleReport[] = R"(groups.txt spelling...
 
@@ -61,7 +41,7 @@ const char kExampleScore[] = R"(\header {
 
 // The example with the first occurrence of `from` replaced by `to`.
 std::string exampleWith(const std::string& from, const std::string& to) {
-    std::string text = kExample;
+    std::string text = kExampleGroups;
     std::string::size_type at = text.find(from);
     if (at == std::string::npos)
         throw std::logic_error("not in the example: " + from);
@@ -93,7 +73,7 @@ protected:
 }  // namespace
 
 TEST_F(SpellTest, SpellsTheExampleIntoReportAndBothFiles) {
-    Outcome outcome = spell(kExample);
+    Outcome outcome = spell(kExampleGroups);
     ASSERT_TRUE(outcome.isReport()) << outcome.text;
     EXPECT_EQ(outcome.text, kExampleReport);
     EXPECT_EQ(readFile("spelling.txt"), kExampleReport);
@@ -103,7 +83,7 @@ TEST_F(SpellTest, SpellsTheExampleIntoReportAndBothFiles) {
 }
 
 TEST_F(SpellTest, ASecondRunOverwritesBothFiles) {
-    spell(kExample);
+    spell(kExampleGroups);
     Outcome again = spell(exampleWith("Groups = 2", "Groups = 2.9"));
     ASSERT_TRUE(again.isReport()) << again.text;
     EXPECT_EQ(again.text, kExampleReport);
@@ -229,7 +209,7 @@ Group 1 (T0 = 11): x = y = z
 }
 
 TEST_F(SpellTest, TitleIsTheFileNameAndOutputsAreRelativeToTheCurrentFolder) {
-    writeFile("sub/my \"best\" \\ groups.txt", kExample);
+    writeFile("sub/my \"best\" \\ groups.txt", kExampleGroups);
     Outcome outcome = runSpelling("sub/my \"best\" \\ groups.txt");
     ASSERT_TRUE(outcome.isReport()) << outcome.text;
     EXPECT_EQ(outcome.text.substr(0, 34), "my \"best\" \\ groups.txt spelling...");
@@ -242,7 +222,7 @@ TEST_F(SpellTest, ReplacedOutputsKeepTheirPermissionsAndLinks) {
     ::chmod("spelling.txt", 0640);
     std::filesystem::rename("spelling.ly", "sub/real.ly");
     std::filesystem::create_symlink("sub/real.ly", "spelling.ly");
-    ASSERT_TRUE(spell(kExample).isReport());
+    ASSERT_TRUE(spell(kExampleGroups).isReport());
     struct stat info;
     ASSERT_EQ(::stat("spelling.txt", &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
