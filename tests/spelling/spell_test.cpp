@@ -1,9 +1,11 @@
 #include "spelling/spell_command.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "example_groups.h"
@@ -147,6 +149,46 @@ TEST_F(SpellTest, EveryErrorKeepsTheEarlierOutputs) {
         EXPECT_EQ(readFile("spelling.ly"), "earlier score\n") << c.to;
         EXPECT_EQ(readFile("groups.txt"), groups) << c.to;
         EXPECT_EQ(m_folder.entries(), before) << c.to;
+    }
+}
+
+// Runs with files limited to `maxBytes`, so writing more fails as on a full disk.
+Outcome spellWithFileLimit(rlim_t maxBytes) {
+    struct rlimit previous;
+    ::getrlimit(RLIMIT_FSIZE, &previous);
+    struct rlimit limited = previous;
+    limited.rlim_cur = maxBytes;
+    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+    Outcome outcome = runSpelling("groups.txt");
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+    return outcome;
+}
+
+TEST_F(SpellTest, AWriteThatFailsIsAnErrorAndKeepsTheEarlierOutputs) {
+    // Without a Separator the score is the longer output, so a limit between the two sizes
+    // fails the score alone.
+    spell(exampleWith("Separator = Trichord\n", ""));
+    const auto reportSize = std::filesystem::file_size("spelling.txt");
+    ASSERT_LT(reportSize, std::filesystem::file_size("spelling.ly"));
+    const struct {
+        rlim_t limit;
+        const char* want;
+    } cases[] = {
+        {10, "can't create output file"},
+        {reportSize, "can't create output file for LilyPond"},
+    };
+    for (const auto& c : cases) {
+        writeFile("spelling.txt", "earlier report\n");
+        writeFile("spelling.ly", "earlier score\n");
+        std::vector<std::string> before = m_folder.entries();
+        Outcome outcome = spellWithFileLimit(c.limit);
+        EXPECT_TRUE(outcome.isError()) << c.want;
+        EXPECT_EQ(outcome.text, c.want);
+        EXPECT_EQ(readFile("spelling.txt"), "earlier report\n") << c.want;
+        EXPECT_EQ(readFile("spelling.ly"), "earlier score\n") << c.want;
+        EXPECT_EQ(m_folder.entries(), before) << c.want;
     }
 }
 
