@@ -1,0 +1,121 @@
+#include "cli/command_line.h"
+
+namespace {
+
+// One row per command and word; a command without words has one row with an empty word.
+struct CliCommand {
+    const char* name;
+    const char* word;
+    CommandId id;
+};
+
+const CliCommand kCliCommands[] = {
+    {"analyse", "", CommandId::EnterSet},
+    {"list", "trichords", CommandId::ListOfTrichords},
+    {"list", "tetrachords", CommandId::ListOfTetrachords},
+    {"list", "hexachords", CommandId::ListOfHexachords},
+    {"z-related", "trichords", CommandId::ZRelatedTrichords},
+    {"z-related", "tetrachords", CommandId::ZRelatedTetrachords},
+    {"z-related", "hexachords", CommandId::ZRelatedHexachords},
+    {"common-tones", "", CommandId::CommonTones},
+    {"generated-hexachords", "", CommandId::GeneratedHexachords},
+    {"trichordal-generators", "", CommandId::TrichordalGenerators},
+    {"mosaic", "hexachordal", CommandId::HexachordalMosaic},
+    {"mosaic", "tetrachordal", CommandId::TetrachordalMosaic},
+    {"mosaic", "trichordal", CommandId::TrichordalMosaic},
+    {"triangular", "", CommandId::TriangRelat},
+    {"permutations", "", CommandId::GroupPermutations},
+    {"spell", "", CommandId::Spell},
+};
+
+Invocation usageError(std::string problem) {
+    Invocation invocation;
+    invocation.action = Invocation::Action::Usage;
+    invocation.problem = std::move(problem);
+    return invocation;
+}
+
+}  // namespace
+
+const char kUsage[] =
+    "usage: tonfeld-cli COMMAND [WORD] [ENTRY...]\n"
+    "\n"
+    "  analyse ENTRY                                  analyse one set\n"
+    "  list trichords|tetrachords|hexachords          list a catalogue\n"
+    "  z-related trichords|tetrachords|hexachords ENTRY\n"
+    "                                                 Z-related sets of ENTRY\n"
+    "  common-tones ENTRY                             common tones of 2 groups\n"
+    "  generated-hexachords ENTRY                     hexachords of 2 trichords\n"
+    "  trichordal-generators ENTRY                    trichord pairs of a hexachord\n"
+    "  mosaic hexachordal|tetrachordal|trichordal ENTRY\n"
+    "                                                 aggregates of 2, 3 or 4 groups\n"
+    "  triangular ENTRY                               hexachords of an aggregate's trichords\n"
+    "  permutations ENTRY                             reorderings of an aggregate's segments\n"
+    "  spell GROUPS_FILE                              spell a groups file\n"
+    "\n"
+    "ENTRY is the text as typed into the command's prompt; its arguments are joined with\n"
+    "single spaces. A lone - reads one entry per line of standard input.\n"
+    "\n"
+    "  --help      show this help\n"
+    "  --version   show the version\n"
+    "\n"
+    "Exit status: 0 report written, 1 error, 2 entry refused, 64 usage error.\n";
+
+Invocation parseCommandLine(const std::vector<std::string>& args) {
+    if (args.empty())
+        return usageError("no command given");
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        Invocation invocation;
+        invocation.action = Invocation::Action::Help;
+        return invocation;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        Invocation invocation;
+        invocation.action = Invocation::Action::Version;
+        return invocation;
+    }
+
+    const CliCommand* found = nullptr;
+    bool knownName = false;
+    for (const CliCommand& row : kCliCommands) {
+        if (args[0] != row.name)
+            continue;
+        knownName = true;
+        if (*row.word == '\0' || (args.size() > 1 && args[1] == row.word)) {
+            found = &row;
+            break;
+        }
+    }
+    if (!knownName)
+        return usageError("unknown command '" + args[0] + "'");
+    if (!found)
+        return usageError("'" + args[0] + "' needs one of its words");
+
+    std::size_t first = *found->word == '\0' ? 1 : 2;
+    std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(first), args.end());
+
+    Invocation invocation;
+    invocation.action = Invocation::Action::Run;
+    invocation.command = found->id;
+    const InputForm input = commandInfo(found->id).input;
+    if (input == InputForm::None) {
+        if (!rest.empty())
+            return usageError("'" + args[0] + " " + found->word + "' takes no entry");
+        return invocation;
+    }
+    if (rest.empty())
+        return usageError(input == InputForm::FilePath ? "'spell' needs a GROUPS_FILE"
+                                                       : "'" + args[0] + "' needs an ENTRY");
+    if (input == InputForm::FilePath && rest.size() != 1)
+        return usageError("'spell' takes one GROUPS_FILE");
+    if (rest.size() == 1 && rest[0] == "-") {
+        invocation.batch = true;
+        return invocation;
+    }
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        if (i > 0)
+            invocation.entry += ' ';
+        invocation.entry += rest[i];
+    }
+    return invocation;
+}

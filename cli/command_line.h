@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "commands/command_table.h"
+
+// What the arguments ask for.
+struct Invocation {
+    enum class Action { Run, Help, Version, Usage };
+    Action action = Action::Usage;
+    CommandId command = CommandId::EnterSet;
+    // The entry (arguments joined with single spaces) or the groups file path.
+    std::string entry;
+    // A lone "-" as the entry: one entry per line of standard input.
+    bool batch = false;
+    // For a usage error: what was wrong.
+    std::string problem;
+};
+
+Invocation parseCommandLine(const std::vector<std::string>& args);
+
+extern const char kUsage[];

@@ -1,0 +1,110 @@
+#include <vector>
+
+#include "commands/catalogues.h"
+#include "commands/error_scope.h"
+#include "commands/report_text.h"
+#include "commands/reports.h"
+
+namespace {
+
+// Counts characters, not bytes, as the prompt's text does: a byte that continues a UTF-8
+// sequence adds none.
+std::size_t characterCount(const std::string& text) {
+    std::size_t count = 0;
+    for (char c : text) {
+        if ((static_cast<unsigned char>(c) & 0xc0u) != 0x80u)
+            ++count;
+    }
+    return count;
+}
+
+// Number (two digits at least), row, interval vector and row text of catalogue row i.
+void appendCatalogueLine(std::string& out, const PitchSet& row, std::size_t i,
+                         const std::vector<unsigned int>& counts) {
+    if (i + 1 < 10)
+        out += '0';
+    out += std::to_string(i + 1);
+    out += "    ";
+    out += row.print();
+    out += "    ";
+    appendCounts(out, counts);
+    out += "    ";
+    out += row.commentText;
+    out += '\n';
+}
+
+Outcome listing(CommandId id, CatalogueKind kind) {
+    return withinErrorScope([&] {
+        const ForteSet& rows = catalogue(kind);
+        std::string out = commandInfo(id).header;
+        out += "\n\n";
+        std::vector<unsigned int> counts;
+        for (std::size_t i = 0; i < rows.elements.size(); ++i) {
+            counts.clear();
+            rows.elements[i].iv(counts);
+            appendCatalogueLine(out, rows.elements[i], i, counts);
+        }
+        out += kReportSeparator;
+        return Outcome::report(std::move(out));
+    });
+}
+
+Outcome zRelated(CommandId id, CatalogueKind kind, unsigned int size, const std::string& entry) {
+    const CommandInfo& info = commandInfo(id);
+    const std::string text = trimEntry(entry);
+    if (characterCount(text) != size)
+        return Outcome::refusal(info.refusalCaption, info.refusalMessage);
+
+    return withinErrorScope([&] {
+        const ForteSet& rows = catalogue(kind);
+        const PitchSet set(text);
+        if (set.cardinality() != size)
+            throw std::runtime_error(info.errorText);
+        std::vector<unsigned int> wanted;
+        set.iv(wanted);
+
+        std::string out = info.header;
+        out += "\n\n";
+        unsigned int found = 0;
+        std::vector<unsigned int> counts;
+        for (std::size_t i = 0; i < rows.elements.size(); ++i) {
+            counts.clear();
+            rows.elements[i].iv(counts);
+            if (counts == wanted) {
+                appendCatalogueLine(out, rows.elements[i], i, counts);
+                ++found;
+            }
+        }
+        out += '\n';
+        out += std::to_string(found);
+        out += " occurence(s) found\n";
+        out += kReportSeparator;
+        return Outcome::report(std::move(out));
+    });
+}
+
+}  // namespace
+
+Outcome listOfTrichords() {
+    return listing(CommandId::ListOfTrichords, CatalogueKind::Trichords);
+}
+
+Outcome listOfTetrachords() {
+    return listing(CommandId::ListOfTetrachords, CatalogueKind::Tetrachords);
+}
+
+Outcome listOfHexachords() {
+    return listing(CommandId::ListOfHexachords, CatalogueKind::Hexachords);
+}
+
+Outcome zRelatedTrichords(const std::string& entry) {
+    return zRelated(CommandId::ZRelatedTrichords, CatalogueKind::Trichords, 3, entry);
+}
+
+Outcome zRelatedTetrachords(const std::string& entry) {
+    return zRelated(CommandId::ZRelatedTetrachords, CatalogueKind::Tetrachords, 4, entry);
+}
+
+Outcome zRelatedHexachords(const std::string& entry) {
+    return zRelated(CommandId::ZRelatedHexachords, CatalogueKind::Hexachords, 6, entry);
+}

@@ -1,0 +1,174 @@
+#include <algorithm>
+#include <vector>
+
+#include "commands/catalogues.h"
+#include "commands/error_scope.h"
+#include "commands/report_text.h"
+#include "commands/reports.h"
+#include "model/mosaic.h"
+
+namespace {
+
+// The header of a report on typed groups: its start, each group's text and a space, "]...".
+void appendGroupsHeader(std::string& out, const char* start, const std::vector<PitchSet>& groups) {
+    out += start;
+    for (const PitchSet& group : groups) {
+        out += group.print();
+        out += ' ';
+    }
+    out += "]...\n\n";
+}
+
+void appendCount(std::string& out, std::size_t count, const char* what) {
+    out += std::to_string(count);
+    out += what;
+}
+
+std::vector<PitchSet> buildGroups(const std::vector<std::string>& tokens) {
+    std::vector<PitchSet> groups;
+    for (const std::string& token : tokens)
+        groups.emplace_back(token);
+    return groups;
+}
+
+// The two catalogue trichords a generator was built from, read from its comment: the three
+// characters after the first "(" and after the last.
+std::string generatorPair(const std::string& comment) {
+    const std::string::size_type first = comment.find('(');
+    const std::string::size_type last = comment.rfind('(');
+    return comment.substr(first + 1, 3) + " - " + comment.substr(last + 1, 3);
+}
+
+}  // namespace
+
+Outcome commonTones(const std::string& entry) {
+    const CommandInfo& info = commandInfo(CommandId::CommonTones);
+    const std::vector<std::string> tokens = splitGroups(entry);
+    if (tokens.size() != info.groups)
+        return Outcome::refusal(info.refusalCaption, info.refusalMessage);
+
+    return withinErrorScope([&] {
+        std::vector<PitchSet> groups = buildGroups(tokens);
+        const PitchSet& a = groups[0];
+        std::string out;
+        appendGroupsHeader(out, info.header, groups);
+
+        PitchSetCollection transpositions;
+        PitchSet b = groups[1];
+        transpositions.transposeAndAdd(b, true);
+        const std::string aText = a.print();
+        for (std::size_t j = 0; j < transpositions.elements.size(); ++j) {
+            const PitchSet& bj = transpositions.elements[j];
+            const PitchSet u(aText + bj.print());
+            const unsigned int common = a.cardinality() + bj.cardinality() - u.cardinality();
+            appendSetLabel(out, j);
+            appendLeft(out, u.print(), 13);
+            appendLeft(out, bj.commentText, 17);
+            appendCount(out, common, " common tone(s)\n");
+        }
+        out += '\n';
+        appendCount(out, transpositions.elements.size(), " set(s) examined\n");
+        out += kReportSeparator;
+        return Outcome::report(std::move(out));
+    });
+}
+
+Outcome generatedHexachords(const std::string& entry) {
+    const CommandInfo& info = commandInfo(CommandId::GeneratedHexachords);
+    const std::vector<std::string> tokens = splitGroups(entry);
+    if (tokens.size() != info.groups)
+        return Outcome::refusal(info.refusalCaption, info.refusalMessage);
+
+    return withinErrorScope([&] {
+        const std::vector<PitchSet> groups = buildGroups(tokens);
+        std::string out;
+        appendGroupsHeader(out, info.header, groups);
+
+        Mosaic mosaic;
+        PitchSetCollection found;
+        mosaic.generatedGroups(groups[0], groups[1], found, 6, true);
+        found.reduceByTransposition();
+        found.reduceByInversion();
+
+        const ForteSet& hexachords = catalogue(CatalogueKind::Hexachords);
+        PitchSetCollection reduced;
+        for (std::size_t j = 0; j < found.elements.size(); ++j) {
+            const PitchSet& member = found.elements[j];
+            appendSetLabel(out, j);
+            out += member.print();
+            out += "    ";
+            out += member.commentText;
+            out += "    ";
+            const int k = primeFormRow(CatalogueKind::Hexachords, pitchClassMask(member));
+            if (k >= 0) {
+                // The reduced copy is the row itself: its prime form prints as the row, and
+                // its comment becomes the row text.
+                const PitchSet& row = hexachords.elements[static_cast<std::size_t>(k)];
+                out += row.commentText;
+                reduced.add(row, true);
+            }
+            out += '\n';
+        }
+        out += '\n';
+        appendCount(out, found.elements.size(), " hexachord(s) found\n");
+        out += "\nreduced list of hexachords...\n\n";
+        for (const PitchSet& hexachord : reduced.elements) {
+            out += hexachord.print();
+            out += "    ";
+            out += hexachord.commentText;
+            out += '\n';
+        }
+        out += '\n';
+        appendCount(out, reduced.elements.size(), " reduced hexachord(s)\n");
+        out += kReportSeparator;
+        return Outcome::report(std::move(out));
+    });
+}
+
+Outcome trichordalGenerators(const std::string& entry) {
+    const CommandInfo& info = commandInfo(CommandId::TrichordalGenerators);
+    const std::string text = trimEntry(entry);
+
+    return withinErrorScope([&] {
+        const PitchSet h(text);
+        if (h.cardinality() != 6)
+            return Outcome::refusal(info.refusalCaption, info.refusalMessage);
+
+        std::string out = info.header;
+        out += h.print();
+        out += " ]...\n\n";
+
+        Mosaic mosaic;
+        PitchSetCollection found;
+        mosaic.trichordalGenerators(h, found);
+        found.reduceByTransposition();
+        found.reduceByInversion();
+
+        std::vector<std::string> pairs;
+        for (std::size_t j = 0; j < found.elements.size(); ++j) {
+            const PitchSet& member = found.elements[j];
+            appendSetLabel(out, j);
+            out += member.print();
+            out += "    ";
+            out += member.commentText;
+            out += "    \n";
+            std::string pair = generatorPair(member.commentText);
+            if (std::find(pairs.begin(), pairs.end(), pair) == pairs.end())
+                pairs.push_back(std::move(pair));
+        }
+        out += '\n';
+        appendCount(out, found.elements.size(), " generator(s) found\n");
+        out += "\nreduced list of generators (containing inversions)...\n\n";
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            out += pairs[i];
+            if (i + 1 != pairs.size())
+                out += ", ";
+            if ((i + 1) % 5 == 0)
+                out += '\n';
+        }
+        out += "\n\n";
+        appendCount(out, pairs.size(), " reduced generator(s)\n");
+        out += kReportSeparator;
+        return Outcome::report(std::move(out));
+    });
+}

@@ -1,0 +1,99 @@
+#include "commands/command_table.h"
+
+#define PC_HINT "Use 0 for c, 1 for c#, etc.\nFor a# use 'a' and for b use 'b'"
+
+namespace {
+
+// clang-format off
+const CommandInfo kCommands[kCommandCount] = {
+    {CommandId::EnterSet, InputForm::OneGroup, 0,
+     "Enter a set of pitch classes...", PC_HINT, "012345",
+     "Analysing set...",
+     // An empty entry leaves nothing to analyse: it is refused like the other bad entries.
+     "Enter a set of pitch classes...", "Enter at least one pitch class",
+     "analysing set...", "", ""},
+    {CommandId::ListOfTrichords, InputForm::None, 0, "", "", "",
+     "Listing trichords...", "", "", "listing trichords...", "", ""},
+    {CommandId::ListOfTetrachords, InputForm::None, 0, "", "", "",
+     "Listing tetrachords...", "", "", "listing tetrachords...", "", ""},
+    {CommandId::ListOfHexachords, InputForm::None, 0, "", "", "",
+     "Listing hexachords...", "", "", "listing hexachords...", "", ""},
+    {CommandId::ZRelatedTrichords, InputForm::OneGroup, 0,
+     "Z-related trichords", "Enter the trichord...\n" PC_HINT, "012",
+     "Looking for Z-related trichords...",
+     "Trichord error", "Only 3 pitch classes entries  allowed",
+     "looking for Z-related trichords...", "invalid trichord specified\n\n", ""},
+    {CommandId::ZRelatedTetrachords, InputForm::OneGroup, 0,
+     "Z-related tetrachord", "Enter the tetrachord...\n" PC_HINT, "0123",
+     "Looking for Z-related tetrachords...",
+     "Tetrachord error", "Only 4 pitch classes entries  allowed",
+     "looking for Z-related tetrachords...", "invalid tetrachord specified\n\n", ""},
+    {CommandId::ZRelatedHexachords, InputForm::OneGroup, 0,
+     "Z-related hexachords", "Enter the hexachord...\n" PC_HINT, "012345",
+     "Looking for Z-related hexachords...",
+     "Hexachord error", "Only 6 pitch classes entries  allowed",
+     "looking for Z-related hexachords...", "invalid hexachord specified\n\n", ""},
+    {CommandId::CommonTones, InputForm::GroupList, 2,
+     "Common tones",
+     "Enter a string of 2 groups of notes (use <space> as the delimiter)...\n" PC_HINT,
+     "012 0245", "Searching common tones...",
+     "Common tones error", "Only 2 groups allowed",
+     "searching common tones for [ ", "", ""},
+    {CommandId::GeneratedHexachords, InputForm::GroupList, 2,
+     "Hexachordal generation",
+     "Enter a string of 2 trichords (use <space> as the delimiter)...\n" PC_HINT,
+     "012 012", "Searching generated hexachords...",
+     "Hexachordal generation error", "Only 2 trichords allowed",
+     "searching generated hexachords for [ ", "", ""},
+    {CommandId::TrichordalGenerators, InputForm::OneGroup, 0,
+     "Trichordal generators", "Enter the hexachord to slice...\n" PC_HINT, "012345",
+     "Searching trichordal generators...",
+     "Trichordal generetaors error", "Invalid hexachord specified",
+     "searching trichordal generators for [ ", "", ""},
+    {CommandId::TrichordalMosaic, InputForm::GroupList, 4,
+     "Trichordal mosaic",
+     "Enter a string of 4 trichords (use <space> as the delimiter)...\n" PC_HINT,
+     "012 012 012 012", "Searching trichordal mosaics...",
+     "Mosaic error", "Only 4 trichords allowed",
+     "searching trichordal mosaics on [ ", "", ""},
+    {CommandId::TetrachordalMosaic, InputForm::GroupList, 3,
+     "Tetrachordal mosaic",
+     "Enter a string of 3 tetrachords (use <space> as the delimiter)...\n" PC_HINT,
+     "0123 0123 0123", "Searching tetrachordal mosaics...",
+     "Mosaic error", "Only 3 tetrachords allowed",
+     "searching tetrachordal mosaics on [ ", "", ""},
+    {CommandId::HexachordalMosaic, InputForm::GroupList, 2,
+     "Hexachordal mosaic",
+     "Enter a string of 2 hexachords (use <space> as the delimiter)...\n" PC_HINT,
+     "012345 012345", "Searching hexachordal mosaics...",
+     "Mosaic error", "Only 2 hexachords allowed",
+     "searching hexachordal mosaics on [ ", "", ""},
+    {CommandId::TriangRelat, InputForm::OneGroup, 0,
+     "Enter an aggregate to slice (12 pcs exactly)...", PC_HINT, "0123456789ab",
+     "Looking for hexachords...",
+     "Aggregate error", "Each aggregate should have 12 pitch classes exactly",
+     "looking for hexachords...", "", ""},
+    {CommandId::GroupPermutations, InputForm::OneGroup, 0,
+     "Enter an aggregate to slice (12 pcs exactly)...", PC_HINT, "0123456789ab",
+     "Calculating permutations...",
+     "Aggregate error", "Each aggregate should have 12 pitch classes exactly",
+     "permutating bichords...", "", ""},
+    {CommandId::Spell, InputForm::FilePath, 0,
+     "", "Load groups", "groups.txt", "", "", "", "", "",
+     "Text files (*.txt)|*.txt"},
+};
+// clang-format on
+
+}  // namespace
+
+const CommandInfo& commandInfo(CommandId id) {
+    return kCommands[static_cast<std::size_t>(id)];
+}
+
+const CommandInfo* commandTableBegin() {
+    return kCommands;
+}
+
+const CommandInfo* commandTableEnd() {
+    return kCommands + kCommandCount;
+}

@@ -1,0 +1,72 @@
+#include <vector>
+
+#include "commands/error_scope.h"
+#include "commands/print_set_collection.h"
+#include "commands/report_text.h"
+#include "commands/reports.h"
+#include "model/mosaic.h"
+
+namespace {
+
+using Search = void (*)(Mosaic&, const std::vector<PitchSet>&, PitchSetCollection&);
+
+Outcome mosaicReport(CommandId id, Search search, const std::string& entry) {
+    const CommandInfo& info = commandInfo(id);
+    const std::vector<std::string> tokens = splitGroups(entry);
+    if (tokens.size() != info.groups)
+        return Outcome::refusal(info.refusalCaption, info.refusalMessage);
+
+    return withinErrorScope([&] {
+        std::vector<PitchSet> groups;
+        for (const std::string& token : tokens)
+            groups.emplace_back(token);
+        Mosaic mosaic;
+
+        std::string out = info.header;
+        for (const PitchSet& group : groups) {
+            out += group.print();
+            out += ' ';
+        }
+        out += "]...\n\n";
+
+        PitchSetCollection aggregates;
+        search(mosaic, groups, aggregates);
+        aggregates.reduceByTransposition();
+        aggregates.reduceByInversion();
+        printSetCollection(out, aggregates, true);
+        out += '\n';
+        out += std::to_string(aggregates.elements.size());
+        out += " aggregate(s) found\n";
+        out += kReportSeparator;
+        return Outcome::report(std::move(out));
+    });
+}
+
+}  // namespace
+
+Outcome hexachordalMosaic(const std::string& entry) {
+    return mosaicReport(
+        CommandId::HexachordalMosaic,
+        [](Mosaic& m, const std::vector<PitchSet>& g, PitchSetCollection& r) {
+            m.hexachordal(g[0], g[1], r);
+        },
+        entry);
+}
+
+Outcome tetrachordalMosaic(const std::string& entry) {
+    return mosaicReport(
+        CommandId::TetrachordalMosaic,
+        [](Mosaic& m, const std::vector<PitchSet>& g, PitchSetCollection& r) {
+            m.tetrachordal(g[0], g[1], g[2], r);
+        },
+        entry);
+}
+
+Outcome trichordalMosaic(const std::string& entry) {
+    return mosaicReport(
+        CommandId::TrichordalMosaic,
+        [](Mosaic& m, const std::vector<PitchSet>& g, PitchSetCollection& r) {
+            m.trichordal(g[0], g[1], g[2], g[3], r);
+        },
+        entry);
+}

@@ -1,0 +1,32 @@
+#include "commands/print_set_collection.h"
+
+#include "commands/catalogues.h"
+#include "commands/report_text.h"
+
+void printSetCollection(std::string& out, const PitchSetCollection& sets, bool withComments) {
+    for (std::size_t i = 0; i < sets.elements.size(); ++i) {
+        const PitchSet& set = sets.elements[i];
+        const std::string t = set.print();
+        const int rows[2] = {
+            primeFormRow(CatalogueKind::Hexachords, pitchClassMask(t.substr(0, 6))),
+            primeFormRow(CatalogueKind::Hexachords, pitchClassMask(t.substr(6, 6))),
+        };
+        appendSetLabel(out, i);
+        out += t;
+        if (withComments) {
+            out += "    ";
+            out += set.commentText;
+        }
+        for (int row : rows) {
+            if (row >= 0)
+                out += hexachordTag(row);
+        }
+        out += '\n';
+    }
+}
+
+void printSetCollection(std::ostream& out, const PitchSetCollection& sets, bool withComments) {
+    std::string text;
+    printSetCollection(text, sets, withComments);
+    out << text;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "model/pitch_set_collection.h"
+
+// One line per aggregate of `sets`: its label Set<i>, its compact text, the comment when
+// `withComments`, and the Forte name and row of each of its two hexachords that is in the
+// catalogue. A set shorter than six pitch classes raises std::out_of_range.
+void printSetCollection(std::string& out, const PitchSetCollection& sets, bool withComments);
+void printSetCollection(std::ostream& out, const PitchSetCollection& sets, bool withComments);

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "commands/reports.h"
+#include "report_test_util.h"
+
+namespace {
+
+// The whole report for the entry "012" (tabs before the transpositions).
+const char kReport012[] = R"(analysing set...
+
+cardinality   : 3
+info          : 3-1*     BACH/Chromatic Trimirror
+number        : 1
+
+original set  : 012
+normal form   : 012
+prime form    : 012
+
+inverse       : 0ba
+inv. normal.  : 012
+int. vector   : 210000
+
+m7 transform  : 072
+m7 prime form : 027
+m7 int. vector: 010020
+
+transpositions:
+
+original
+	012 012
+	b01 01b
+	ab0 0ab
+
+m7 transform
+	072 072
+	507 075
+	a50 0a5
+
+------------------------------------------------------------
+
+)";
+
+}  // namespace
+
+TEST(SetAnalysis, ReportsEveryFactOfTheWorkedExample) {
+    EXPECT_EQ(reportOf(enterSet("012")), kReport012);
+    // Spaces and tabs around the group are trimmed before reading.
+    EXPECT_EQ(reportOf(enterSet(" \t012  ")), kReport012);
+}
+
+TEST(SetAnalysis, ReadsCapitalLettersAndDropsRepeats) {
+    EXPECT_EQ(reportOf(enterSet("9AB")), reportOf(enterSet("9ab")));
+    const std::string report = reportOf(enterSet("0011"));
+    EXPECT_EQ(valueOf(report, "cardinality   : "), "2");
+    EXPECT_EQ(valueOf(report, "original set  : "), "01");
+}
+
+TEST(SetAnalysis, NamesTheCatalogueRowOnlyForThreeFourAndSixPitchClasses) {
+    struct {
+        const char* entry;
+        const char* info;
+        const char* number;
+    } cases[] = {
+        {"0123", "4-1*       BACH/Chromatic Tetramirror", "1"},
+        {"012345", "6-1*       Chromatic Hexamirror/1st ord. all-comb (P6, Ib, RI5)", "1"},
+        {"047", "3-11     Minor Chord", "17"},
+        {"0146", "4-Z15..29  All-interval Tetrachord.1", "22"},
+        {"01", "<absent>", "<absent>"},
+        {"01234", "<absent>", "<absent>"},
+        {"0123456", "<absent>", "<absent>"},
+    };
+    for (const auto& c : cases) {
+        const std::string report = reportOf(enterSet(c.entry));
+        EXPECT_EQ(valueOf(report, "info          : "), c.info) << c.entry;
+        EXPECT_EQ(valueOf(report, "number        : "), c.number) << c.entry;
+    }
+    // Without catalogue lines the empty line still follows the cardinality.
+    EXPECT_EQ(reportOf(enterSet("01234")).substr(0, 53),
+              "analysing set...\n\ncardinality   : 5\n\noriginal set  : ");
+}
+
+TEST(SetAnalysis, WritesTwoDigitCountsOfTheAggregateRunTogether) {
+    const std::string report = reportOf(enterSet("0123456789ab"));
+    EXPECT_EQ(valueOf(report, "int. vector   : "), "12121212126");
+}
+
+TEST(SetAnalysis, TranspositionTablesHaveALinePerPitchClassStartingWithTheSetTwice) {
+    const std::vector<std::string> lines = reportLines(reportOf(enterSet("4705b")));
+    std::size_t original = 0;
+    while (lines[original] != "original")
+        ++original;
+    EXPECT_EQ(lines[original + 1], "\t4705b 4705b");
+    EXPECT_EQ(lines[original + 6], "");
+    EXPECT_EQ(lines[original + 7], "m7 transform");
+    EXPECT_EQ(lines[original + 8], "\t410b5 410b5");
+    // Only the separator follows the second table.
+    EXPECT_EQ(lines.size(), original + 8 + 5 + 3);
+}
+
+TEST(SetAnalysis, RefusesAnEmptyEntryAndRejectsCharactersOutsideTheNotation) {
+    for (const char* entry : {"", "   ", "\t\n"}) {
+        const Outcome outcome = enterSet(entry);
+        ASSERT_TRUE(outcome.isRefusal()) << describe(outcome);
+        EXPECT_EQ(outcome.caption, "Enter a set of pitch classes...");
+        EXPECT_EQ(outcome.text, "Enter at least one pitch class");
+    }
+    for (const char* entry : {"0 1 2", "c", "0,4", "01-", "12\xc3\xa9"}) {
+        const Outcome outcome = enterSet(entry);
+        EXPECT_TRUE(outcome.isError()) << entry;
+        EXPECT_EQ(outcome.text, "invalid pitch specified\n\n") << entry;
+    }
+}
