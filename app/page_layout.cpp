@@ -1,5 +1,7 @@
 #include "app/page_layout.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double kMmPerInch = 25.4;
@@ -40,4 +42,14 @@ PageRange countPages(int textLength, const std::function<int(int start)>& layOut
     range.fromPage = range.minPage;
     range.toPage = pages;
     return range;
+}
+
+WindowRect previewWindowRect(int displayWidth, int displayHeight, const WindowRect& mainWindow) {
+    constexpr int kOffset = 16;
+    WindowRect preview;
+    preview.x = mainWindow.x + kOffset;
+    preview.y = mainWindow.y + kOffset;
+    preview.width = std::min(mainWindow.width, displayWidth - preview.x);
+    preview.height = std::min(mainWindow.height, displayHeight - preview.y);
+    return preview;
 }

@@ -29,3 +29,13 @@ struct PageRange {
 // next page starts. Counting stops at the end of the text, and also when a page takes no text
 // at all (a page too small for one line), which would otherwise repeat forever.
 PageRange countPages(int textLength, const std::function<int(int start)>& layOutPageFrom);
+
+// Where the print preview window opens: 16 pixels below and right of the main window, as large
+// as the main window but never reaching past the display's right and bottom edges.
+struct WindowRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+WindowRect previewWindowRect(int displayWidth, int displayHeight, const WindowRect& mainWindow);

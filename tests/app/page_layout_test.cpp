@@ -80,3 +80,21 @@ TEST(PageCount, EndsWhenAPageTakesNoText) {
     EXPECT_EQ(stuck.maxPage, 3);
     EXPECT_EQ(calls, 3);
 }
+
+TEST(PreviewWindow, OffsetAndKeptOnTheDisplay) {
+    const struct {
+        WindowRect main;
+        WindowRect want;
+    } cases[] = {
+        {{100, 50, 800, 600}, {116, 66, 800, 600}},
+        // Near the bottom-right corner: only the space up to the display's edges.
+        {{1000, 900, 800, 600}, {1016, 916, 264, 108}},
+    };
+    for (const auto& c : cases) {
+        const WindowRect got = previewWindowRect(1280, 1024, c.main);
+        EXPECT_EQ(got.x, c.want.x);
+        EXPECT_EQ(got.y, c.want.y);
+        EXPECT_EQ(got.width, c.want.width);
+        EXPECT_EQ(got.height, c.want.height);
+    }
+}
