@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "commands/reports.h"
+#include "report_test_util.h"
+
+// Every way an entry is turned away: the refusal (message box caption and message) or the
+// Messages line, and never a partial report.
+TEST(RefusalsAndErrors, FollowEachCommandsChecksInOrder) {
+    const char* const kPitchError = "PitchClass::PitchClass - invalid pitch class specified '";
+    struct {
+        CommandId command;
+        const char* entry;
+        Outcome::Kind kind;
+        const char* caption;
+        std::string text;
+    } cases[] = {
+        {CommandId::ZRelatedTrichords, "0123", Outcome::Kind::Refusal, "Trichord error",
+         "Only 3 pitch classes entries  allowed"},
+        {CommandId::ZRelatedTrichords, "", Outcome::Kind::Refusal, "Trichord error",
+         "Only 3 pitch classes entries  allowed"},
+        {CommandId::ZRelatedTrichords, "001", Outcome::Kind::Error, "",
+         "invalid trichord specified\n\n"},
+        {CommandId::ZRelatedTrichords, "0x1", Outcome::Kind::Error, "",
+         std::string(kPitchError) + "x'\n\n"},
+        {CommandId::ZRelatedTetrachords, " 012 ", Outcome::Kind::Refusal, "Tetrachord error",
+         "Only 4 pitch classes entries  allowed"},
+        {CommandId::ZRelatedTetrachords, "0 12", Outcome::Kind::Error, "",
+         std::string(kPitchError) + " '\n\n"},
+        {CommandId::ZRelatedTetrachords, "0012", Outcome::Kind::Error, "",
+         "invalid tetrachord specified\n\n"},
+        {CommandId::ZRelatedHexachords, "01234", Outcome::Kind::Refusal, "Hexachord error",
+         "Only 6 pitch classes entries  allowed"},
+        {CommandId::ZRelatedHexachords, "001234", Outcome::Kind::Error, "",
+         "invalid hexachord specified\n\n"},
+        {CommandId::CommonTones, "012", Outcome::Kind::Refusal, "Common tones error",
+         "Only 2 groups allowed"},
+        {CommandId::CommonTones, "012 024 035", Outcome::Kind::Refusal, "Common tones error",
+         "Only 2 groups allowed"},
+        {CommandId::CommonTones, "", Outcome::Kind::Refusal, "Common tones error",
+         "Only 2 groups allowed"},
+        {CommandId::CommonTones, "01x 024", Outcome::Kind::Error, "",
+         std::string(kPitchError) + "x'\n\n"},
+        {CommandId::GeneratedHexachords, " 012 012", Outcome::Kind::Refusal,
+         "Hexachordal generation error", "Only 2 trichords allowed"},
+        {CommandId::GeneratedHexachords, "012 0z", Outcome::Kind::Error, "",
+         std::string(kPitchError) + "z'\n\n"},
+        {CommandId::TrichordalGenerators, "01234", Outcome::Kind::Refusal,
+         "Trichordal generetaors error", "Invalid hexachord specified"},
+        {CommandId::TrichordalGenerators, "0123456", Outcome::Kind::Refusal,
+         "Trichordal generetaors error", "Invalid hexachord specified"},
+        {CommandId::TrichordalGenerators, "001234", Outcome::Kind::Refusal,
+         "Trichordal generetaors error", "Invalid hexachord specified"},
+        {CommandId::TrichordalGenerators, "  ", Outcome::Kind::Refusal,
+         "Trichordal generetaors error", "Invalid hexachord specified"},
+        {CommandId::TrichordalGenerators, "01234#", Outcome::Kind::Error, "",
+         std::string(kPitchError) + "#'\n\n"},
+        {CommandId::TrichordalMosaic, "012 012 012", Outcome::Kind::Refusal, "Mosaic error",
+         "Only 4 trichords allowed"},
+        {CommandId::TrichordalMosaic, " 012 012 012 012", Outcome::Kind::Refusal, "Mosaic error",
+         "Only 4 trichords allowed"},
+        {CommandId::TrichordalMosaic, "012 012 012 01", Outcome::Kind::Error, "",
+         "Mosaic::trichordal - invalid cardinality for 012 or 012 or 012 or 01\n\n"},
+        {CommandId::TrichordalMosaic, "012 012 012 0g", Outcome::Kind::Error, "",
+         std::string(kPitchError) + "g'\n\n"},
+        {CommandId::TetrachordalMosaic, "0123 0123", Outcome::Kind::Refusal, "Mosaic error",
+         "Only 3 tetrachords allowed"},
+        {CommandId::TetrachordalMosaic, "0123 0123 012", Outcome::Kind::Error, "",
+         "Mosaic::tetrachordal - invalid cardinality for 0123 or 0123 or 012\n\n"},
+        {CommandId::HexachordalMosaic, "012345", Outcome::Kind::Refusal, "Mosaic error",
+         "Only 2 hexachords allowed"},
+        {CommandId::HexachordalMosaic, "01234 6789ab", Outcome::Kind::Error, "",
+         "Mosaic::hexachordal - invalid cardinality for 01234 or 6789ab\n\n"},
+        {CommandId::TriangRelat, "0123456789a", Outcome::Kind::Refusal, "Aggregate error",
+         "Each aggregate should have 12 pitch classes exactly"},
+        {CommandId::GroupPermutations, "0123456789abc", Outcome::Kind::Error, "",
+         std::string(kPitchError) + "c'\n\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = runCommand(c.command, c.entry);
+        SCOPED_TRACE(std::string("entry \"") + c.entry + "\": " + describe(outcome));
+        EXPECT_EQ(outcome.kind, c.kind);
+        EXPECT_EQ(outcome.caption, c.caption);
+        EXPECT_EQ(outcome.text, c.text);
+    }
+}
+
+TEST(RefusalsAndErrors, NoEntryMadeOfEdgeCharactersBreaksACommand) {
+    const char* const entries[] = {"",
+                                   " ",
+                                   "  ",
+                                   "-",
+                                   "\t",
+                                   "0",
+                                   "00",
+                                   " 0",
+                                   "0 ",
+                                   "0 0 0 0 0",
+                                   "0123456789ab0123456789ab",
+                                   "\xff\xfe",
+                                   "\n",
+                                   "0\n1"};
+    for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
+        if (row->id == CommandId::Spell)
+            continue;
+        for (const char* entry : entries) {
+            const Outcome outcome = runCommand(row->id, entry);
+            if (outcome.isRefusal()) {
+                EXPECT_EQ(outcome.caption, row->refusalCaption) << entry;
+                EXPECT_EQ(outcome.text, row->refusalMessage) << entry;
+            } else {
+                EXPECT_FALSE(outcome.text.empty()) << entry;
+            }
+        }
+    }
+}
