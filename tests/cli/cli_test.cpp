@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "commands/reports.h"
+#include "run_process.h"
+
+namespace {
+
+ProcessResult cli(const std::vector<std::string>& args, const std::string& input = "") {
+    return runProcess(TONFELD_CLI, args, input);
+}
+
+const char kReport012[] = R"(analysing set...
+
+cardinality   : 3
+info          : 3-1*     BACH/Chromatic Trimirror
+number        : 1
+
+original set  : 012
+normal form   : 012
+prime form    : 012
+
+inverse       : 0ba
+inv. normal.  : 012
+int. vector   : 210000
+
+m7 transform  : 072
+m7 prime form : 027
+m7 int. vector: 010020
+
+transpositions:
+
+original
+)"
+                          "\t012 012\n\tb01 01b\n\tab0 0ab\n\nm7 transform\n"
+                          "\t072 072\n\t507 075\n\ta50 0a5\n"
+                          R"(
+------------------------------------------------------------
+
+)";
+
+}  // namespace
+
+TEST(Cli, WritesTheReportAloneOnStandardOutput) {
+    const ProcessResult result = cli({"analyse", "012"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, kReport012);
+    EXPECT_EQ(result.err, "");
+}
+
+TEST(Cli, ReproducesTheLibrarysReportForEveryCommandAndWord) {
+    struct {
+        std::vector<std::string> args;
+        CommandId command;
+        const char* entry;
+    } cases[] = {
+        {{"list", "trichords"}, CommandId::ListOfTrichords, ""},
+        {{"list", "tetrachords"}, CommandId::ListOfTetrachords, ""},
+        {{"list", "hexachords"}, CommandId::ListOfHexachords, ""},
+        {{"z-related", "trichords", "012"}, CommandId::ZRelatedTrichords, "012"},
+        {{"z-related", "tetrachords", "0146"}, CommandId::ZRelatedTetrachords, "0146"},
+        {{"z-related", "hexachords", "012356"}, CommandId::ZRelatedHexachords, "012356"},
+        {{"common-tones", "012", "0245"}, CommandId::CommonTones, "012 0245"},
+        {{"generated-hexachords", "012", "048"}, CommandId::GeneratedHexachords, "012 048"},
+        {{"trichordal-generators", "02468a"}, CommandId::TrichordalGenerators, "02468a"},
+        {{"trichordal-generators", "012345"}, CommandId::TrichordalGenerators, "012345"},
+        {{"mosaic", "hexachordal", "012345", "012345"},
+         CommandId::HexachordalMosaic,
+         "012345 012345"},
+        {{"mosaic", "tetrachordal", "0123 0123 0123"},
+         CommandId::TetrachordalMosaic,
+         "0123 0123 0123"},
+        {{"mosaic", "trichordal", "012", "012", "012", "012"},
+         CommandId::TrichordalMosaic,
+         "012 012 012 012"},
+        {{"triangular", "0123456789ab"}, CommandId::TriangRelat, "0123456789ab"},
+        {{"permutations", "0123456789ab"}, CommandId::GroupPermutations, "0123456789ab"},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult result = cli(c.args);
+        SCOPED_TRACE(c.args[0] + " " + c.entry);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.out, runCommand(c.command, c.entry).text);
+        EXPECT_EQ(result.err, "");
+    }
+}
+
+TEST(Cli, JoinsArgumentsWithSingleSpacesAndKeepsQuotedSpaces) {
+    // Two arguments become "012 0245"; one quoted argument keeps its leading space, which
+    // makes an empty first group and so three groups.
+    EXPECT_EQ(cli({"common-tones", "012", "0245"}).out, cli({"common-tones", "012 0245"}).out);
+    const ProcessResult leading = cli({"common-tones", " 012", "0245"});
+    EXPECT_EQ(leading.status, 2);
+    EXPECT_EQ(leading.out, "");
+    // A space inside the group of a one-group prompt is kept and rejected.
+    EXPECT_EQ(cli({"analyse", "0", "1"}).status, 1);
+    EXPECT_EQ(cli({"analyse", " 012 "}).out, kReport012);
+}
+
+TEST(Cli, SendsRefusalsAndErrorsToStandardErrorWithTheirStatus) {
+    const ProcessResult refused = cli({"mosaic", "hexachordal", "012345"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "Mosaic error\nOnly 2 hexachords allowed\n");
+
+    const ProcessResult empty = cli({"analyse", ""});
+    EXPECT_EQ(empty.status, 2);
+    EXPECT_EQ(empty.err, "Enter a set of pitch classes...\nEnter at least one pitch class\n");
+
+    const ProcessResult failed = cli({"analyse", "0 1"});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.out, "");
+    EXPECT_EQ(failed.err, "invalid pitch specified\n\n");
+
+    // A Messages line without a line end still ends its line on the terminal.
+    const ProcessResult cardinality = cli({"mosaic", "tetrachordal", "0123", "0123", "012"});
+    EXPECT_EQ(cardinality.status, 1);
+    EXPECT_EQ(cardinality.err,
+              "Mosaic::tetrachordal - invalid cardinality for 0123 or 0123 or 012\n\n");
+}
+
+TEST(Cli, BatchModeRunsEveryLineAndExitsWithTheHighestStatus) {
+    const ProcessResult mixed = cli({"analyse", "-"}, "012\n0 1\n\n047\n");
+    EXPECT_EQ(mixed.status, 2);
+    EXPECT_EQ(mixed.out, std::string(kReport012) + runCommand(CommandId::EnterSet, "047").text);
+    EXPECT_EQ(mixed.err,
+              "invalid pitch specified\n\n"
+              "Enter a set of pitch classes...\nEnter at least one pitch class\n");
+
+    // The last line needs no line feed; only errors give status 1.
+    const ProcessResult errors = cli({"z-related", "trichords", "-"}, "0x1\n012");
+    EXPECT_EQ(errors.status, 1);
+    EXPECT_EQ(errors.out, runCommand(CommandId::ZRelatedTrichords, "012").text);
+
+    const ProcessResult groups = cli({"mosaic", "hexachordal", "-"}, "012345 012345\n");
+    EXPECT_EQ(groups.status, 0);
+    EXPECT_EQ(groups.out, runCommand(CommandId::HexachordalMosaic, "012345 012345").text);
+
+    const ProcessResult none = cli({"analyse", "-"}, "");
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.out, "");
+}
+
+TEST(Cli, AnswersHelpAndVersionOnStandardOutput) {
+    const ProcessResult help = cli({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("usage: tonfeld-cli COMMAND", 0), 0u) << help.out;
+    EXPECT_EQ(help.err, "");
+
+    const ProcessResult version = cli({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "tonfeld-cli " TONFELD_EXPECTED_VERSION "\n");
+}
+
+TEST(Cli, RejectsMalformedCommandLinesWithUsage) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"analyze", "012"},
+        {"analyse"},
+        {"list"},
+        {"list", "pentachords"},
+        {"list", "trichords", "012"},
+        {"z-related", "012"},
+        {"mosaic", "octachordal", "0123"},
+        {"mosaic", "trichordal"},
+        {"spell"},
+        {"spell", "a.txt", "b.txt"},
+        {"--version", "extra"},
+    };
+    for (const auto& args : cases) {
+        const ProcessResult result = cli(args);
+        std::string joined;
+        for (const std::string& arg : args)
+            joined += arg + " ";
+        EXPECT_EQ(result.status, 64) << joined;
+        EXPECT_EQ(result.out, "") << joined;
+        EXPECT_EQ(result.err.rfind("tonfeld-cli: ", 0), 0u) << joined;
+        EXPECT_NE(result.err.find("usage: tonfeld-cli"), std::string::npos) << joined;
+    }
+}
+
+TEST(Cli, FailsWhenStandardOutputCannotBeWritten) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"list", "hexachords"}, {"analyse", "-"}, {"--help"}}) {
+        const ProcessResult result = runProcess(TONFELD_CLI, args, "012\n047\n", "/dev/full");
+        EXPECT_EQ(result.status, 1) << args[0];
+        EXPECT_NE(result.err.find("cannot write"), std::string::npos) << result.err;
+    }
+}
+
+TEST(Cli, SpellsAGroupsFileAndReportsItsErrors) {
+    const std::string dir = ::testing::TempDir();
+    const std::string groups = dir + "cli-groups.txt";
+    std::ofstream(groups) << "[Global]\nGroups = 1\nOutputFile = " << dir
+                          << "cli-spelling.txt\nLilyPondFile = " << dir
+                          << "cli-spelling.ly\n[Group1]\nT0 = c\nSets = 1\nSet0 = 047\n";
+    const ProcessResult spelled = cli({"spell", groups});
+    EXPECT_EQ(spelled.status, 0) << spelled.err;
+    EXPECT_EQ(spelled.out,
+              "cli-groups.txt spelling...\n\nGroup 1 (T0 = 0)\n       0 =  c  e  g \n\n"
+              "------------------------------------------------------------\n\n");
+    std::remove(groups.c_str());
+    std::remove((dir + "cli-spelling.txt").c_str());
+    std::remove((dir + "cli-spelling.ly").c_str());
+
+    const ProcessResult missing = cli({"spell", dir + "no-such-groups.txt"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err, "invalid stream specified\n\n");
+}
