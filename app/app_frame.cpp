@@ -1,0 +1,214 @@
+#include "app/app_frame.h"
+
+#include "app/app_about.h"
+#include "app/app_info.h"
+#include "app/common_prefs.h"
+#include "app/message_board.h"
+#include "editor/edit.h"
+#include "editor/ids.h"
+#include "resources/art.h"
+
+#include <wx/intl.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(AppFrame, wxFrame)
+    EVT_CLOSE(AppFrame::OnClose)
+    EVT_TIMER(myID_UPDATE_TIMER, AppFrame::OnTimerEvent)
+    EVT_IDLE(AppFrame::OnIdle)
+    EVT_MENU(wxID_SAVE, AppFrame::OnFileSave)
+    EVT_UPDATE_UI(wxID_SAVE, AppFrame::OnFileSaveUI)
+    EVT_MENU(wxID_SAVEAS, AppFrame::OnFileSaveAs)
+    EVT_UPDATE_UI(wxID_SAVEAS, AppFrame::OnFileSaveAsUI)
+    EVT_MENU(wxID_CLOSE, AppFrame::OnFileClose)
+    EVT_MENU(wxID_PRINT_SETUP, AppFrame::OnPrintSetup)
+    EVT_MENU(wxID_PREVIEW, AppFrame::OnPrintPreview)
+    EVT_MENU(wxID_PRINT, AppFrame::OnPrint)
+    EVT_MENU(wxID_EXIT, AppFrame::OnExit)
+    EVT_MENU(wxID_COPY, AppFrame::OnEdit)
+    EVT_UPDATE_UI(wxID_COPY, AppFrame::OnEditEventUI)
+    EVT_MENU(wxID_FIND, AppFrame::OnEdit)
+    EVT_UPDATE_UI(wxID_FIND, AppFrame::OnEditEventUI)
+    EVT_MENU(myID_FIND_NEXT, AppFrame::OnEdit)
+    EVT_UPDATE_UI(myID_FIND_NEXT, AppFrame::OnEditEventUI)
+    EVT_MENU(wxID_SELECTALL, AppFrame::OnEdit)
+    EVT_UPDATE_UI(wxID_SELECTALL, AppFrame::OnEditEventUI)
+    EVT_MENU(myID_SELECT_LINE, AppFrame::OnEdit)
+    EVT_UPDATE_UI(myID_SELECT_LINE, AppFrame::OnEditEventUI)
+    EVT_MENU(wxID_PREFERENCES, AppFrame::OnPreferences)
+    EVT_MENU(myID_RESET_LAYOUT, AppFrame::OnResetLayout)
+    EVT_MENU(wxID_ABOUT, AppFrame::OnAbout)
+    EVT_MENU(myID_Z_TRICHORDS, AppFrame::OnZRelatedTrichords)
+    EVT_MENU(myID_Z_TETRACHORDS, AppFrame::OnZRelatedTetrachords)
+    EVT_MENU(myID_Z_HEXACHORDS, AppFrame::OnZRelatedHexachords)
+    EVT_MENU(myID_TRIANG_RELAT, AppFrame::OnTriangRelat)
+    EVT_MENU(myID_ENTER_SET, AppFrame::OnEnterSet)
+    EVT_MENU(myID_TRICHORDAL_MOSAIC, AppFrame::OnTrichordalMosaic)
+    EVT_MENU(myID_TETRACHORDAL_MOSAIC, AppFrame::OnTetrachordalMosaic)
+    EVT_MENU(myID_HEXACHORDAL_MOSAIC, AppFrame::OnHexachordalMosaic)
+    EVT_MENU(myID_GENERATED_HEXACHORDS, AppFrame::OnGeneratedHexachords)
+    EVT_MENU(myID_TRICHORDAL_GENERATORS, AppFrame::OnTrichordalGenerators)
+    EVT_MENU(myID_COMMON_TONES, AppFrame::OnCommonTones)
+    EVT_MENU(myID_GROUP_PERMUTATIONS, AppFrame::OnGroupPermutations)
+    EVT_MENU(myID_SPELL, AppFrame::OnSpell)
+    EVT_MENU(myID_LIST_TRICHORDS, AppFrame::OnListOfTrichords)
+    EVT_MENU(myID_LIST_TETRACHORDS, AppFrame::OnListOfTetrarchords)
+    EVT_MENU(myID_LIST_HEXACHORDS, AppFrame::OnListOfHexachords)
+    EVT_MENU(myID_CLEAR_MESSAGES, AppFrame::OnClearMessages)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    AppFrame::AppFrame(const wxString& title)
+    : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(800, 600), wxDEFAULT_FRAME_STYLE,
+              "frame"),
+      m_edit(nullptr),
+      m_msgBoard(nullptr),
+      m_updateTimer(nullptr),
+      m_menuBar(nullptr) {
+    m_layoutMgr.SetManagedWindow(this);
+
+    SetTitle(*g_appname);
+    SetIcons(AppIconBundle());
+
+    m_menuBar = new wxMenuBar;
+    CreateMenu();
+
+    if (!GetStatusBar()) {
+        CreateStatusBar(2, wxSTB_DEFAULT_STYLE, myID_STATUSBAR, "status_line");
+        const int widths[] = {-1, 20 * GetCharWidth()};
+        SetStatusWidths(2, widths);
+        SendSizeEvent();
+    }
+
+    m_updateTimer = new wxTimer(this, myID_UPDATE_TIMER);
+
+    m_edit = new Edit(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL);
+    m_edit->SetFocus();
+    m_edit->SetReadOnly(true);
+
+    m_msgBoard = new MessageBoard(this, wxID_ANY, wxDefaultPosition, wxSize(-1, -1), 0, nullptr,
+                                  wxLB_SINGLE);
+
+    m_layoutMgr.AddPane(m_msgBoard, wxAuiPaneInfo()
+                                        .Name("edit1")
+                                        .Caption(_("Messages"))
+                                        .Bottom()
+                                        .Layer(0)
+                                        .Row(0)
+                                        .Position(0)
+                                        .CloseButton(false)
+                                        .MaximizeButton(true));
+    m_layoutMgr.AddPane(m_edit, wxAuiPaneInfo()
+                                    .Name("edit2")
+                                    .Caption(_("Workspace"))
+                                    .Center()
+                                    .CloseButton(false)
+                                    .MaximizeButton(true));
+    const auto toolbarPane = [](const char* name, const wxString& caption) {
+        return wxAuiPaneInfo()
+            .Name(name)
+            .Caption(caption)
+            .ToolbarPane()
+            .Top()
+            .Layer(10)
+            .Row(1)
+            .LeftDockable(false)
+            .RightDockable(false)
+            .CloseButton(false);
+    };
+    m_layoutMgr.AddPane(CreateStandardToolbar(), toolbarPane("tb1", _("Standard toolbar")));
+    m_layoutMgr.AddPane(CreateAudioToolbar(), toolbarPane("tb2", _("Audio toolbar")));
+
+    m_defaultLayout = m_layoutMgr.SavePerspective();
+    if (!g_CommonPrefs.currentLayout.empty())
+        m_layoutMgr.LoadPerspective(g_CommonPrefs.currentLayout, true);
+
+    SetSize(DetermineFrameSize());
+    m_layoutMgr.Update();
+}
+
+AppFrame::~AppFrame() {
+    delete m_updateTimer;
+    m_updateTimer = nullptr;
+    m_layoutMgr.UnInit();
+}
+
+void AppFrame::OnIdle(wxIdleEvent& event) {
+    if (m_updateTimer && !m_updateTimer->IsRunning()) {
+        m_updateTimer->StartOnce(100);
+        UpdateStatusBar();
+        UpdateTitle();
+    }
+    event.Skip();
+}
+
+void AppFrame::OnTimerEvent(wxTimerEvent&) {
+    m_updateTimer->Stop();
+}
+
+void AppFrame::UpdateTitle() {
+    wxString title = wxString(APP_NAME) + ", ver. " + APP_VERSION;
+    if (m_edit && !m_edit->m_fileName.empty()) {
+        title += " - [" + m_edit->m_fileName;
+        if (m_edit->Modified())
+            title += " *";
+        title += "]";
+        if (m_edit->GetReadOnly())
+            title += _(" <RO>");
+    }
+    if (title != GetTitle())
+        SetTitle(title);
+}
+
+void AppFrame::UpdateStatusBar() {
+    if (!GetStatusBar() || !m_edit)
+        return;
+    const int line = m_edit->GetCurrentLine();
+    const int column = m_edit->GetCurrentPos() - m_edit->PositionFromLine(line);
+    const wxString text = wxString::Format(_("Line: %d, Col: %d"), line + 1, column + 1);
+    if (GetStatusBar()->GetStatusText(1) != text)
+        SetStatusText(text, 1);
+}
+
+void AppFrame::OnEdit(wxCommandEvent& event) {
+    if (m_edit)
+        m_edit->GetEventHandler()->ProcessEvent(event);
+}
+
+void AppFrame::OnEditEventUI(wxUpdateUIEvent& event) {
+    if (m_edit)
+        m_edit->GetEventHandler()->ProcessEvent(event);
+}
+
+void AppFrame::OnResetLayout(wxCommandEvent&) {
+    m_layoutMgr.LoadPerspective(m_defaultLayout, true);
+}
+
+void AppFrame::OnClearMessages(wxCommandEvent&) {
+    m_msgBoard->Clear();
+}
+
+void AppFrame::OnAbout(wxCommandEvent&) {
+    AppAbout about(this, 0);
+    delete about.m_timer;
+    about.m_timer = nullptr;
+}
+
+void AppFrame::OnExit(wxCommandEvent&) {
+    Close(true);
+}
+
+void AppFrame::OnClose(wxCloseEvent& event) {
+    wxCommandEvent blank;
+    OnFileClose(blank);
+    if (m_edit && m_edit->Modified()) {
+        // The user kept the unsaved report: the window stays, and so do the stored settings.
+        if (event.CanVeto())
+            event.Veto();
+        return;
+    }
+    g_CommonPrefs.currentLayout = m_layoutMgr.SavePerspective();
+    StoreFrameSize(GetRect());
+    Destroy();
+}

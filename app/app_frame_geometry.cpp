@@ -1,0 +1,36 @@
+#include "app/app_frame.h"
+
+#include "app/common_prefs.h"
+#include "app/frame_geometry.h"
+
+#include <wx/display.h>
+
+namespace {
+
+wxString LocationKey(const char* key) {
+    return wxString(LOCATION) + "/" + key;
+}
+
+}  // namespace
+
+void AppFrame::StoreFrameSize(wxRect rect) {
+    const auto cfg = OpenSettings();
+    cfg->Write(LocationKey(LOCATION_X), rect.x);
+    cfg->Write(LocationKey(LOCATION_Y), rect.y);
+    cfg->Write(LocationKey(LOCATION_W), rect.width);
+    cfg->Write(LocationKey(LOCATION_H), rect.height);
+}
+
+wxRect AppFrame::DetermineFrameSize() {
+    const wxSize display = wxGetDisplaySize();
+    const wxRect def = DefaultFrameRect(display);
+    long x = def.x, y = def.y, width = def.width, height = def.height;
+    const auto cfg = OpenSettings();
+    if (cfg->HasGroup(LOCATION) || cfg->HasEntry(LOCATION)) {
+        x = cfg->Read(LocationKey(LOCATION_X), x);
+        y = cfg->Read(LocationKey(LOCATION_Y), y);
+        width = cfg->Read(LocationKey(LOCATION_W), width);
+        height = cfg->Read(LocationKey(LOCATION_H), height);
+    }
+    return ClampFrameRect(x, y, width, height, display);
+}

@@ -1,0 +1,3 @@
+#include "app/app_info.h"
+
+wxString* g_appname = nullptr;

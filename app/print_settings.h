@@ -1,0 +1,9 @@
+#pragma once
+
+class wxPrintData;
+class wxPageSetupDialogData;
+
+// Printer, paper and page set-up shared by the print commands. Created by App::OnInit before
+// the main window, deleted by App::OnExit.
+extern wxPrintData* g_printData;
+extern wxPageSetupDialogData* g_pageSetupData;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <wx/defs.h>
+
+// The program's own command and window identifiers. They live beside the editor because the
+// editor answers some of the menu commands (select line, find next) that the main window hands
+// on to it. The values are fixed; the gaps between them are unused.
+enum {
+    myID_FIND_NEXT = 6002,
+    myID_RESET_LAYOUT = 6015,
+    myID_SELECT_LINE = 6132,
+    myID_STATUSBAR = 6134,
+    myID_ABOUT_TIMER = 6136,
+    myID_UPDATE_TIMER = 6137,
+    myID_Z_TRICHORDS = 6144,
+    myID_Z_TETRACHORDS = 6145,
+    myID_Z_HEXACHORDS = 6146,
+    myID_TRIANG_RELAT = 6147,
+    myID_ENTER_SET = 6148,
+    myID_TRICHORDAL_MOSAIC = 6149,
+    myID_TETRACHORDAL_MOSAIC = 6150,
+    myID_HEXACHORDAL_MOSAIC = 6151,
+    myID_GENERATED_HEXACHORDS = 6152,
+    myID_TRICHORDAL_GENERATORS = 6153,
+    myID_COMMON_TONES = 6154,
+    myID_GROUP_PERMUTATIONS = 6155,
+    myID_SPELL = 6156,
+    myID_LIST_TRICHORDS = 6157,
+    myID_LIST_TETRACHORDS = 6158,
+    myID_LIST_HEXACHORDS = 6159,
+    myID_CLEAR_MESSAGES = 6160,
+};
+
+static_assert(int(myID_FIND_NEXT) > int(wxID_HIGHEST), "own identifiers must not clash with wx's");
