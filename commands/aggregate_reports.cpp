@@ -14,7 +14,7 @@ Outcome triangRelat(const std::string& entry) {
     return withinErrorScope([&] {
         const PitchSet aggregate(text);
         if (!aggregate.isAggregate())
-            return Outcome::refusal(info.refusalCaption, info.refusalMessage);
+            return refusalOf(info);
         const ForteSet& hexachords = catalogue(CatalogueKind::Hexachords);
 
         std::string out = "\n";
@@ -55,7 +55,7 @@ Outcome groupPermutations(const std::string& entry) {
     try {
         const PitchSet aggregate(text);
         if (!aggregate.isAggregate())
-            return Outcome::refusal(info.refusalCaption, info.refusalMessage);
+            return refusalOf(info);
 
         std::string out;
         out.reserve(64 * 1024);

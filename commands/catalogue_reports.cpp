@@ -53,7 +53,7 @@ Outcome zRelated(CommandId id, CatalogueKind kind, unsigned int size, const std:
     const CommandInfo& info = commandInfo(id);
     const std::string text = trimEntry(entry);
     if (characterCount(text) != size)
-        return Outcome::refusal(info.refusalCaption, info.refusalMessage);
+        return refusalOf(info);
 
     return withinErrorScope([&] {
         const ForteSet& rows = catalogue(kind);
@@ -75,11 +75,7 @@ Outcome zRelated(CommandId id, CatalogueKind kind, unsigned int size, const std:
                 ++found;
             }
         }
-        out += '\n';
-        out += std::to_string(found);
-        out += " occurence(s) found\n";
-        out += kReportSeparator;
-        return Outcome::report(std::move(out));
+        return reportWithCount(out, found, " occurence(s) found\n");
     });
 }
 

@@ -9,26 +9,18 @@
 
 namespace {
 
-// The header of a report on typed groups: its start, each group's text and a space, "]...".
-void appendGroupsHeader(std::string& out, const char* start, const std::vector<PitchSet>& groups) {
-    out += start;
-    for (const PitchSet& group : groups) {
-        out += group.print();
-        out += ' ';
-    }
-    out += "]...\n\n";
-}
-
 void appendCount(std::string& out, std::size_t count, const char* what) {
     out += std::to_string(count);
     out += what;
 }
 
-std::vector<PitchSet> buildGroups(const std::vector<std::string>& tokens) {
-    std::vector<PitchSet> groups;
-    for (const std::string& token : tokens)
-        groups.emplace_back(token);
-    return groups;
+// A search result's label, text and comment, each of the last two followed by four spaces.
+void appendMember(std::string& out, std::size_t position, const PitchSet& member) {
+    appendSetLabel(out, position);
+    out += member.print();
+    out += "    ";
+    out += member.commentText;
+    out += "    ";
 }
 
 // The two catalogue trichords a generator was built from, read from its comment: the three
@@ -45,7 +37,7 @@ Outcome commonTones(const std::string& entry) {
     const CommandInfo& info = commandInfo(CommandId::CommonTones);
     const std::vector<std::string> tokens = splitGroups(entry);
     if (tokens.size() != info.groups)
-        return Outcome::refusal(info.refusalCaption, info.refusalMessage);
+        return refusalOf(info);
 
     return withinErrorScope([&] {
         std::vector<PitchSet> groups = buildGroups(tokens);
@@ -66,10 +58,7 @@ Outcome commonTones(const std::string& entry) {
             appendLeft(out, bj.commentText, 17);
             appendCount(out, common, " common tone(s)\n");
         }
-        out += '\n';
-        appendCount(out, transpositions.elements.size(), " set(s) examined\n");
-        out += kReportSeparator;
-        return Outcome::report(std::move(out));
+        return reportWithCount(out, transpositions.elements.size(), " set(s) examined\n");
     });
 }
 
@@ -77,7 +66,7 @@ Outcome generatedHexachords(const std::string& entry) {
     const CommandInfo& info = commandInfo(CommandId::GeneratedHexachords);
     const std::vector<std::string> tokens = splitGroups(entry);
     if (tokens.size() != info.groups)
-        return Outcome::refusal(info.refusalCaption, info.refusalMessage);
+        return refusalOf(info);
 
     return withinErrorScope([&] {
         const std::vector<PitchSet> groups = buildGroups(tokens);
@@ -94,11 +83,7 @@ Outcome generatedHexachords(const std::string& entry) {
         PitchSetCollection reduced;
         for (std::size_t j = 0; j < found.elements.size(); ++j) {
             const PitchSet& member = found.elements[j];
-            appendSetLabel(out, j);
-            out += member.print();
-            out += "    ";
-            out += member.commentText;
-            out += "    ";
+            appendMember(out, j, member);
             const int k = primeFormRow(CatalogueKind::Hexachords, pitchClassMask(member));
             if (k >= 0) {
                 // The reduced copy is the row itself: its prime form prints as the row, and
@@ -118,10 +103,7 @@ Outcome generatedHexachords(const std::string& entry) {
             out += hexachord.commentText;
             out += '\n';
         }
-        out += '\n';
-        appendCount(out, reduced.elements.size(), " reduced hexachord(s)\n");
-        out += kReportSeparator;
-        return Outcome::report(std::move(out));
+        return reportWithCount(out, reduced.elements.size(), " reduced hexachord(s)\n");
     });
 }
 
@@ -132,7 +114,7 @@ Outcome trichordalGenerators(const std::string& entry) {
     return withinErrorScope([&] {
         const PitchSet h(text);
         if (h.cardinality() != 6)
-            return Outcome::refusal(info.refusalCaption, info.refusalMessage);
+            return refusalOf(info);
 
         std::string out = info.header;
         out += h.print();
@@ -147,11 +129,8 @@ Outcome trichordalGenerators(const std::string& entry) {
         std::vector<std::string> pairs;
         for (std::size_t j = 0; j < found.elements.size(); ++j) {
             const PitchSet& member = found.elements[j];
-            appendSetLabel(out, j);
-            out += member.print();
-            out += "    ";
-            out += member.commentText;
-            out += "    \n";
+            appendMember(out, j, member);
+            out += '\n';
             std::string pair = generatorPair(member.commentText);
             if (std::find(pairs.begin(), pairs.end(), pair) == pairs.end())
                 pairs.push_back(std::move(pair));
@@ -166,9 +145,7 @@ Outcome trichordalGenerators(const std::string& entry) {
             if ((i + 1) % 5 == 0)
                 out += '\n';
         }
-        out += "\n\n";
-        appendCount(out, pairs.size(), " reduced generator(s)\n");
-        out += kReportSeparator;
-        return Outcome::report(std::move(out));
+        out += '\n';
+        return reportWithCount(out, pairs.size(), " reduced generator(s)\n");
     });
 }

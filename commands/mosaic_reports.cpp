@@ -14,31 +14,20 @@ Outcome mosaicReport(CommandId id, Search search, const std::string& entry) {
     const CommandInfo& info = commandInfo(id);
     const std::vector<std::string> tokens = splitGroups(entry);
     if (tokens.size() != info.groups)
-        return Outcome::refusal(info.refusalCaption, info.refusalMessage);
+        return refusalOf(info);
 
     return withinErrorScope([&] {
-        std::vector<PitchSet> groups;
-        for (const std::string& token : tokens)
-            groups.emplace_back(token);
+        const std::vector<PitchSet> groups = buildGroups(tokens);
         Mosaic mosaic;
-
-        std::string out = info.header;
-        for (const PitchSet& group : groups) {
-            out += group.print();
-            out += ' ';
-        }
-        out += "]...\n\n";
+        std::string out;
+        appendGroupsHeader(out, info.header, groups);
 
         PitchSetCollection aggregates;
         search(mosaic, groups, aggregates);
         aggregates.reduceByTransposition();
         aggregates.reduceByInversion();
         printSetCollection(out, aggregates, true);
-        out += '\n';
-        out += std::to_string(aggregates.elements.size());
-        out += " aggregate(s) found\n";
-        out += kReportSeparator;
-        return Outcome::report(std::move(out));
+        return reportWithCount(out, aggregates.elements.size(), " aggregate(s) found\n");
     });
 }
 

@@ -41,3 +41,32 @@ std::vector<std::string> splitGroups(const std::string& entry) {
     tokenizer.split(entry, " ");
     return std::move(tokenizer.tokens);
 }
+
+Outcome refusalOf(const CommandInfo& info) {
+    return Outcome::refusal(info.refusalCaption, info.refusalMessage);
+}
+
+std::vector<PitchSet> buildGroups(const std::vector<std::string>& tokens) {
+    std::vector<PitchSet> groups;
+    groups.reserve(tokens.size());
+    for (const std::string& token : tokens)
+        groups.emplace_back(token);
+    return groups;
+}
+
+void appendGroupsHeader(std::string& out, const char* start, const std::vector<PitchSet>& groups) {
+    out += start;
+    for (const PitchSet& group : groups) {
+        out += group.print();
+        out += ' ';
+    }
+    out += "]...\n\n";
+}
+
+Outcome reportWithCount(std::string& out, std::size_t count, const char* what) {
+    out += '\n';
+    out += std::to_string(count);
+    out += what;
+    out += kReportSeparator;
+    return Outcome::report(std::move(out));
+}

@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "commands/command_table.h"
+#include "commands/outcome.h"
+#include "model/pitch_set.h"
+
 // Pieces of report text every analysis command writes the same way.
 
 // Closes every report: an empty line, sixty dashes, an empty line (the body ends in a line feed).
@@ -21,3 +25,13 @@ void appendCounts(std::string& out, const std::vector<unsigned int>& counts);
 std::string trimEntry(const std::string& entry);
 // The tokens of a group-list prompt: the entry split on single spaces.
 std::vector<std::string> splitGroups(const std::string& entry);
+
+// The command's message box for an entry it turns away.
+Outcome refusalOf(const CommandInfo& info);
+// One PitchSet per token, in token order (raises the pitch-class error of a bad character).
+std::vector<PitchSet> buildGroups(const std::vector<std::string>& tokens);
+// The header of a report on typed groups: `start`, each group's text and a space, "]...", and
+// the empty line after it.
+void appendGroupsHeader(std::string& out, const char* start, const std::vector<PitchSet>& groups);
+// The end of most reports: an empty line, the count followed by `what`, and the separator.
+Outcome reportWithCount(std::string& out, std::size_t count, const char* what);

@@ -76,7 +76,7 @@ Outcome enterSet(const std::string& entry) {
     const CommandInfo& info = commandInfo(CommandId::EnterSet);
     const std::string text = trimEntry(entry);
     if (text.empty())
-        return Outcome::refusal(info.refusalCaption, info.refusalMessage);
+        return refusalOf(info);
 
     return withinErrorScope([&] {
         PitchSet s("");

@@ -7,41 +7,13 @@
 
 #include "commands/reports.h"
 #include "run_process.h"
+#include "tests/commands/worked_examples.h"
 
 namespace {
 
 ProcessResult cli(const std::vector<std::string>& args, const std::string& input = "") {
     return runProcess(TONFELD_CLI, args, input);
 }
-
-const char kReport012[] = R"(analysing set...
-
-cardinality   : 3
-info          : 3-1*     BACH/Chromatic Trimirror
-number        : 1
-
-original set  : 012
-normal form   : 012
-prime form    : 012
-
-inverse       : 0ba
-inv. normal.  : 012
-int. vector   : 210000
-
-m7 transform  : 072
-m7 prime form : 027
-m7 int. vector: 010020
-
-transpositions:
-
-original
-)"
-                          "\t012 012\n\tb01 01b\n\tab0 0ab\n\nm7 transform\n"
-                          "\t072 072\n\t507 075\n\ta50 0a5\n"
-                          R"(
-------------------------------------------------------------
-
-)";
 
 }  // namespace
 
