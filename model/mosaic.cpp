@@ -57,15 +57,15 @@ struct Transforms {
         }
     }
 
-    // " t5(047)" or "it5(047)": both kinds have the same width.
-    std::string label(unsigned int k) const {
-        std::string result = k < 12 ? " t" : "it";
-        result += "0123456789ab"[k % 12];
-        result += '(';
-        result += text;
-        result += ')';
-        return result;
+    // Appends " t5(047)" or "it5(047)": both kinds have the same width.
+    void appendLabel(std::string& out, unsigned int k) const {
+        out += k < 12 ? " t" : "it";
+        out += "0123456789ab"[k % 12];
+        out += '(';
+        out += text;
+        out += ')';
     }
+    std::size_t labelSize() const { return text.size() + 5; }
 
     Group of[kTransforms];
     std::string text;
@@ -107,8 +107,20 @@ PitchSet toSet(const Group& g, std::string comment) {
     return s;
 }
 
+// Bit counts of all 12-bit masks: the build targets no particular processor, and the portable
+// bit count is a library call.
+struct BitCounts {
+    BitCounts() {
+        for (unsigned int m = 1; m <= kAggregate; ++m) {
+            of[m] = static_cast<std::uint8_t>(of[m >> 1] + (m & 1u));
+        }
+    }
+    std::uint8_t of[kAggregate + 1] = {};
+};
+
 unsigned int unionSize(std::uint16_t a, std::uint16_t b) {
-    return static_cast<unsigned int>(std::bitset<12>(a | b).count());
+    static const BitCounts counts;
+    return counts.of[a | b];
 }
 
 // Calls visit(i, j) for every pair of a transform i of the first group and a transform j of the
@@ -147,9 +159,22 @@ std::vector<Generated> generated(const Transforms& first, const Transforms& seco
     return groups;
 }
 
-std::string pairLabel(const Transforms& first, const Transforms& second, unsigned int i,
+// The labels of transform i of one group and transform j of another, joined by a blank.
+void appendPairLabel(std::string& out, const Transforms& first, unsigned int i,
+                     const Transforms& second, unsigned int j) {
+    first.appendLabel(out, i);
+    out += ' ';
+    second.appendLabel(out, j);
+}
+
+std::string pairLabel(const Transforms& first, unsigned int i, const Transforms& second,
                       unsigned int j, bool label) {
-    return label ? first.label(i) + " " + second.label(j) : std::string();
+    std::string out;
+    if (label) {
+        out.reserve(first.labelSize() + second.labelSize() + 1);
+        appendPairLabel(out, first, i, second, j);
+    }
+    return out;
 }
 
 std::string invalidCardinality(const char* operation, std::initializer_list<const PitchSet*> sets) {
@@ -175,19 +200,14 @@ void requireCardinality(unsigned int size, const char* operation,
 }  // namespace
 
 Mosaic& Mosaic::transformAndAdd(const PitchSet& p, bool label) {
-    const std::string text = p.print();
-    PitchSet c = p;
-    PitchSet w = p;
-    w.invert();
-    for (PitchSet* s : {&c, &w}) {
-        const char* kind = s == &c ? " t" : "it";
-        for (int t = 0; t < 12; ++t) {
-            if (label) {
-                s->comment(kind + std::string(1, "0123456789ab"[t]) + "(" + text + ")");
-            }
-            add(*s);
-            s->transpose(1);
+    const Transforms transforms(pack(p), p.print());
+    elements.reserve(elements.size() + kTransforms);
+    for (unsigned int k = 0; k < kTransforms; ++k) {
+        PitchSet s = toSet(transforms.of[k], label ? std::string() : p.commentText);
+        if (label) {
+            transforms.appendLabel(s.commentText, k);
         }
+        add(std::move(s));
     }
     return *this;
 }
@@ -206,7 +226,7 @@ void Mosaic::generatedGroups(const PitchSet& p, const PitchSet& q, PitchSetColle
     forEachPair(first, second, n, [&](unsigned int i, unsigned int j) {
         const Group g = join(first.of[i], second.of[j]);
         if (result.findKey(g.key()) < 0) {
-            result.append(toSet(g, pairLabel(first, second, i, j, label)), g.key());
+            result.append(toSet(g, pairLabel(first, i, second, j, label)), g.key());
         }
     });
     keepTransforms(p, q, label);
@@ -229,7 +249,7 @@ void Mosaic::tetrachordal(const PitchSet& p, const PitchSet& q, const PitchSet& 
         forEachPair(first, last, 12, [&](unsigned int i, unsigned int j) {
             const Group g = join(first.of[i], last.of[j]);
             if (result.findKey(g.key()) < 0) {
-                result.append(toSet(g, pairLabel(first, last, i, j, true)), g.key());
+                result.append(toSet(g, pairLabel(first, i, last, j, true)), g.key());
             }
         });
     }
@@ -250,20 +270,26 @@ void Mosaic::trichordal(const PitchSet& p, const PitchSet& q, const PitchSet& r,
     const std::vector<Generated> a = generated(tp, tq, 6);
     const std::vector<Generated> b = generated(tr, ts, 6);
 
-    // The hexachords of b by their pitch-class mask, each list in b's order, so that every x of
-    // a meets only the y that complete it, in the order a scan of b would meet them.
-    std::vector<std::vector<unsigned int>> byMask(kAggregate + 1);
-    for (unsigned int k = 0; k < b.size(); ++k) {
-        byMask[b[k].group.mask].push_back(k);
+    // The hexachords of b chained by their pitch-class mask, each chain in b's order, so that
+    // every x of a meets only the y that complete it, in the order a scan of b would meet them.
+    std::vector<int> firstWithMask(kAggregate + 1, -1);
+    std::vector<int> nextWithMask(b.size(), -1);
+    for (std::size_t k = b.size(); k-- > 0;) {
+        nextWithMask[k] = firstWithMask[b[k].group.mask];
+        firstWithMask[b[k].group.mask] = static_cast<int>(k);
     }
     for (const Generated& x : a) {
-        for (unsigned int k : byMask[kAggregate & ~x.group.mask]) {
-            const Generated& y = b[k];
+        for (int k = firstWithMask[kAggregate & ~x.group.mask]; k >= 0;
+             k = nextWithMask[static_cast<std::size_t>(k)]) {
+            const Generated& y = b[static_cast<std::size_t>(k)];
             const Group g = join(x.group, y.group);
             if (result.findKey(g.key()) < 0) {
-                result.append(toSet(g, pairLabel(tp, tq, x.i, x.j, true) + " " +
-                                           pairLabel(tr, ts, y.i, y.j, true)),
-                              g.key());
+                std::string comment;
+                comment.reserve(2 * (tp.labelSize() + tr.labelSize() + 2));
+                appendPairLabel(comment, tp, x.i, tq, x.j);
+                comment += ' ';
+                appendPairLabel(comment, tr, y.i, ts, y.j);
+                result.append(toSet(g, std::move(comment)), g.key());
             }
         }
     }
@@ -295,7 +321,7 @@ void Mosaic::trichordalGenerators(const PitchSet& h, PitchSetCollection& result)
             forEachPair(trichords[i], trichords[j], 6, [&](unsigned int ti, unsigned int tj) {
                 const Group g = join(trichords[i].of[ti], trichords[j].of[tj]);
                 if (inClass.test(g.mask) && result.findKey(g.key()) < 0) {
-                    result.append(toSet(g, pairLabel(trichords[i], trichords[j], ti, tj, true)),
+                    result.append(toSet(g, pairLabel(trichords[i], ti, trichords[j], tj, true)),
                                   g.key());
                 }
             });

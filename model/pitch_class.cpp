@@ -9,8 +9,6 @@ const char* const kNames[12] = {"c", "c#", "d", "d#", "e", "f", "f#", "g", "g#",
 
 }  // namespace
 
-PitchClass::PitchClass(unsigned int n) : number(n % 12) {}
-
 PitchClass::PitchClass(char c) : number(0) {
     if (c >= '0' && c <= '9') {
         number = static_cast<std::uint32_t>(c - '0');

@@ -8,7 +8,7 @@
 // One pitch class, 0 (C) to 11 (B), typed and printed as one character: "0".."9", "a", "b".
 class PitchClass : public AbstractPitch {
 public:
-    explicit PitchClass(unsigned int n);
+    explicit PitchClass(unsigned int n) : number(n % 12) {}
     // Throws std::runtime_error for any character outside the notation.
     explicit PitchClass(char c);
 

@@ -47,7 +47,7 @@ void SetIndex::clear() {
 
 void SetIndex::grow() {
     std::vector<Slot> old = std::move(slots);
-    slots.assign(old.empty() ? 16 : old.size() * 2, Slot{kEmpty, -1});
+    slots.assign(old.empty() ? 16 : old.size() * 4, Slot{kEmpty, -1});
     used = 0;
     for (const Slot& slot : old) {
         if (slot.key != kEmpty) {

@@ -1,0 +1,272 @@
+// The model's searches, each beside its floor: the same candidate pairs enumerated with
+// pitch-class masks only, no results built. A search's cost above its floor is what it spends
+// on ordering, duplicate checks and results.
+#include <benchmark/benchmark.h>
+
+#include <bitset>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "model/mosaic.h"
+#include "model/pitch_set.h"
+#include "model/trichords.h"
+
+namespace {
+
+using Mask = std::uint16_t;
+constexpr Mask kAggregate = 0xfff;
+
+Mask maskOf(const PitchSet& s) {
+    Mask mask = 0;
+    for (const PitchClass& p : s.elements) {
+        mask = static_cast<Mask>(mask | (1u << p.number));
+    }
+    return mask;
+}
+
+Mask transposed(Mask mask, unsigned int t) {
+    return static_cast<Mask>(((mask << t) | (mask >> (12 - t))) & kAggregate);
+}
+
+Mask inverted(Mask mask) {
+    Mask result = mask & 1u;
+    for (unsigned int pc = 1; pc < 12; ++pc) {
+        if (mask & (1u << pc)) {
+            result = static_cast<Mask>(result | (1u << (12 - pc)));
+        }
+    }
+    return result;
+}
+
+// The masks of T0..T11 and I0..I11.
+struct Masks {
+    explicit Masks(Mask mask) {
+        for (unsigned int t = 0; t < 12; ++t) {
+            of[t] = transposed(mask, t);
+            of[t + 12] = transposed(inverted(mask), t);
+        }
+    }
+    Mask of[24];
+};
+
+// Bit counts of all 12-bit masks, as cheap as a count gets without processor-specific code.
+struct BitCounts {
+    BitCounts() {
+        for (unsigned int m = 1; m <= kAggregate; ++m) {
+            of[m] = static_cast<std::uint8_t>(of[m >> 1] + (m & 1u));
+        }
+    }
+    std::uint8_t of[kAggregate + 1] = {};
+};
+
+const BitCounts kBitCounts;
+
+// Calls visit(union) for every pair of transforms whose union has n pitch classes, in search
+// order.
+template <typename Visit>
+void forEachPair(Mask p, Mask q, unsigned int n, Visit visit) {
+    const Masks mp(p);
+    const Masks mq(q);
+    for (Mask u : mp.of) {
+        for (Mask v : mq.of) {
+            if (kBitCounts.of[u | v] == n) {
+                visit(static_cast<Mask>(u | v));
+            }
+        }
+    }
+}
+
+std::vector<Mask> pairUnions(Mask p, Mask q, unsigned int n) {
+    std::vector<Mask> unions;
+    forEachPair(p, q, n, [&](Mask u) { unions.push_back(u); });
+    return unions;
+}
+
+std::size_t pairCount(Mask p, Mask q, unsigned int n) {
+    std::size_t count = 0;
+    forEachPair(p, q, n, [&](Mask) { ++count; });
+    return count;
+}
+
+void GeneratedGroups(benchmark::State& state) {
+    const PitchSet p("047");
+    const PitchSet q("013");
+    for (auto _ : state) {
+        Mosaic m;
+        PitchSetCollection result;
+        m.generatedGroups(p, q, result, 6, true);
+        benchmark::DoNotOptimize(result.elements.data());
+    }
+}
+BENCHMARK(GeneratedGroups)->Unit(benchmark::kMicrosecond);
+
+void GeneratedGroupsFloor(benchmark::State& state) {
+    const Mask p = maskOf(PitchSet("047"));
+    const Mask q = maskOf(PitchSet("013"));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(pairCount(p, q, 6));
+    }
+}
+BENCHMARK(GeneratedGroupsFloor)->Unit(benchmark::kMicrosecond);
+
+void Hexachordal(benchmark::State& state) {
+    const PitchSet p("012345");
+    for (auto _ : state) {
+        Mosaic m;
+        PitchSetCollection result;
+        m.hexachordal(p, p, result);
+        benchmark::DoNotOptimize(result.elements.data());
+    }
+}
+BENCHMARK(Hexachordal)->Unit(benchmark::kMicrosecond);
+
+void HexachordalFloor(benchmark::State& state) {
+    const Mask p = maskOf(PitchSet("012345"));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(pairCount(p, p, 12));
+    }
+}
+BENCHMARK(HexachordalFloor)->Unit(benchmark::kMicrosecond);
+
+void Tetrachordal(benchmark::State& state) {
+    const PitchSet p("0123");
+    for (auto _ : state) {
+        Mosaic m;
+        PitchSetCollection result;
+        m.tetrachordal(p, p, p, result);
+        benchmark::DoNotOptimize(result.elements.data());
+    }
+}
+BENCHMARK(Tetrachordal)->Unit(benchmark::kMicrosecond);
+
+void TetrachordalFloor(benchmark::State& state) {
+    const Mask p = maskOf(PitchSet("0123"));
+    for (auto _ : state) {
+        std::size_t found = 0;
+        for (Mask octachord : pairUnions(p, p, 8)) {
+            found += pairCount(octachord, p, 12);
+        }
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(TetrachordalFloor)->Unit(benchmark::kMicrosecond);
+
+void Trichordal(benchmark::State& state) {
+    const PitchSet p("012");
+    for (auto _ : state) {
+        Mosaic m;
+        PitchSetCollection result;
+        m.trichordal(p, p, p, p, result);
+        benchmark::DoNotOptimize(result.elements.data());
+    }
+}
+BENCHMARK(Trichordal)->Unit(benchmark::kMicrosecond);
+
+void TrichordalFloor(benchmark::State& state) {
+    const Mask p = maskOf(PitchSet("012"));
+    for (auto _ : state) {
+        const std::vector<Mask> a = pairUnions(p, p, 6);
+        const std::vector<Mask> b = pairUnions(p, p, 6);
+        std::size_t found = 0;
+        for (Mask x : a) {
+            for (Mask y : b) {
+                found += (x | y) == kAggregate;
+            }
+        }
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(TrichordalFloor)->Unit(benchmark::kMicrosecond);
+
+void TrichordalGenerators(benchmark::State& state) {
+    const PitchSet h("012345");
+    for (auto _ : state) {
+        Mosaic m;
+        PitchSetCollection result;
+        m.trichordalGenerators(h, result);
+        benchmark::DoNotOptimize(result.elements.data());
+    }
+}
+BENCHMARK(TrichordalGenerators)->Unit(benchmark::kMicrosecond);
+
+void TrichordalGeneratorsFloor(benchmark::State& state) {
+    const Trichords rows;
+    std::vector<Mask> trichords;
+    for (const PitchSet& row : rows.elements) {
+        trichords.push_back(maskOf(row));
+    }
+    const Masks hexachord(maskOf(PitchSet("012345")));
+    for (auto _ : state) {
+        std::bitset<4096> inClass;
+        for (Mask m : hexachord.of) {
+            inClass.set(m);
+        }
+        std::size_t found = 0;
+        for (std::size_t i = 0; i < trichords.size(); ++i) {
+            for (std::size_t j = i; j < trichords.size(); ++j) {
+                forEachPair(trichords[i], trichords[j], 6,
+                            [&](Mask u) { found += inClass.test(u); });
+            }
+        }
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(TrichordalGeneratorsFloor)->Unit(benchmark::kMicrosecond);
+
+void PermutationsOfPairs(benchmark::State& state) {
+    const PitchSet aggregate("0123456789ab");
+    for (auto _ : state) {
+        std::vector<PitchSet> out;
+        benchmark::DoNotOptimize(aggregate.permutations(2, out));
+    }
+}
+BENCHMARK(PermutationsOfPairs)->Unit(benchmark::kMicrosecond);
+
+void PrimeFormOfAllSets(benchmark::State& state) {
+    std::vector<PitchSet> sets;
+    for (unsigned int mask = 1; mask < 4096; ++mask) {
+        PitchSet s("");
+        for (unsigned int pc = 0; pc < 12; ++pc) {
+            if (mask & (1u << pc)) {
+                s.add(pc);
+            }
+        }
+        sets.push_back(s);
+    }
+    for (auto _ : state) {
+        for (const PitchSet& s : sets) {
+            PitchSet prime = s;
+            prime.primeForm();
+            benchmark::DoNotOptimize(prime.elements.data());
+        }
+    }
+}
+BENCHMARK(PrimeFormOfAllSets)->Unit(benchmark::kMicrosecond);
+
+// What holding a search's results costs by itself: copying the finished result list makes the
+// same allocations (elements and comment of every member) that building it does.
+template <typename Search>
+void CopyOfResults(benchmark::State& state, Search search) {
+    Mosaic m;
+    PitchSetCollection result;
+    search(m, result);
+    state.counters["results"] = static_cast<double>(result.cardinality());
+    for (auto _ : state) {
+        PitchSetCollection copy = result;
+        benchmark::DoNotOptimize(copy.elements.data());
+    }
+}
+
+BENCHMARK_CAPTURE(CopyOfResults, GeneratedGroups, [](Mosaic& m, PitchSetCollection& r) {
+    m.generatedGroups(PitchSet("047"), PitchSet("013"), r, 6, true);
+})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CopyOfResults, Hexachordal, [](Mosaic& m, PitchSetCollection& r) {
+    m.hexachordal(PitchSet("012345"), PitchSet("012345"), r);
+})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CopyOfResults, Trichordal, [](Mosaic& m, PitchSetCollection& r) {
+    const PitchSet p("012");
+    m.trichordal(p, p, p, p, r);
+})->Unit(benchmark::kMicrosecond);
+
+}  // namespace
