@@ -1,0 +1,436 @@
+// The main window: menus, toolbars, panes, status bar, title, layout reset, the message board
+// and the close sequence.
+#include <wx/app.h>
+#include <wx/aui/aui.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/statusbr.h>
+#include <wx/stockitem.h>
+#include <wx/toolbar.h>
+
+#include <vector>
+
+#include "app/app_frame.h"
+#include "app/common_prefs.h"
+#include "app/message_board.h"
+#include "editor/edit.h"
+#include "editor/ids.h"
+#include "tests/gui/gui_test_support.h"
+
+namespace {
+
+constexpr int SEP = wxID_SEPARATOR;
+
+struct ItemWant {
+    int id;
+    const char* label;
+    const char* help;
+    int pictureHeight;  // 0: no picture
+};
+
+struct MenuWant {
+    const char* title;
+    std::vector<ItemWant> items;
+};
+
+const std::vector<MenuWant> kMenus = {
+    {"&File",
+     {{wxID_SAVE, "&Save...\tCtrl-S", "Save current data", 15},
+      {wxID_SAVEAS, "Save &as ..\tCtrl+Shift+S", "", 0},
+      {wxID_CLOSE, "&Close\tCtrl+W", "", 0},
+      {SEP, "", "", 0},
+      {wxID_PRINT_SETUP, "Print Set&up ..", "", 0},
+      {wxID_PREVIEW, "Print Pre&view\tCtrl+Shift+P", "Preview current document", 15},
+      {wxID_PRINT, "&Print ..\tCtrl+P", "Print current document", 15},
+      {SEP, "", "", 0},
+      {wxID_EXIT, "&Quit\tCtrl+Q", "", 0}}},
+    {"&Edit",
+     {{wxID_COPY, "&Copy\tCtrl+C", "Copy selected text", 15},
+      {SEP, "", "", 0},
+      {wxID_FIND, "&Find\tCtrl+F", "", 0},
+      {myID_FIND_NEXT, "Find &next\tF3", "", 0},
+      {SEP, "", "", 0},
+      {wxID_SELECTALL, "&Select all\tCtrl+A", "", 0},
+      {myID_SELECT_LINE, "Select &line\tCtrl+L", "", 0},
+      {SEP, "", "", 0},
+      {myID_CLEAR_MESSAGES, "&Clear messages\tCtrl+E", "", 0},
+      {SEP, "", "", 0},
+      {wxID_PREFERENCES, "&Preferences ..", "", 0}}},
+    {"&Analyse",
+     {{myID_ENTER_SET, "&Pitch class set...\tCtrl-J", "Ask user for a set of pitch classes", 16},
+      {SEP, "", "", 0},
+      {myID_COMMON_TONES, "Common to&nes...\tCtrl-K",
+       "Ask user for 2 groups of notes and search for common tones on transpositions", 0},
+      {SEP, "", "", 0},
+      {myID_Z_TRICHORDS, "Z-related &trichords...\tF3",
+       "Search trichords for the same interval vector", 0},
+      {myID_Z_TETRACHORDS, "Z-related t&etrachords...\tF4",
+       "Search tetrachords for the same interval vector", 0},
+      {myID_Z_HEXACHORDS, "Z-related &hexachords...\tF6",
+       "Search hexachords for the same interval vector", 0},
+      {SEP, "", "", 0},
+      {myID_TRIANG_RELAT, "Triangular &relationship...\tCtrl-R",
+       "Search an aggregates for hexachords", 0},
+      {SEP, "", "", 0},
+      {myID_GENERATED_HEXACHORDS, "&Generated hexachords...\tCtrl-G",
+       "Ask user for 2 trichords to generate hexachords", 0},
+      {myID_TRICHORDAL_GENERATORS, "&Trichordal generators..\tCtrl-T",
+       "Ask user for 1 hexachord to slice in trichords", 0}}},
+    {"&Generate",
+     {{myID_TRICHORDAL_MOSAIC, "Trichordal &mosaic...\tCtrl-3",
+       "Ask user for 4 trichords to create a mosaic", 16},
+      {myID_TETRACHORDAL_MOSAIC, "Tetrachordal m&osaic...\tCtrl-4",
+       "Ask user for 3 tetrachords to create a mosaic", 16},
+      {myID_HEXACHORDAL_MOSAIC, "&Hexachordal mosaic...\tCtrl-6",
+       "Ask user for 2 hexachords to create a mosaic", 0}}},
+    {"&Tools",
+     {{myID_SPELL, "&Pitch class spell...", "Spell sets of pitch classes", 0},
+      {SEP, "", "", 0},
+      {myID_GROUP_PERMUTATIONS, "&Group permutations...\tCtrl-P",
+       "Ask user for an aggregate to calculate group permutations", 0},
+      {SEP, "", "", 0},
+      {myID_LIST_TRICHORDS, "&Trichords list...", "List all trichords", 0},
+      {myID_LIST_TETRACHORDS, "T&etrachords list...", "List all tetrachords", 0},
+      {myID_LIST_HEXACHORDS, "&Hexachords list...", "List all hexachords", 0},
+      {SEP, "", "", 0},
+      {myID_RESET_LAYOUT, "&Reset layout ", "Reload default layout", 0}}},
+    {"&Help", {{wxID_ABOUT, "&About ..\tShift+F1", "Show program info", 15}}},
+};
+
+struct ToolWant {
+    int id;
+    const char* shortHelp;
+    int pictureHeight;
+};
+
+class AppFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        guitest::ResetSettings();
+        frame = guitest::NewFrame();
+        edit = frame->GetEdit();
+    }
+    void TearDown() override {
+        if (edit) {
+            edit->SetSavePoint();  // so that no save question remains at teardown
+        }
+        guitest::DestroyFrame(frame);
+    }
+
+    void Command(int id) {
+        wxCommandEvent ev(wxEVT_MENU, id);
+        ev.SetEventObject(frame);
+        frame->ProcessWindowEvent(ev);
+    }
+
+    wxToolBar* Toolbar(const char* pane) {
+        return wxDynamicCast(frame->GetLayoutManager().GetPane(pane).window, wxToolBar);
+    }
+
+    void ExpireUpdateTimer() {
+        wxTimer timer;
+        wxTimerEvent expired(timer);
+        frame->OnTimerEvent(expired);
+    }
+
+    // A report appended the way the analysis commands do it.
+    void AppendReport(const wxString& text) {
+        edit->SetReadOnly(false);
+        edit->AppendText(text);
+        edit->SetReadOnly(true);
+    }
+
+    AppFrame* frame = nullptr;
+    Edit* edit = nullptr;
+};
+
+TEST_F(AppFrameTest, MenusHoldEveryItemWithItsLabelHelpIdentifierAndPicture) {
+    wxMenuBar* bar = frame->GetMenuBar();
+    ASSERT_EQ(bar->GetMenuCount(), kMenus.size());
+    for (size_t m = 0; m < kMenus.size(); ++m) {
+        SCOPED_TRACE(kMenus[m].title);
+        EXPECT_EQ(bar->GetMenuLabel(m), kMenus[m].title);
+        const wxMenuItemList& items = bar->GetMenu(m)->GetMenuItems();
+        ASSERT_EQ(items.size(), kMenus[m].items.size());
+        size_t i = 0;
+        for (const wxMenuItem* item : items) {
+            const ItemWant& want = kMenus[m].items[i++];
+            SCOPED_TRACE(want.label);
+            if (want.id == SEP) {
+                EXPECT_TRUE(item->IsSeparator());
+                continue;
+            }
+            EXPECT_EQ(item->GetId(), want.id);
+            EXPECT_EQ(item->GetItemLabel(), want.label);
+            // wx gives a stock command its stock help when the item brings none.
+            const wxString help = *want.help || !wxIsStockID(want.id)
+                                      ? wxString(want.help)
+                                      : wxGetStockHelpString(want.id);
+            EXPECT_EQ(item->GetHelp(), help);
+            const wxBitmap picture = item->GetBitmap();
+            if (want.pictureHeight == 0) {
+                EXPECT_FALSE(picture.IsOk());
+            } else {
+                ASSERT_TRUE(picture.IsOk());
+                EXPECT_EQ(picture.GetSize(), wxSize(16, want.pictureHeight));
+            }
+        }
+    }
+}
+
+TEST_F(AppFrameTest, FindItemsStartDisabledAndTheEditorEnablesThem) {
+    wxMenuBar* bar = frame->GetMenuBar();
+    EXPECT_FALSE(bar->IsEnabled(wxID_FIND));
+    EXPECT_FALSE(bar->IsEnabled(myID_FIND_NEXT));
+    EXPECT_TRUE(bar->IsEnabled(wxID_SELECTALL));
+
+    // The editor answers the update-UI requests the frame forwards.
+    const auto enabled = [&](int id) {
+        wxUpdateUIEvent ev(id);
+        ev.SetEventObject(frame);
+        frame->ProcessWindowEvent(ev);
+        return ev.GetSetEnabled() && ev.GetEnabled();
+    };
+    EXPECT_TRUE(enabled(wxID_FIND));
+    EXPECT_TRUE(enabled(myID_FIND_NEXT));
+    EXPECT_FALSE(enabled(wxID_COPY));
+    EXPECT_FALSE(enabled(wxID_SELECTALL));
+    EXPECT_FALSE(enabled(myID_SELECT_LINE));
+    AppendReport("047\n");
+    edit->SetSelection(0, 3);
+    EXPECT_TRUE(enabled(wxID_COPY));
+    EXPECT_TRUE(enabled(wxID_SELECTALL));
+    EXPECT_TRUE(enabled(myID_SELECT_LINE));
+}
+
+TEST_F(AppFrameTest, ToolbarsHoldTheirToolsInOrder) {
+    const struct {
+        const char* pane;
+        std::vector<ToolWant> tools;
+    } bars[] = {
+        {"tb1",
+         {{wxID_SAVE, "Save", 15},
+          {wxID_PREVIEW, "Preview", 15},
+          {wxID_PRINT, "Print", 15},
+          {SEP, "", 0},
+          {wxID_COPY, "Copy", 15},
+          {SEP, "", 0},
+          {wxID_ABOUT, "About...", 15}}},
+        {"tb2",
+         {{myID_ENTER_SET, "Analyse", 16},
+          {SEP, "", 0},
+          {myID_TRICHORDAL_MOSAIC, "Trichordal", 16},
+          {myID_TETRACHORDAL_MOSAIC, "Tetrachordal", 16}}},
+    };
+    for (const auto& bar : bars) {
+        SCOPED_TRACE(bar.pane);
+        wxToolBar* tb = Toolbar(bar.pane);
+        ASSERT_NE(tb, nullptr);
+        EXPECT_EQ(tb->GetName(), "toolbar");
+        EXPECT_TRUE(tb->HasFlag(wxTB_FLAT));
+        EXPECT_TRUE(tb->HasFlag(wxTB_NODIVIDER));
+        ASSERT_EQ(tb->GetToolsCount(), bar.tools.size());
+        for (size_t i = 0; i < bar.tools.size(); ++i) {
+            const ToolWant& want = bar.tools[i];
+            const wxToolBarToolBase* tool = tb->GetToolByPos(static_cast<int>(i));
+            if (want.id == SEP) {
+                EXPECT_TRUE(tool->IsSeparator()) << i;
+                continue;
+            }
+            EXPECT_EQ(tool->GetId(), want.id) << i;
+            EXPECT_EQ(tool->GetShortHelp(), want.shortHelp) << i;
+            EXPECT_EQ(tool->GetLongHelp(), "") << i;
+            EXPECT_EQ(tool->GetLabel(), "") << i;
+            EXPECT_EQ(tool->GetNormalBitmap().GetSize(), wxSize(16, want.pictureHeight)) << i;
+        }
+    }
+}
+
+TEST_F(AppFrameTest, PanesAreDockedAsBuilt) {
+    wxAuiManager& mgr = frame->GetLayoutManager();
+    EXPECT_EQ(mgr.GetAllPanes().size(), 4u);
+
+    const wxAuiPaneInfo& messages = mgr.GetPane("edit1");
+    EXPECT_EQ(messages.window, frame->GetMessageBoard());
+    EXPECT_EQ(messages.caption, "Messages");
+    EXPECT_EQ(messages.dock_direction, wxAUI_DOCK_BOTTOM);
+    EXPECT_EQ(messages.dock_layer, 0);
+    EXPECT_EQ(messages.dock_row, 0);
+    EXPECT_EQ(messages.dock_pos, 0);
+    EXPECT_FALSE(messages.HasCloseButton());
+    EXPECT_TRUE(messages.HasMaximizeButton());
+    EXPECT_TRUE(messages.HasCaption());
+
+    const wxAuiPaneInfo& workspace = mgr.GetPane("edit2");
+    EXPECT_EQ(workspace.window, edit);
+    EXPECT_EQ(workspace.caption, "Workspace");
+    EXPECT_EQ(workspace.dock_direction, wxAUI_DOCK_CENTER);
+    EXPECT_FALSE(workspace.HasCloseButton());
+    EXPECT_TRUE(workspace.HasMaximizeButton());
+
+    for (const char* name : {"tb1", "tb2"}) {
+        SCOPED_TRACE(name);
+        const wxAuiPaneInfo& tb = mgr.GetPane(name);
+        EXPECT_TRUE(tb.IsToolbar());
+        EXPECT_TRUE(tb.HasGripper());
+        EXPECT_FALSE(tb.HasCaption());
+        EXPECT_FALSE(tb.IsResizable());
+        EXPECT_EQ(tb.dock_direction, wxAUI_DOCK_TOP);
+        EXPECT_EQ(tb.dock_layer, 10);
+        EXPECT_EQ(tb.dock_row, 1);
+        EXPECT_FALSE(tb.IsLeftDockable());
+        EXPECT_FALSE(tb.IsRightDockable());
+        EXPECT_TRUE(tb.IsTopDockable());
+        EXPECT_FALSE(tb.HasCloseButton());
+    }
+    EXPECT_EQ(mgr.GetPane("tb1").caption, "Standard toolbar");
+    EXPECT_EQ(mgr.GetPane("tb2").caption, "Audio toolbar");
+
+    EXPECT_EQ(frame->GetMessageBoard()->GetName(), "listBox");
+    EXPECT_EQ(frame->GetMessageBoard()->GetClassInfo()->GetClassName(), wxString("MessageBoard"));
+    EXPECT_TRUE(edit->GetReadOnly());
+}
+
+TEST_F(AppFrameTest, StatusBarHasTwoFieldsAndShowsTheCaretOneBased) {
+    wxStatusBar* status = frame->GetStatusBar();
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->GetFieldsCount(), 2);
+    EXPECT_EQ(status->GetId(), myID_STATUSBAR);
+    EXPECT_EQ(status->GetName(), "status_line");
+    EXPECT_TRUE(status->HasFlag(wxSTB_SIZEGRIP));
+
+    guitest::ProcessIdle();
+    EXPECT_EQ(status->GetStatusText(1), "Line: 1, Col: 1");
+
+    AppendReport("0 4 7\nab\n");
+    edit->GotoPos(edit->PositionFromLine(1) + 2);
+    ExpireUpdateTimer();  // so that the next idle refreshes at once
+    guitest::ProcessIdle();
+    EXPECT_EQ(status->GetStatusText(1), "Line: 2, Col: 3");
+}
+
+TEST_F(AppFrameTest, TitleNamesTheVersionAndAnySavedDocument) {
+    const auto refreshedTitle = [&] {
+        ExpireUpdateTimer();
+        guitest::ProcessIdle();
+        return frame->GetTitle();
+    };
+    EXPECT_EQ(refreshedTitle(), "Tonfeld, ver. 1.0.0");
+
+    AppendReport("report\n");  // modified, but no file name yet
+    EXPECT_EQ(refreshedTitle(), "Tonfeld, ver. 1.0.0");
+
+    edit->m_fileName = "report.txt";
+    EXPECT_EQ(refreshedTitle(), "Tonfeld, ver. 1.0.0 - [report.txt *] <RO>");
+    edit->SetSavePoint();
+    EXPECT_EQ(refreshedTitle(), "Tonfeld, ver. 1.0.0 - [report.txt] <RO>");
+    edit->SetReadOnly(false);
+    EXPECT_EQ(refreshedTitle(), "Tonfeld, ver. 1.0.0 - [report.txt]");
+
+    // Closing the document empties it and drops the name from the title.
+    Command(wxID_CLOSE);
+    EXPECT_EQ(edit->GetTextLength(), 0);
+    EXPECT_EQ(refreshedTitle(), "Tonfeld, ver. 1.0.0");
+}
+
+TEST_F(AppFrameTest, ResetLayoutRestoresThePanesAsBuilt) {
+    wxAuiManager& mgr = frame->GetLayoutManager();
+    mgr.GetPane("edit1").Float();
+    mgr.GetPane("tb2").Row(3).Layer(2);
+    mgr.Update();
+    ASSERT_TRUE(mgr.GetPane("edit1").IsFloating());
+
+    Command(myID_RESET_LAYOUT);
+    EXPECT_TRUE(mgr.GetPane("edit1").IsDocked());
+    EXPECT_EQ(mgr.GetPane("edit1").dock_direction, wxAUI_DOCK_BOTTOM);
+    EXPECT_EQ(mgr.GetPane("tb2").dock_row, 1);
+    EXPECT_EQ(mgr.GetPane("tb2").dock_layer, 10);
+}
+
+TEST_F(AppFrameTest, ResetLayoutIgnoresTheLayoutLoadedAtStartUp) {
+    wxAuiManager& mgr = frame->GetLayoutManager();
+    mgr.GetPane("edit1").Float();
+    mgr.Update();
+    g_CommonPrefs.currentLayout = mgr.SavePerspective();
+    const wxString builtIn = frame->GetDefaultLayout();
+    guitest::DestroyFrame(frame);
+
+    frame = guitest::NewFrame();
+    edit = frame->GetEdit();
+    wxAuiManager& restarted = frame->GetLayoutManager();
+    EXPECT_TRUE(restarted.GetPane("edit1").IsFloating());
+    EXPECT_EQ(frame->GetDefaultLayout(), builtIn);
+
+    Command(myID_RESET_LAYOUT);
+    EXPECT_TRUE(restarted.GetPane("edit1").IsDocked());
+    // Only the next accepted close replaces the saved layout.
+    EXPECT_NE(g_CommonPrefs.currentLayout, builtIn);
+}
+
+TEST_F(AppFrameTest, ClearMessagesEmptiesTheBoardOnly) {
+    MessageBoard* board = frame->GetMessageBoard();
+    board->Append("first failure");
+    board->Append("second failure");
+    ASSERT_EQ(board->GetCount(), 2u);
+    EXPECT_EQ(board->GetString(0), "first failure");
+    AppendReport("report stays\n");
+
+    Command(myID_CLEAR_MESSAGES);
+    EXPECT_EQ(board->GetCount(), 0u);
+    EXPECT_EQ(edit->GetText(), "report stays\n");
+
+    Command(myID_CLEAR_MESSAGES);  // on an empty board
+    EXPECT_EQ(board->GetCount(), 0u);
+    EXPECT_EQ(edit->GetText(), "report stays\n");
+}
+
+TEST_F(AppFrameTest, EditCommandsReachTheEditor) {
+    AppendReport("012\n345\n");
+    Command(wxID_SELECTALL);
+    EXPECT_EQ(edit->GetSelectedText(), "012\n345\n");
+
+    edit->GotoPos(1);
+    Command(myID_SELECT_LINE);
+    EXPECT_EQ(edit->GetSelectedText(), "012\n");
+}
+
+TEST_F(AppFrameTest, QuitAnsweredCancelKeepsTheProgramAndTheSettings) {
+    AppendReport("unsaved report\n");
+    wxTEST_DIALOG(Command(wxID_EXIT),
+                  wxExpectModal<wxMessageDialog>(wxCANCEL).Describe("the save question"));
+    EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(frame));
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_EQ(edit->GetText(), "unsaved report\n");
+    EXPECT_TRUE(edit->Modified());
+    EXPECT_TRUE(g_CommonPrefs.currentLayout.empty());
+    EXPECT_EQ(guitest::SettingsText().find("[Location]"), std::string::npos);
+}
+
+TEST_F(AppFrameTest, CloseAnsweredNoEmptiesTheReportAndStoresLayoutAndGeometry) {
+    AppendReport("unsaved report\n");
+    frame->SetSize(wxRect(120, 90, 700, 500));
+    const wxRect rect = frame->GetRect();
+
+    wxTEST_DIALOG(frame->Close(), wxExpectModal<wxMessageDialog>(wxNO));
+    EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(frame));
+    EXPECT_EQ(edit->GetTextLength(), 0);
+    EXPECT_EQ(g_CommonPrefs.currentLayout, frame->GetLayoutManager().SavePerspective());
+    const std::string text = guitest::SettingsText();
+    EXPECT_NE(text.find("[Location]"), std::string::npos) << text;
+    EXPECT_NE(text.find("Width=" + std::to_string(rect.width)), std::string::npos) << text;
+    EXPECT_NE(text.find("Height=" + std::to_string(rect.height)), std::string::npos) << text;
+    edit = nullptr;
+}
+
+TEST_F(AppFrameTest, CloseOfAnUnmodifiedReportAsksNothing) {
+    AppendReport("saved report\n");
+    edit->SetSavePoint();
+    edit->m_fileName = "/tmp/report.txt";
+    Command(wxID_CLOSE);  // an unexpected dialog would fail the test
+    EXPECT_EQ(edit->GetTextLength(), 0);
+    EXPECT_TRUE(edit->m_fileName.empty());
+    EXPECT_TRUE(edit->GetReadOnly());
+    EXPECT_FALSE(edit->Modified());
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#include "tests/gui/gui_test_support.h"
+
+#include <wx/app.h>
+#include <wx/cmndata.h>
+#include <wx/filefn.h>
+#include <wx/utils.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "app/app_frame.h"
+#include "app/app_info.h"
+#include "app/common_prefs.h"
+#include "app/print_settings.h"
+
+namespace guitest {
+
+wxString SettingsPath() {
+    return wxGetHomeDir() + "/." + APP_NAME;
+}
+
+std::string SettingsText() {
+    std::ifstream in(SettingsPath().utf8_string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void ResetSettings() {
+    std::remove(SettingsPath().utf8_string().c_str());
+    g_CommonPrefs = g_CommonPrefsDefault;
+}
+
+void WriteSettings(const std::string& text) {
+    std::ofstream(SettingsPath().utf8_string()) << text;
+}
+
+AppFrame* NewFrame() {
+    auto* frame = new AppFrame(*g_appname);
+    frame->Layout();
+    frame->Show(true);
+    return frame;
+}
+
+void DestroyFrame(AppFrame* frame) {
+    if (frame && !wxTheApp->IsScheduledForDestruction(frame)) {
+        frame->Destroy();
+    }
+    ProcessIdle();
+}
+
+void ProcessIdle() {
+    wxTheApp->ProcessIdle();
+}
+
+}  // namespace guitest

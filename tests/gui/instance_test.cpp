@@ -1,0 +1,142 @@
+// The real program, started twice by one user: the second start reports the running instance
+// and ends without a window and without touching the settings; the first one writes its
+// settings when it is quit.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include <chrono>
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/gui/gui_test_support.h"
+
+extern char** environ;
+
+namespace {
+
+const char* const kProgram = TONFELD_BINARY_DIR "/app/tonfeld";
+
+struct Window {
+    std::string name;
+    int x, y, width, height;
+};
+
+// The named top-level windows of the display, from xwininfo.
+std::vector<Window> Windows() {
+    std::vector<Window> windows;
+    FILE* out = popen("xwininfo -root -tree 2>/dev/null", "r");
+    if (!out) {
+        return windows;
+    }
+    static const std::regex line(
+        R"re("([^"]*)":.*\s(\d+)x(\d+)[+-]-?\d+[+-]-?\d+\s+\+(-?\d+)\+(-?\d+))re");
+    char buffer[1024];
+    while (fgets(buffer, sizeof buffer, out)) {
+        std::cmatch m;
+        if (std::regex_search(buffer, m, line)) {
+            windows.push_back(
+                {m[1], std::stoi(m[4]), std::stoi(m[5]), std::stoi(m[2]), std::stoi(m[3])});
+        }
+    }
+    pclose(out);
+    return windows;
+}
+
+int Count(const std::string& name) {
+    int n = 0;
+    for (const Window& w : Windows()) {
+        n += w.name == name;
+    }
+    return n;
+}
+
+// Waits up to ten seconds for a window of that name; false if none came.
+bool WaitFor(const std::string& name, Window* found = nullptr) {
+    for (int i = 0; i < 100; ++i) {
+        for (const Window& w : Windows()) {
+            if (w.name == name && w.width > 10) {
+                if (found) {
+                    *found = w;
+                }
+                return true;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
+pid_t Start() {
+    pid_t pid = 0;
+    char* argv[] = {const_cast<char*>(kProgram), nullptr};
+    EXPECT_EQ(posix_spawn(&pid, kProgram, nullptr, nullptr, argv, environ), 0);
+    return pid;
+}
+
+// The exit status, or -1 if the process did not end within ten seconds (it is then killed).
+int WaitExit(pid_t pid) {
+    for (int i = 0; i < 100; ++i) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return -1;
+}
+
+// Types into the window under the pointer: without a window manager the keyboard follows it.
+void KeyInto(const Window& w, int keycode, int modifiers) {
+    wxUIActionSimulator sim;
+    sim.MouseMove(w.x + w.width / 2, w.y + w.height / 2);
+    wxMilliSleep(200);
+    sim.Char(keycode, modifiers);
+    wxMilliSleep(200);
+}
+
+const char kFrameTitle[] = "Tonfeld, ver. 1.0.0";
+
+TEST(SingleInstance, SecondStartIsRefusedAndTheFirstWritesItsSettingsAtExit) {
+    guitest::ResetSettings();
+    guitest::WriteSettings("[Common]\nShowSplashScreen=0\n");
+
+    const pid_t first = Start();
+    Window frame;
+    ASSERT_TRUE(WaitFor(kFrameTitle, &frame));
+    const std::string settingsAtStart = guitest::SettingsText();
+    EXPECT_NE(settingsAtStart.find("[Installation]"), std::string::npos) << settingsAtStart;
+
+    const pid_t second = Start();
+    Window error;
+    const bool refused = WaitFor("Tonfeld Error", &error);
+    EXPECT_TRUE(refused) << "the second start showed no error";
+    EXPECT_EQ(Count(kFrameTitle), 1);
+    if (refused) {
+        KeyInto(error, WXK_RETURN, wxMOD_NONE);
+    }
+    const int secondStatus = WaitExit(second);
+    EXPECT_NE(secondStatus, 0);
+    EXPECT_NE(secondStatus, -1) << "the second instance did not end";
+    EXPECT_EQ(guitest::SettingsText(), settingsAtStart);
+    EXPECT_EQ(Count(kFrameTitle), 1);
+
+    KeyInto(frame, 'Q', wxMOD_CONTROL);
+    EXPECT_EQ(WaitExit(first), 0);
+    const std::string settingsAtExit = guitest::SettingsText();
+    EXPECT_NE(settingsAtExit.find("[Common]"), std::string::npos) << settingsAtExit;
+    EXPECT_NE(settingsAtExit.find("ShowSplashScreen=0"), std::string::npos) << settingsAtExit;
+    EXPECT_NE(settingsAtExit.find("CurrentLayout=layout2|"), std::string::npos) << settingsAtExit;
+    EXPECT_NE(settingsAtExit.find("[Location]"), std::string::npos) << settingsAtExit;
+}
+
+}  // namespace
