@@ -96,17 +96,6 @@ def clock_points(cx, cy, r):
             for k in range(12)]
 
 
-def pitch_clock(c, cx, cy, r, dot, ring_w, chord=(0, 4, 7), chord_fill=AMBER, marks=True):
-    """The program's motif: the circle of pitch classes with one set drawn as a polygon."""
-    pts = clock_points(cx, cy, r)
-    c.style(stroke=INK, width=ring_w).circle(cx, cy, r)
-    c.style(fill=chord_fill, stroke=INK, width=ring_w).polygon([pts[k] for k in chord])
-    if marks:
-        for k, (x, y) in enumerate(pts):
-            colour = CORAL if k in chord else PAPER
-            c.style(fill=colour, stroke=INK, width=ring_w * 0.8).circle(x, y, dot)
-
-
 def page(c, x0, y0, x1, y1, fold=2.0, fill=PAPER):
     c.style(fill=fill, stroke=INK, width=1.0).polygon(
         [(x0, y0), (x1 - fold, y0), (x1, y0 + fold), (x1, y1), (x0, y1)])
@@ -168,8 +157,13 @@ def help_():
 # --- 16 by 16 pictures: analysis and the two mosaics ---------------------------------------
 
 def analysis():
+    # At 16 pixels twelve dots blur into the ring: only the set's own three are marked.
     c = Canvas(16, 16)
-    pitch_clock(c, 8, 8, 6.2, 1.25, 0.9)
+    pts = clock_points(8, 8, 6.2)
+    c.style(fill=PAPER, stroke=INK, width=1.3).circle(8, 8, 6.2)
+    c.style(fill=AMBER, stroke=INK, width=0.9).polygon([pts[k] for k in (0, 4, 7)])
+    for k in (0, 4, 7):
+        c.style(fill=CORAL, stroke=INK, width=0.7).circle(pts[k][0], pts[k][1], 1.6)
     c.write("analysis.png")
 
 
