@@ -104,6 +104,26 @@ void KeyInto(const Window& w, int keycode, int modifiers) {
     wxMilliSleep(200);
 }
 
+// Clicks at a point of the screen.
+void ClickAt(int x, int y) {
+    wxUIActionSimulator sim;
+    sim.MouseMove(x, y);
+    wxMilliSleep(200);
+    sim.MouseClick();
+    wxMilliSleep(200);
+}
+
+// Ends a started program that a failed check left running.
+struct Reaper {
+    pid_t pid;
+    ~Reaper() {
+        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+};
+
 const char kFrameTitle[] = "Tonfeld, ver. 1.0.0";
 
 TEST(SingleInstance, SecondStartIsRefusedAndTheFirstWritesItsSettingsAtExit) {
@@ -111,12 +131,14 @@ TEST(SingleInstance, SecondStartIsRefusedAndTheFirstWritesItsSettingsAtExit) {
     guitest::WriteSettings("[Common]\nShowSplashScreen=0\n");
 
     const pid_t first = Start();
+    Reaper firstReaper{first};
     Window frame;
     ASSERT_TRUE(WaitFor(kFrameTitle, &frame));
     const std::string settingsAtStart = guitest::SettingsText();
     EXPECT_NE(settingsAtStart.find("[Installation]"), std::string::npos) << settingsAtStart;
 
     const pid_t second = Start();
+    Reaper secondReaper{second};
     Window error;
     const bool refused = WaitFor("Tonfeld Error", &error);
     EXPECT_TRUE(refused) << "the second start showed no error";
@@ -137,6 +159,41 @@ TEST(SingleInstance, SecondStartIsRefusedAndTheFirstWritesItsSettingsAtExit) {
     EXPECT_NE(settingsAtExit.find("ShowSplashScreen=0"), std::string::npos) << settingsAtExit;
     EXPECT_NE(settingsAtExit.find("CurrentLayout=layout2|"), std::string::npos) << settingsAtExit;
     EXPECT_NE(settingsAtExit.find("[Location]"), std::string::npos) << settingsAtExit;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Splash, ClosesItselfAfterThreeSecondsAndOnlyThenTheWindowOpens) {
+    guitest::ResetSettings();  // the splash is on by default
+    const auto started = std::chrono::steady_clock::now();
+    const pid_t program = Start();
+    Reaper reaper{program};
+    Window splash;
+    ASSERT_TRUE(WaitFor("Tonfeld", &splash));
+    EXPECT_EQ(Count(kFrameTitle), 0);
+    Window frame;
+    ASSERT_TRUE(WaitFor(kFrameTitle, &frame));
+    const auto waited = std::chrono::steady_clock::now() - started;
+    EXPECT_GE(waited, std::chrono::milliseconds(2900));
+    KeyInto(frame, 'Q', wxMOD_CONTROL);
+    EXPECT_EQ(WaitExit(program), 0);
+}
+
+TEST(Splash, OkClosesItAtOnce) {
+    guitest::ResetSettings();
+    const pid_t program = Start();
+    Reaper reaper{program};
+    Window splash;
+    ASSERT_TRUE(WaitFor("Tonfeld", &splash));
+    const auto pressed = std::chrono::steady_clock::now();
+    ClickAt(splash.x + splash.width / 2, splash.y + splash.height - 25);  // "OK", at the bottom
+    Window frame;
+    ASSERT_TRUE(WaitFor(kFrameTitle, &frame));
+    EXPECT_LT(std::chrono::steady_clock::now() - pressed, std::chrono::milliseconds(2500));
+    KeyInto(frame, 'Q', wxMOD_CONTROL);
+    EXPECT_EQ(WaitExit(program), 0);
 }
 
 }  // namespace
