@@ -89,130 +89,100 @@ std::size_t pairCount(Mask p, Mask q, unsigned int n) {
     return count;
 }
 
-void GeneratedGroups(benchmark::State& state) {
-    const PitchSet p("047");
-    const PitchSet q("013");
-    for (auto _ : state) {
-        Mosaic m;
-        PitchSetCollection result;
-        m.generatedGroups(p, q, result, 6, true);
-        benchmark::DoNotOptimize(result.elements.data());
-    }
+// The default entries of the search commands.
+void generatedGroups(Mosaic& m, PitchSetCollection& result) {
+    m.generatedGroups(PitchSet("047"), PitchSet("013"), result, 6, true);
 }
-BENCHMARK(GeneratedGroups)->Unit(benchmark::kMicrosecond);
-
-void GeneratedGroupsFloor(benchmark::State& state) {
-    const Mask p = maskOf(PitchSet("047"));
-    const Mask q = maskOf(PitchSet("013"));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(pairCount(p, q, 6));
-    }
+void hexachordal(Mosaic& m, PitchSetCollection& result) {
+    m.hexachordal(PitchSet("012345"), PitchSet("012345"), result);
 }
-BENCHMARK(GeneratedGroupsFloor)->Unit(benchmark::kMicrosecond);
-
-void Hexachordal(benchmark::State& state) {
-    const PitchSet p("012345");
-    for (auto _ : state) {
-        Mosaic m;
-        PitchSetCollection result;
-        m.hexachordal(p, p, result);
-        benchmark::DoNotOptimize(result.elements.data());
-    }
-}
-BENCHMARK(Hexachordal)->Unit(benchmark::kMicrosecond);
-
-void HexachordalFloor(benchmark::State& state) {
-    const Mask p = maskOf(PitchSet("012345"));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(pairCount(p, p, 12));
-    }
-}
-BENCHMARK(HexachordalFloor)->Unit(benchmark::kMicrosecond);
-
-void Tetrachordal(benchmark::State& state) {
+void tetrachordal(Mosaic& m, PitchSetCollection& result) {
     const PitchSet p("0123");
-    for (auto _ : state) {
-        Mosaic m;
-        PitchSetCollection result;
-        m.tetrachordal(p, p, p, result);
-        benchmark::DoNotOptimize(result.elements.data());
-    }
+    m.tetrachordal(p, p, p, result);
 }
-BENCHMARK(Tetrachordal)->Unit(benchmark::kMicrosecond);
-
-void TetrachordalFloor(benchmark::State& state) {
-    const Mask p = maskOf(PitchSet("0123"));
-    for (auto _ : state) {
-        std::size_t found = 0;
-        for (Mask octachord : pairUnions(p, p, 8)) {
-            found += pairCount(octachord, p, 12);
-        }
-        benchmark::DoNotOptimize(found);
-    }
-}
-BENCHMARK(TetrachordalFloor)->Unit(benchmark::kMicrosecond);
-
-void Trichordal(benchmark::State& state) {
+void trichordal(Mosaic& m, PitchSetCollection& result) {
     const PitchSet p("012");
+    m.trichordal(p, p, p, p, result);
+}
+void trichordalGenerators(Mosaic& m, PitchSetCollection& result) {
+    m.trichordalGenerators(PitchSet("012345"), result);
+}
+
+void Search(benchmark::State& state, void (*search)(Mosaic&, PitchSetCollection&)) {
     for (auto _ : state) {
         Mosaic m;
         PitchSetCollection result;
-        m.trichordal(p, p, p, p, result);
+        search(m, result);
         benchmark::DoNotOptimize(result.elements.data());
     }
 }
-BENCHMARK(Trichordal)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Search, GeneratedGroups, generatedGroups)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Search, Hexachordal, hexachordal)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Search, Tetrachordal, tetrachordal)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Search, Trichordal, trichordal)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Search, TrichordalGenerators, trichordalGenerators)
+    ->Unit(benchmark::kMicrosecond);
 
-void TrichordalFloor(benchmark::State& state) {
+// The floors: the candidate pairs of each search above, by mask.
+std::size_t generatedGroupsFloor() {
+    return pairCount(maskOf(PitchSet("047")), maskOf(PitchSet("013")), 6);
+}
+std::size_t hexachordalFloor() {
+    const Mask p = maskOf(PitchSet("012345"));
+    return pairCount(p, p, 12);
+}
+std::size_t tetrachordalFloor() {
+    const Mask p = maskOf(PitchSet("0123"));
+    std::size_t found = 0;
+    for (Mask octachord : pairUnions(p, p, 8)) {
+        found += pairCount(octachord, p, 12);
+    }
+    return found;
+}
+std::size_t trichordalFloor() {
     const Mask p = maskOf(PitchSet("012"));
-    for (auto _ : state) {
-        const std::vector<Mask> a = pairUnions(p, p, 6);
-        const std::vector<Mask> b = pairUnions(p, p, 6);
-        std::size_t found = 0;
-        for (Mask x : a) {
-            for (Mask y : b) {
-                found += (x | y) == kAggregate;
-            }
+    const std::vector<Mask> a = pairUnions(p, p, 6);
+    const std::vector<Mask> b = pairUnions(p, p, 6);
+    std::size_t found = 0;
+    for (Mask x : a) {
+        for (Mask y : b) {
+            found += (x | y) == kAggregate;
         }
-        benchmark::DoNotOptimize(found);
     }
+    return found;
 }
-BENCHMARK(TrichordalFloor)->Unit(benchmark::kMicrosecond);
+std::size_t trichordalGeneratorsFloor() {
+    static const std::vector<Mask> trichords = [] {
+        std::vector<Mask> masks;
+        for (const PitchSet& row : Trichords().elements) {
+            masks.push_back(maskOf(row));
+        }
+        return masks;
+    }();
+    std::bitset<kAggregate + 1> inClass;
+    for (Mask m : Masks(maskOf(PitchSet("012345"))).of) {
+        inClass.set(m);
+    }
+    std::size_t found = 0;
+    for (std::size_t i = 0; i < trichords.size(); ++i) {
+        for (std::size_t j = i; j < trichords.size(); ++j) {
+            forEachPair(trichords[i], trichords[j], 6, [&](Mask u) { found += inClass.test(u); });
+        }
+    }
+    return found;
+}
 
-void TrichordalGenerators(benchmark::State& state) {
-    const PitchSet h("012345");
+void Floor(benchmark::State& state, std::size_t (*floor)()) {
     for (auto _ : state) {
-        Mosaic m;
-        PitchSetCollection result;
-        m.trichordalGenerators(h, result);
-        benchmark::DoNotOptimize(result.elements.data());
+        benchmark::DoNotOptimize(floor());
     }
 }
-BENCHMARK(TrichordalGenerators)->Unit(benchmark::kMicrosecond);
-
-void TrichordalGeneratorsFloor(benchmark::State& state) {
-    const Trichords rows;
-    std::vector<Mask> trichords;
-    for (const PitchSet& row : rows.elements) {
-        trichords.push_back(maskOf(row));
-    }
-    const Masks hexachord(maskOf(PitchSet("012345")));
-    for (auto _ : state) {
-        std::bitset<4096> inClass;
-        for (Mask m : hexachord.of) {
-            inClass.set(m);
-        }
-        std::size_t found = 0;
-        for (std::size_t i = 0; i < trichords.size(); ++i) {
-            for (std::size_t j = i; j < trichords.size(); ++j) {
-                forEachPair(trichords[i], trichords[j], 6,
-                            [&](Mask u) { found += inClass.test(u); });
-            }
-        }
-        benchmark::DoNotOptimize(found);
-    }
-}
-BENCHMARK(TrichordalGeneratorsFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Floor, GeneratedGroups, generatedGroupsFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Floor, Hexachordal, hexachordalFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Floor, Tetrachordal, tetrachordalFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Floor, Trichordal, trichordalFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Floor, TrichordalGenerators, trichordalGeneratorsFloor)
+    ->Unit(benchmark::kMicrosecond);
 
 void PermutationsOfPairs(benchmark::State& state) {
     const PitchSet aggregate("0123456789ab");
@@ -246,8 +216,7 @@ BENCHMARK(PrimeFormOfAllSets)->Unit(benchmark::kMicrosecond);
 
 // What holding a search's results costs by itself: copying the finished result list makes the
 // same allocations (elements and comment of every member) that building it does.
-template <typename Search>
-void CopyOfResults(benchmark::State& state, Search search) {
+void CopyOfResults(benchmark::State& state, void (*search)(Mosaic&, PitchSetCollection&)) {
     Mosaic m;
     PitchSetCollection result;
     search(m, result);
@@ -257,16 +226,8 @@ void CopyOfResults(benchmark::State& state, Search search) {
         benchmark::DoNotOptimize(copy.elements.data());
     }
 }
-
-BENCHMARK_CAPTURE(CopyOfResults, GeneratedGroups, [](Mosaic& m, PitchSetCollection& r) {
-    m.generatedGroups(PitchSet("047"), PitchSet("013"), r, 6, true);
-})->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(CopyOfResults, Hexachordal, [](Mosaic& m, PitchSetCollection& r) {
-    m.hexachordal(PitchSet("012345"), PitchSet("012345"), r);
-})->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(CopyOfResults, Trichordal, [](Mosaic& m, PitchSetCollection& r) {
-    const PitchSet p("012");
-    m.trichordal(p, p, p, p, r);
-})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CopyOfResults, GeneratedGroups, generatedGroups)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CopyOfResults, Hexachordal, hexachordal)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CopyOfResults, Trichordal, trichordal)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
