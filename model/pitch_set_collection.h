@@ -14,8 +14,9 @@
 // kept beside `elements`. Every operation of the class keeps it exact. Because `elements` is
 // public, the index is also checked on use: members appended to `elements` directly are
 // indexed on the next lookup, a shrunken vector is indexed afresh, and a hit whose member no
-// longer matches triggers a fresh index. Code that rewrites members in place through
-// `elements` without changing their number must call reindex() afterwards.
+// longer matches triggers a fresh index. What these checks cannot see is a rewrite or reordering
+// of members through `elements` that keeps their number: code doing that must call reindex()
+// afterwards. The price is kept low on purpose, since the searches look up every candidate.
 class PitchSetCollection : public AbstractSet<PitchSet> {
 public:
     PitchSetCollection() = default;

@@ -238,6 +238,8 @@ TEST(Mosaic, TrichordalMosaics) {
     EXPECT_EQ(contents(result)[0], "0123456789ab ' t0(012)  t3(012)  t6(012)  t9(012)'");
     EXPECT_EQ(contents(result), contents(reference::trichordal(PitchSet("012"), PitchSet("012"),
                                                                PitchSet("012"), PitchSet("012"))));
+    m.trichordal(PitchSet("012"), PitchSet("012"), PitchSet("012"), PitchSet("012"), result);
+    EXPECT_EQ(result.cardinality(), 1152u);
 }
 
 TEST(Mosaic, MosaicsMatchThePlainSearch) {
