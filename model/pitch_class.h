@@ -9,6 +9,9 @@
 class PitchClass : public AbstractPitch {
 public:
     explicit PitchClass(unsigned int n) : number(n % 12) {}
+    // Without it PitchClass(12) would be ambiguous between the number and the character; the
+    // int is taken as the unsigned number it converts to.
+    explicit PitchClass(int n) : PitchClass(static_cast<unsigned int>(n)) {}
     // Throws std::runtime_error for any character outside the notation.
     explicit PitchClass(char c);
 

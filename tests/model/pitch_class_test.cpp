@@ -41,9 +41,10 @@ TEST(PitchClass, RejectsEveryOtherCharacterNamingIt) {
 }
 
 TEST(PitchClass, NumberIsTakenModuloTwelve) {
-    EXPECT_EQ(PitchClass(12u).get(), 0u);
+    EXPECT_EQ(PitchClass(12).get(), 0u);
     EXPECT_EQ(PitchClass(25u).get(), 1u);
-    EXPECT_EQ(PitchClass(11u).get(), 11u);
+    EXPECT_EQ(PitchClass(11).get(), 11u);
+    EXPECT_EQ(PitchClass('1').get(), 1u);
 }
 
 TEST(PitchClass, TransposesByAnySignedAmount) {
@@ -79,7 +80,7 @@ TEST(PitchClass, InversionAndM7AreInvolutions) {
 TEST(PitchClass, OrdersByNumber) {
     EXPECT_TRUE(PitchClass('9') < PitchClass('a'));
     EXPECT_FALSE(PitchClass('b') < PitchClass('B'));
-    EXPECT_FALSE(PitchClass(12u) < PitchClass('0'));
+    EXPECT_FALSE(PitchClass(12) < PitchClass('0'));
 }
 
 }  // namespace
