@@ -183,6 +183,9 @@ PitchSet PitchSet::closestLeft(PitchSet p, PitchSet q) {
 }
 
 PitchSet PitchSet::closestLeft(std::vector<PitchSet>& candidates) {
+    if (candidates.empty()) {
+        return PitchSet("");
+    }
     PitchSet best = candidates.front();
     for (std::size_t i = 1; i < candidates.size(); ++i) {
         const PitchSet& candidate = candidates[i];

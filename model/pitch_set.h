@@ -46,7 +46,7 @@ public:
 
     // The one of p and q that is more packed to the left; p on a tie.
     static PitchSet closestLeft(PitchSet p, PitchSet q);
-    // The most left-packed of a non-empty list; the earliest on a tie.
+    // The most left-packed of the list; the earliest on a tie (the empty set for an empty list).
     static PitchSet closestLeft(std::vector<PitchSet>& candidates);
     static int factorial(int n);
 

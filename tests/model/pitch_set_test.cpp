@@ -181,6 +181,8 @@ TEST(PitchSet, ClosestLeftPrefersTheFirstOnATie) {
     std::vector<PitchSet> candidates = {PitchSet("0158"), PitchSet("0148"), PitchSet("0147"),
                                         PitchSet("0258")};
     EXPECT_EQ(PitchSet::closestLeft(candidates).print(), "0148");
+    std::vector<PitchSet> none;
+    EXPECT_EQ(PitchSet::closestLeft(none).print(), "");
 }
 
 TEST(PitchSet, IntervalVectorAppends) {
