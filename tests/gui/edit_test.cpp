@@ -222,6 +222,25 @@ TEST_F(EditTest, SameKeysActInABareControl) {
     EXPECT_NE(bare->GetText(), "345");
 }
 
+TEST_F(EditTest, ScrollWidthCoversTheShownMargins) {
+    const struct {
+        bool lineNumbers, folding;
+    } cases[] = {{true, true}, {false, true}, {true, false}, {false, false}};
+    for (const auto& c : cases) {
+        g_CommonPrefs.lineNumberEnable = c.lineNumbers;
+        g_CommonPrefs.foldEnable = c.folding;
+        Edit* edit = NewEdit();
+        edit->SetClientSize(300, 200);
+        wxSizeEvent resized(edit->GetSize(), edit->GetId());
+        resized.SetEventObject(edit);
+        edit->GetEventHandler()->ProcessEvent(resized);
+        const int want = edit->GetClientSize().x + (c.lineNumbers ? BareLineNumberWidth() : 0) +
+                         (c.folding ? 16 : 0);
+        EXPECT_EQ(edit->GetScrollWidth(), want) << c.lineNumbers << c.folding;
+        edit->Destroy();
+    }
+}
+
 TEST_F(EditTest, SelectLineAndSelectAll) {
     Edit* edit = NewEdit();
     edit->SetText("first\nsecond\nlast");
