@@ -97,26 +97,26 @@ const MenuEntry kHelpMenu[] = {
     {wxID_ABOUT, "&About ..\tShift+F1", "Show program info", Art::Help, false},
 };
 
-struct MenuSpec {
+struct MenuTable {
     const char* title;
     const MenuEntry* entries;
     size_t count;
 };
 
 template <size_t N>
-constexpr MenuSpec Menu(const char* title, const MenuEntry (&entries)[N]) {
+constexpr MenuTable Menu(const char* title, const MenuEntry (&entries)[N]) {
     return {title, entries, N};
 }
 
-const MenuSpec kMenus[] = {
+const MenuTable kMenus[] = {
     Menu("&File", kFileMenu),         Menu("&Edit", kEditMenu),   Menu("&Analyse", kAnalyseMenu),
     Menu("&Generate", kGenerateMenu), Menu("&Tools", kToolsMenu), Menu("&Help", kHelpMenu),
 };
 
-wxMenu* BuildMenu(const MenuSpec& spec) {
+wxMenu* BuildMenu(const MenuTable& table) {
     auto* menu = new wxMenu;
-    for (size_t i = 0; i < spec.count; ++i) {
-        const MenuEntry& e = spec.entries[i];
+    for (size_t i = 0; i < table.count; ++i) {
+        const MenuEntry& e = table.entries[i];
         if (e.id == wxID_SEPARATOR) {
             menu->AppendSeparator();
             continue;
@@ -171,8 +171,8 @@ wxToolBar* BuildToolbar(wxWindow* parent, const ToolEntry (&tools)[N]) {
 }  // namespace
 
 void AppFrame::CreateMenu() {
-    for (const MenuSpec& spec : kMenus)
-        m_menuBar->Append(BuildMenu(spec), wxGetTranslation(spec.title));
+    for (const MenuTable& table : kMenus)
+        m_menuBar->Append(BuildMenu(table), wxGetTranslation(table.title));
     SetMenuBar(m_menuBar);
 }
 
