@@ -38,6 +38,10 @@ BasicParser::BasicParser(const std::string& fileName) {
         }
         m_values.insert_or_assign(section + "/" + key, PolyType(value));
     }
+    // A folder opens like a file but cannot be read; neither can a file whose reading fails
+    // part way. Its lines are not the file's content.
+    if (in.bad())
+        throw std::runtime_error("invalid stream specified\n\n");
 }
 
 std::string BasicParser::trim(const std::string& text, const char* chars) {
