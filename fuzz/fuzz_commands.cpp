@@ -1,0 +1,84 @@
+// Feeds an arbitrary entry to the report builder of an analysis command: the first byte picks
+// the command, the rest is the entry as typed into its prompt.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "commands/command_table.h"
+#include "commands/reports.h"
+#include "commands/tokenizer.h"
+#include "fuzz_check.h"
+
+namespace {
+
+constexpr std::size_t kAnalysisCommands = static_cast<std::size_t>(CommandId::Spell);
+
+std::string trimmed(const std::string& entry) {
+    const char* blanks = " \t\n\v\f\r";
+    std::string::size_type first = entry.find_first_not_of(blanks);
+    if (first == std::string::npos)
+        return std::string();
+    return entry.substr(first, entry.find_last_not_of(blanks) - first + 1);
+}
+
+// The refusals that follow from the entry's shape alone, without building any set.
+void checkShapeRefusal(const CommandInfo& info, const std::string& entry, const Outcome& outcome) {
+    std::size_t wanted = 0;
+    std::size_t got = 0;
+    if (info.input == InputForm::GroupList) {
+        Tokenizer<char> tokenizer;
+        tokenizer.split(entry, " ");
+        wanted = info.groups;
+        got = tokenizer.tokens.size();
+    } else if (info.id == CommandId::ZRelatedTrichords ||
+               info.id == CommandId::ZRelatedTetrachords ||
+               info.id == CommandId::ZRelatedHexachords) {
+        wanted = info.id == CommandId::ZRelatedTrichords     ? 3
+                 : info.id == CommandId::ZRelatedTetrachords ? 4
+                                                             : 6;
+        // The prompt counts characters: bytes that continue a UTF-8 sequence add none.
+        for (char c : trimmed(entry))
+            got += (static_cast<unsigned char>(c) & 0xc0u) != 0x80u;
+    } else {
+        return;
+    }
+    fuzzCheck(outcome.isRefusal() == (got != wanted), "refused exactly when the count is wrong",
+              entry);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0)
+        return 0;
+    const CommandId id = static_cast<CommandId>(data[0] % kAnalysisCommands);
+    const std::string entry(reinterpret_cast<const char*>(data + 1), size - 1);
+    const CommandInfo& info = commandInfo(id);
+    // The triangular relationship is the one report that opens with an empty line.
+    const std::string opening =
+        (id == CommandId::TriangRelat ? "\n" : "") + std::string(info.header);
+
+    const Outcome outcome = runCommand(id, entry);
+    switch (outcome.kind) {
+        case Outcome::Kind::Report:
+            fuzzCheck(outcome.caption.empty(), "a report has no caption");
+            fuzzCheck(startsWith(outcome.text, opening), "a report starts with its header",
+                      outcome.text);
+            fuzzCheck(endsWith(outcome.text, kSeparator), "a report ends with the separator",
+                      outcome.text);
+            break;
+        case Outcome::Kind::Refusal:
+            fuzzCheck(outcome.caption == info.refusalCaption, "the refusal caption",
+                      outcome.caption);
+            fuzzCheck(outcome.text == info.refusalMessage, "the refusal message", outcome.text);
+            break;
+        case Outcome::Kind::Error:
+            fuzzCheck(!outcome.text.empty() && outcome.caption.empty(),
+                      "an error is one non-empty Messages line", outcome.text);
+            break;
+        default:
+            fuzzCheck(false, "an outcome is a report, a refusal or an error");
+    }
+    checkShapeRefusal(info, entry, outcome);
+    return 0;
+}
