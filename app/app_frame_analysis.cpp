@@ -1,35 +1,64 @@
 #include "app/app_frame.h"
+#include "app/command_runner.h"
 
-// The analysis commands of the Analyse, Generate and Tools menus. Each asks for its entry, runs
-// the library's report builder for it and appends the report to m_edit (lifting the read-only
-// state for the one append) or the error line to m_msgBoard.
+// The analysis commands of the Analyse, Generate and Tools menus and of the Audio toolbar.
 
-void AppFrame::OnZRelatedTrichords(wxCommandEvent&) {}
+void AppFrame::OnZRelatedTrichords(wxCommandEvent&) {
+    RunAnalysisCommand(*this, CommandId::ZRelatedTrichords);
+}
 
-void AppFrame::OnZRelatedTetrachords(wxCommandEvent&) {}
+void AppFrame::OnZRelatedTetrachords(wxCommandEvent&) {
+    RunAnalysisCommand(*this, CommandId::ZRelatedTetrachords);
+}
 
-void AppFrame::OnZRelatedHexachords(wxCommandEvent&) {}
+void AppFrame::OnZRelatedHexachords(wxCommandEvent&) {
+    RunAnalysisCommand(*this, CommandId::ZRelatedHexachords);
+}
 
-void AppFrame::OnTriangRelat(wxCommandEvent&) {}
+void AppFrame::OnTriangRelat(wxCommandEvent&) {
+    RunAnalysisCommand(*this, CommandId::TriangRelat);
+}
 
-void AppFrame::OnEnterSet(wxCommandEvent&) {}
+void AppFrame::OnEnterSet(wxCommandEvent&) {
+    RunAnalysisCommand(*this, CommandId::EnterSet);
+}
 
-void AppFrame::OnTrichordalMosaic(wxCommandEvent&) {}
+void AppFrame::OnTrichordalMosaic(wxCommandEvent&) {
+    RunAnalysisCommand(*this, CommandId::TrichordalMosaic);
+}
 
-void AppFrame::OnTetrachordalMosaic(wxCommandEvent&) {}
+void AppFrame::OnTetrachordalMosaic(wxCommandEvent&) {
+    RunAnalysisCommand(*this, CommandId::TetrachordalMosaic);
+}
 
-void AppFrame::OnHexachordalMosaic(wxCommandEvent&) {}
+void AppFrame::OnHexachordalMosaic(wxCommandEvent&) {
+    RunAnalysisCommand(*this, CommandId::HexachordalMosaic);
+}
 
-void AppFrame::OnGeneratedHexachords(wxCommandEvent&) {}
+void AppFrame::OnGeneratedHexachords(wxCommandEvent&) {
+    RunAnalysisCommand(*this, CommandId::GeneratedHexachords);
+}
 
-void AppFrame::OnTrichordalGenerators(wxCommandEvent&) {}
+void AppFrame::OnTrichordalGenerators(wxCommandEvent&) {
+    RunAnalysisCommand(*this, CommandId::TrichordalGenerators);
+}
 
-void AppFrame::OnCommonTones(wxCommandEvent&) {}
+void AppFrame::OnCommonTones(wxCommandEvent&) {
+    RunAnalysisCommand(*this, CommandId::CommonTones);
+}
 
-void AppFrame::OnGroupPermutations(wxCommandEvent&) {}
+void AppFrame::OnGroupPermutations(wxCommandEvent&) {
+    RunAnalysisCommand(*this, CommandId::GroupPermutations);
+}
 
-void AppFrame::OnListOfTrichords(wxCommandEvent&) {}
+void AppFrame::OnListOfTrichords(wxCommandEvent&) {
+    RunAnalysisCommand(*this, CommandId::ListOfTrichords);
+}
 
-void AppFrame::OnListOfTetrarchords(wxCommandEvent&) {}
+void AppFrame::OnListOfTetrarchords(wxCommandEvent&) {
+    RunAnalysisCommand(*this, CommandId::ListOfTetrachords);
+}
 
-void AppFrame::OnListOfHexachords(wxCommandEvent&) {}
+void AppFrame::OnListOfHexachords(wxCommandEvent&) {
+    RunAnalysisCommand(*this, CommandId::ListOfHexachords);
+}
