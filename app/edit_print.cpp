@@ -53,7 +53,12 @@ void EditPrint::GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* s
     if (ppiScr.x == 0) {
         ppiScr = wxSize(kFallbackScreenPpi, kFallbackScreenPpi);
     }
-    const wxSize paperMm = g_pageSetupData->GetPaperSize();
+    wxSize paperMm = g_pageSetupData->GetPaperSize();
+    if (paperMm.x <= 0 || paperMm.y <= 0) {
+        // Print Setup was not used yet, so the page setup names no paper: lay the text out on
+        // the paper of the printer or preview instead of on a page of no size.
+        GetPageSizeMM(&paperMm.x, &paperMm.y);
+    }
     const PageLayout page = pageLayoutFor(ppiScr.x, ppiScr.y, paperMm.x, paperMm.y);
     m_pageRect = wxRect(0, 0, page.pageWidth, page.pageHeight);
     m_printRect = wxRect(page.printLeft, page.printTop, page.printWidth, page.printHeight);
