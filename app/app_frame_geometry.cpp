@@ -4,6 +4,7 @@
 #include "app/frame_geometry.h"
 
 #include <wx/display.h>
+#include <wx/log.h>
 
 namespace {
 
@@ -14,6 +15,7 @@ wxString LocationKey(const char* key) {
 }  // namespace
 
 void AppFrame::StoreFrameSize(wxRect rect) {
+    const wxLogNull quiet;  // declared first: it must outlive the store, which writes on deletion
     const auto cfg = OpenSettings();
     cfg->Write(LocationKey(LOCATION_X), rect.x);
     cfg->Write(LocationKey(LOCATION_Y), rect.y);
@@ -25,6 +27,7 @@ wxRect AppFrame::DetermineFrameSize() {
     const wxSize display = wxGetDisplaySize();
     const wxRect def = DefaultFrameRect(display);
     long x = def.x, y = def.y, width = def.width, height = def.height;
+    const wxLogNull quiet;  // declared first: it must outlive the store, which writes on deletion
     const auto cfg = OpenSettings();
     if (cfg->HasGroup(LOCATION) || cfg->HasEntry(LOCATION)) {
         x = cfg->Read(LocationKey(LOCATION_X), x);

@@ -4,6 +4,7 @@
 
 #include <wx/datetime.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 
 const CommonPrefs g_CommonPrefsDefault = {
     true,   // syntaxEnable
@@ -56,6 +57,8 @@ wxString Key(const char* group, const char* key) {
 
 }  // namespace
 
+// The store reports no errors: a file it cannot read or write leaves the values in memory as they
+// are, so every caller keeps wx's own error messages quiet while it holds the store.
 std::unique_ptr<wxConfigBase> OpenSettings() {
     const wxString appName = g_appname ? *g_appname : wxString(APP_NAME);
     // The user's file must be named as well: with the global file alone, wx's file-based store
@@ -69,12 +72,14 @@ void loadCommonInfo(bool useDefaults) {
         g_CommonPrefs = g_CommonPrefsDefault;
         return;
     }
+    const wxLogNull quiet;  // declared first: it must outlive the store, which writes on deletion
     const auto cfg = OpenSettings();
     ForEachCommonPref(g_CommonPrefs,
                       [&](const char* key, auto& field) { cfg->Read(CommonKey(key), &field); });
 }
 
 void saveCommonInfo() {
+    const wxLogNull quiet;  // declared first: it must outlive the store, which writes on deletion
     const auto cfg = OpenSettings();
     ForEachCommonPref(g_CommonPrefs, [&](const char* key, const auto& field) {
         cfg->Write(CommonKey(key), field);
@@ -82,6 +87,7 @@ void saveCommonInfo() {
 }
 
 void checkInstallation(wxString version) {
+    const wxLogNull quiet;  // declared first: it must outlive the store, which writes on deletion
     const auto cfg = OpenSettings();
     wxString storedDate;
     wxString storedVersion;
