@@ -4,9 +4,8 @@
 #include <wx/dc.h>
 
 #include "app/page_layout.h"
+#include "app/print_settings.h"
 #include "editor/edit.h"
-
-extern wxPageSetupDialogData* g_pageSetupData;
 
 namespace {
 

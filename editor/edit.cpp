@@ -65,6 +65,12 @@ wxEND_EVENT_TABLE()
         return wxFont(wxFontInfo(pointSize).Family(wxFONTFAMILY_TELETYPE).FaceName(faceName));
     }
 
+    // The preferences dialog stores 0 for a size typed as "abc" and takes negative sizes as
+    // typed; the report would be unreadable in them, so the default size stands in.
+    int ShownFontSize(int preferred) {
+        return preferred > 0 ? preferred : g_CommonPrefsDefault.fontSize;
+    }
+
 }  // namespace
 
 Edit::Edit(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
@@ -146,7 +152,7 @@ bool Edit::InitializePrefs(const wxString& name) {
             if (info.type == -1)
                 continue;
             const StylePref& sp = g_StylePrefs[info.type];
-            StyleSetFont(style, FixedFont(prefs.fontSize, sp.fontName));
+            StyleSetFont(style, FixedFont(ShownFontSize(prefs.fontSize), sp.fontName));
             if (sp.foreground)
                 StyleSetForeground(style, wxColour(sp.foreground));
             if (sp.background)

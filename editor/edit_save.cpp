@@ -1,5 +1,4 @@
 // Writing the report pane's text to a file.
-#include <wx/ffile.h>
 #include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -11,9 +10,9 @@ namespace {
 // Something that is not a plain file (a device, a pipe) is written into: a rename would
 // replace it instead.
 bool WriteInto(const wxString& fileName, const wxCharBuffer& text) {
-    wxFFile file(fileName, "wb");
-    return file.IsOpened() && file.Write(text.data(), text.length()) == text.length() &&
-           file.Close();
+    wxFile file;
+    return file.Create(fileName, /*overwrite=*/true) &&
+           file.Write(text.data(), text.length()) == text.length() && file.Close();
 }
 
 // Written beside the file and then moved into place, so that a failing write (a full disk)

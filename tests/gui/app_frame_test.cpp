@@ -16,6 +16,7 @@
 #include "editor/edit.h"
 #include "editor/ids.h"
 #include "tests/gui/gui_test_support.h"
+#include "tests/gui/report_frame_fixture.h"
 
 namespace {
 
@@ -103,26 +104,8 @@ struct ToolWant {
     int pictureHeight;
 };
 
-class AppFrameTest : public ::testing::Test {
+class AppFrameTest : public ReportFrameTest {
 protected:
-    void SetUp() override {
-        guitest::ResetSettings();
-        frame = guitest::NewFrame();
-        edit = frame->GetEdit();
-    }
-    void TearDown() override {
-        if (edit) {
-            edit->SetSavePoint();  // so that no save question remains at teardown
-        }
-        guitest::DestroyFrame(frame);
-    }
-
-    void Command(int id) {
-        wxCommandEvent ev(wxEVT_MENU, id);
-        ev.SetEventObject(frame);
-        frame->ProcessWindowEvent(ev);
-    }
-
     wxToolBar* Toolbar(const char* pane) {
         return wxDynamicCast(frame->GetLayoutManager().GetPane(pane).window, wxToolBar);
     }
@@ -132,16 +115,6 @@ protected:
         wxTimerEvent expired(timer);
         frame->OnTimerEvent(expired);
     }
-
-    // A report appended the way the analysis commands do it.
-    void AppendReport(const wxString& text) {
-        edit->SetReadOnly(false);
-        edit->AppendText(text);
-        edit->SetReadOnly(true);
-    }
-
-    AppFrame* frame = nullptr;
-    Edit* edit = nullptr;
 };
 
 TEST_F(AppFrameTest, MenusHoldEveryItemWithItsLabelHelpIdentifierAndPicture) {

@@ -1,0 +1,100 @@
+// The preferences dialog and its effect on the report pane.
+#include <wx/checkbox.h>
+#include <wx/textctrl.h>
+
+#include <functional>
+
+#include "app/common_prefs.h"
+#include "app/preference_dlg.h"
+#include "tests/gui/modal_run.h"
+#include "tests/gui/report_frame_fixture.h"
+
+namespace {
+
+class PreferencesTest : public ReportFrameTest {
+protected:
+    // Opens the dialog through the Edit menu and runs `inside` while it is open.
+    void WithDialog(std::function<void(PreferenceDlg*)> inside) {
+        guitest::WhileModal<PreferenceDlg>(std::move(inside));
+        Command(wxID_PREFERENCES);
+    }
+};
+
+wxCheckBox* SplashBox(wxWindow* dlg) {
+    return dynamic_cast<wxCheckBox*>(wxWindow::FindWindowByName("check", dlg));
+}
+
+wxTextCtrl* FontSizeText(wxWindow* dlg) {
+    return dynamic_cast<wxTextCtrl*>(wxWindow::FindWindowByName("text", dlg));
+}
+
+bool ApplyEnabled(wxWindow* dlg) {
+    dlg->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    return dlg->FindWindow(wxID_APPLY)->IsEnabled();
+}
+
+TEST_F(PreferencesTest, ApplyFollowsChangesAndCancelKeepsWhatWasApplied) {
+    WithDialog([](PreferenceDlg* dlg) {
+        EXPECT_EQ(dlg->GetTitle(), "Preferences");
+        EXPECT_TRUE(SplashBox(dlg)->GetValue());
+        EXPECT_EQ(FontSizeText(dlg)->GetValue(), "12");
+        EXPECT_FALSE(ApplyEnabled(dlg));
+
+        FontSizeText(dlg)->ChangeValue("14");
+        EXPECT_TRUE(ApplyEnabled(dlg));
+        guitest::Press(dlg, wxID_APPLY);
+        EXPECT_EQ(g_CommonPrefs.fontSize, 14);
+        EXPECT_FALSE(ApplyEnabled(dlg));
+        EXPECT_TRUE(dlg->IsModal()) << "Apply leaves the dialog open";
+
+        SplashBox(dlg)->SetValue(false);
+        EXPECT_TRUE(ApplyEnabled(dlg));
+        guitest::Press(dlg, wxID_CANCEL);
+    });
+    EXPECT_EQ(g_CommonPrefs.fontSize, 14);
+    EXPECT_TRUE(g_CommonPrefs.showSplashScreen) << "Cancel records nothing itself";
+    EXPECT_EQ(edit->StyleGetSize(0), 14);
+    EXPECT_FALSE(edit->GetReadOnly()) << "the pane follows the readOnly preference";
+}
+
+TEST_F(PreferencesTest, FontSizeIsReadAsAtoiReadsIt) {
+    const struct {
+        const char* typed;
+        int stored;
+        int shown;  // the editor's size: its default for a size it cannot show
+    } cases[] = {{" 16pt", 16, 16}, {"abc", 0, 12}, {"-3", -3, 12}, {"+9", 9, 9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        WithDialog([&c](PreferenceDlg* dlg) {
+            FontSizeText(dlg)->ChangeValue(c.typed);
+            guitest::Press(dlg, wxID_OK);
+        });
+        EXPECT_EQ(g_CommonPrefs.fontSize, c.stored);
+        EXPECT_EQ(edit->StyleGetSize(0), c.shown);
+    }
+}
+
+TEST_F(PreferencesTest, DefaultResetsEveryPreference) {
+    g_CommonPrefs.showSplashScreen = false;
+    g_CommonPrefs.fontSize = 20;
+    g_CommonPrefs.syntaxEnable = false;
+    g_CommonPrefs.lineNumberEnable = false;
+    g_CommonPrefs.currentLayout = "layout|of|the|panes";
+    WithDialog([](PreferenceDlg* dlg) {
+        EXPECT_FALSE(SplashBox(dlg)->GetValue());
+        EXPECT_EQ(FontSizeText(dlg)->GetValue(), "20");
+        guitest::Press(dlg, wxID_RESET);
+        EXPECT_TRUE(SplashBox(dlg)->GetValue());
+        EXPECT_EQ(FontSizeText(dlg)->GetValue(), "12");
+        EXPECT_FALSE(ApplyEnabled(dlg));
+        guitest::Press(dlg, wxID_CANCEL);
+    });
+    EXPECT_TRUE(g_CommonPrefs.showSplashScreen);
+    EXPECT_EQ(g_CommonPrefs.fontSize, 12);
+    EXPECT_TRUE(g_CommonPrefs.syntaxEnable);
+    EXPECT_TRUE(g_CommonPrefs.lineNumberEnable);
+    EXPECT_TRUE(g_CommonPrefs.currentLayout.empty());
+    EXPECT_GT(edit->GetMarginWidth(0), 0) << "the line numbers are shown again";
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+// Printing the report: the page layout of the printout, the print preview and a print into a
+// file.
+#include <wx/bitmap.h>
+#include <wx/cmndata.h>
+#include <wx/dcmemory.h>
+#include <wx/display.h>
+#include <wx/filename.h>
+#include <wx/print.h>
+#include <wx/printdlg.h>
+
+#include <memory>
+
+#include "app/edit_print.h"
+#include "app/print_settings.h"
+#include "tests/gui/report_frame_fixture.h"
+
+namespace {
+
+wxString Lines(int count) {
+    wxString text;
+    for (int i = 0; i < count; ++i) {
+        text << "Line " << i << " of the report: 0 1 2 3 4 5 6 7 8 9 a b\n";
+    }
+    return text;
+}
+
+struct PageInfo {
+    int minPage = -1;
+    int maxPage = -1;
+    int fromPage = -1;
+    int toPage = -1;
+};
+
+// A printout of the report pane on A4 paper at 96 dpi, drawn into a bitmap.
+class PrintoutTest : public ReportFrameTest {
+protected:
+    void SetUp() override {
+        ReportFrameTest::SetUp();
+        g_pageSetupData->SetPaperSize(wxPAPER_A4);
+        bitmap.Create(793, 1122);
+        dc.SelectObject(bitmap);
+        printout = std::make_unique<EditPrint>(edit, nullptr);
+        printout->SetPPIScreen(96, 96);
+        printout->SetPPIPrinter(96, 96);
+        printout->SetPageSizePixels(793, 1122);
+        printout->SetPageSizeMM(210, 297);
+        printout->SetDC(&dc);
+    }
+    void TearDown() override {
+        printout.reset();
+        dc.SelectObject(wxNullBitmap);
+        *g_pageSetupData = wxPageSetupDialogData();
+        ReportFrameTest::TearDown();
+    }
+
+    PageInfo Pages() {
+        PageInfo info;
+        printout->GetPageInfo(&info.minPage, &info.maxPage, &info.fromPage, &info.toPage);
+        return info;
+    }
+
+    wxBitmap bitmap;
+    wxMemoryDC dc;
+    std::unique_ptr<EditPrint> printout;
+};
+
+TEST_F(PrintoutTest, AnEmptyReportHasNoPages) {
+    const PageInfo info = Pages();
+    EXPECT_EQ(info.minPage, 0);
+    EXPECT_EQ(info.maxPage, 0);
+    EXPECT_EQ(info.fromPage, 0);
+    EXPECT_EQ(info.toPage, 0);
+    EXPECT_FALSE(printout->HasPage(1));
+}
+
+TEST_F(PrintoutTest, PagesFollowEachOtherToTheEndOfTheReport) {
+    AppendReport(Lines(300));
+    const PageInfo info = Pages();
+    EXPECT_EQ(info.minPage, 1);
+    EXPECT_GT(info.maxPage, 2);
+    EXPECT_EQ(info.fromPage, 1);
+    EXPECT_EQ(info.toPage, info.maxPage);
+    EXPECT_TRUE(printout->HasPage(1)) << "counting the pages starts the printout afresh";
+
+    for (int page = 1; page <= info.maxPage; ++page) {
+        EXPECT_TRUE(printout->HasPage(page)) << page;
+        EXPECT_TRUE(printout->OnPrintPage(page));
+    }
+    EXPECT_FALSE(printout->HasPage(info.maxPage + 1));
+
+    // Printing page 1 again starts over at the beginning of the text.
+    EXPECT_TRUE(printout->OnPrintPage(1));
+    EXPECT_TRUE(printout->HasPage(2));
+}
+
+TEST_F(PrintoutTest, APaperTooSmallForTextStillEndsTheCount) {
+    AppendReport(Lines(20));
+    g_pageSetupData->SetPaperSize(wxSize(30, 40));
+    const PageInfo info = Pages();
+    EXPECT_EQ(info.maxPage, 1);
+}
+
+TEST_F(PrintoutTest, WithoutPrintSetupThePrintersPaperIsUsed) {
+    AppendReport(Lines(300));
+    const int onA4 = Pages().maxPage;
+    *g_pageSetupData = wxPageSetupDialogData();
+    ASSERT_EQ(g_pageSetupData->GetPaperSize(), wxSize(0, 0));
+    EXPECT_EQ(Pages().maxPage, onA4);
+}
+
+TEST_F(PrintoutTest, ScalingNeedsADeviceContext) {
+    EXPECT_FALSE(printout->PrintScaling(nullptr));
+    EXPECT_TRUE(printout->PrintScaling(&dc));
+    double x = 0;
+    double y = 0;
+    dc.GetUserScale(&x, &y);
+    EXPECT_DOUBLE_EQ(x, 1.0);
+    EXPECT_DOUBLE_EQ(y, 1.0);
+}
+
+using PrintTest = ReportFrameTest;
+
+wxPreviewFrame* OpenPreviewFrame() {
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (auto* preview = dynamic_cast<wxPreviewFrame*>(window);
+            preview && !preview->IsBeingDeleted()) {
+            return preview;
+        }
+    }
+    return nullptr;
+}
+
+// The preview shown in a preview frame, as its control bar knows it.
+wxPrintPreviewBase* PreviewOf(wxPreviewFrame* frame) {
+    for (wxWindow* child : frame->GetChildren()) {
+        if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child)) {
+            return bar->GetPrintPreview();
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(PrintTest, PreviewOpensBesideTheMainWindowWithEveryPage) {
+    AppendReport(Lines(300));
+    frame->SetSize(100, 80, 700, 500);
+    Command(wxID_PREVIEW);
+    wxPreviewFrame* preview = OpenPreviewFrame();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->IsShown());
+    EXPECT_EQ(preview->GetTitle(), "Print Preview");
+    EXPECT_EQ(preview->GetParent(), frame);
+    EXPECT_EQ(preview->GetSize(), frame->GetSize());
+
+    wxPrintPreviewBase* pages = PreviewOf(preview);
+    ASSERT_NE(pages, nullptr);
+    preview->Update();  // the preview counts the pages when it first draws one
+    wxYield();
+    EXPECT_TRUE(pages->IsOk());
+    EXPECT_EQ(pages->GetMinPage(), 1);
+    EXPECT_GT(pages->GetMaxPage(), 2);
+    EXPECT_NE(pages->GetPrintoutForPrinting(), nullptr);
+    preview->Destroy();
+    guitest::ProcessIdle();
+}
+
+TEST_F(PrintTest, PreviewNearTheDisplayCornerStaysOnTheDisplay) {
+    AppendReport(Lines(10));
+    const wxSize display = wxGetDisplaySize();
+    frame->SetSize(display.x - 300, display.y - 250, 700, 500);
+    const wxPoint at = frame->GetPosition();
+    Command(wxID_PREVIEW);
+    wxPreviewFrame* preview = OpenPreviewFrame();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_LE(preview->GetSize().x, display.x - (at.x + 16));
+    EXPECT_LE(preview->GetSize().y, display.y - (at.y + 16));
+    preview->Destroy();
+    guitest::ProcessIdle();
+}
+
+// Answers the printer dialog without printing.
+class ExpectPrintDialog : public wxExpectModalBase<wxPrintDialogBase> {
+public:
+    explicit ExpectPrintDialog(int answer) : m_answer(answer) {}
+
+protected:
+    int OnInvoked(wxPrintDialogBase*) const override { return m_answer; }
+
+private:
+    int m_answer;
+};
+
+TEST_F(PrintTest, PrintAsksThePrinterDialogAndReportsAFailure) {
+    AppendReport(Lines(10));
+    wxTEST_DIALOG(Command(wxID_PRINT), ExpectPrintDialog(wxID_CANCEL));
+
+    wxTEST_DIALOG(Command(wxID_PRINT), ExpectPrintDialog(wxID_NO),
+                  ExpectMessage("Error: there was a problem with printing.\n\t\t\t\tPerhaps your "
+                                "current printer is not correctly?",
+                                "Previewing"));
+}
+
+}  // namespace
