@@ -1,4 +1,6 @@
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <string>
 #include <vector>
@@ -40,6 +42,12 @@ int run(const Invocation& invocation) {
         return writer.finish();
     }
     const std::string input = readAll(stdin);
+    if (std::ferror(stdin)) {
+        // A closed or unreadable standard input is not an empty batch: say so, report nothing.
+        std::fprintf(stderr, "tonfeld-cli: cannot read the entries from standard input: %s\n",
+                     std::strerror(errno));
+        return 1;
+    }
     std::string::size_type pos = 0;
     while (pos < input.size() && writer.outputGood()) {
         std::string::size_type end = input.find('\n', pos);
