@@ -22,12 +22,17 @@ namespace {
 
 const char kCannotWrite[] = "tonfeld-cli: cannot write the report to standard output";
 
-// Runs the CLI the way a shell does for `tonfeld-cli ARGS >&-`.
-ProcessResult runWithStdoutClosed(const std::vector<std::string>& args,
-                                  const std::string& input = "") {
-    std::vector<std::string> shell = {"-c", "exec \"$0\" \"$@\" >&-", TONFELD_CLI};
+// Runs the CLI the way a shell does for `tonfeld-cli ARGS REDIRECTION`.
+ProcessResult runRedirected(const std::string& redirection, const std::vector<std::string>& args,
+                            const std::string& input = "") {
+    std::vector<std::string> shell = {"-c", "exec \"$0\" \"$@\" " + redirection, TONFELD_CLI};
     shell.insert(shell.end(), args.begin(), args.end());
     return runProcess("/bin/sh", shell, input);
+}
+
+ProcessResult runWithStdoutClosed(const std::vector<std::string>& args,
+                                  const std::string& input = "") {
+    return runRedirected(">&-", args, input);
 }
 
 // The example groups file in a fresh folder, its outputs beside it.
@@ -92,6 +97,18 @@ TEST(CliFaults, AGroupsFileThatIsAFolderCannotBeRead) {
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "invalid stream specified\n\n");
+}
+
+TEST(CliFaults, ABatchWhoseStandardInputCannotBeReadFails) {
+    TempFolder folder;
+    for (const std::string& redirection : {std::string("<&-"), "< '" + folder.path() + "'"}) {
+        const ProcessResult result = runRedirected(redirection, {"analyse", "-"});
+        EXPECT_EQ(result.status, 1) << redirection;
+        EXPECT_EQ(result.out, "") << redirection;
+        EXPECT_EQ(result.err.rfind("tonfeld-cli: cannot read the entries from standard input: ", 0),
+                  0u)
+            << result.err;
+    }
 }
 
 // Every command once with the default entry of its prompt. Built with AddressSanitizer, the CLI
