@@ -199,4 +199,20 @@ TEST_F(PrintTest, PrintAsksThePrinterDialogAndReportsAFailure) {
                                 "Previewing"));
 }
 
+// Answers the page setup dialog.
+class ExpectPageSetup : public wxExpectModalBase<wxPageSetupDialogBase> {
+protected:
+    int OnInvoked(wxPageSetupDialogBase*) const override { return wxID_CANCEL; }
+};
+
+TEST_F(PrintTest, PrintSetupNamesThePaperWhateverTheAnswer) {
+    *g_pageSetupData = wxPageSetupDialogData();
+    g_printData->SetPaperId(wxPAPER_A5);
+    wxTEST_DIALOG(Command(wxID_PRINT_SETUP), ExpectPageSetup());
+    EXPECT_EQ(g_pageSetupData->GetPaperSize(), wxSize(148, 210));
+    EXPECT_EQ(g_printData->GetPaperId(), wxPAPER_A5);
+    *g_pageSetupData = wxPageSetupDialogData();
+    *g_printData = wxPrintData();
+}
+
 }  // namespace
