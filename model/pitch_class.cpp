@@ -17,9 +17,12 @@ PitchClass::PitchClass(char c) : number(0) {
     } else if (c == 'b' || c == 'B') {
         number = 11;
     } else {
-        throw std::runtime_error(
-            std::string("PitchClass::PitchClass - invalid pitch class specified '") + c + "'\n\n");
+        throw std::runtime_error(invalidPitchClassMessage(std::string(1, c)));
     }
+}
+
+std::string invalidPitchClassMessage(const std::string& character) {
+    return "PitchClass::PitchClass - invalid pitch class specified '" + character + "'\n\n";
 }
 
 std::string PitchClass::print() const {

@@ -26,6 +26,10 @@ public:
     std::uint32_t number;
 };
 
+// The error for `character`, which is not in the notation. It is the whole character as typed,
+// so a character of several UTF-8 bytes is named whole and the message stays readable text.
+std::string invalidPitchClassMessage(const std::string& character);
+
 inline bool operator<(const PitchClass& a, const PitchClass& b) {
     return a.number < b.number;
 }

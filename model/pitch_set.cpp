@@ -5,8 +5,17 @@
 #include <utility>
 
 PitchSet::PitchSet(std::string text) {
-    for (char c : text) {
-        add(PitchClass(c));
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (static_cast<unsigned char>(text[i]) >= 0x80) {
+            // Typed text is UTF-8: naming only the first byte of a character would leave a
+            // message that is no longer text, and the Messages list would show it empty.
+            std::size_t end = i + 1;
+            while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) {
+                ++end;
+            }
+            throw std::runtime_error(invalidPitchClassMessage(text.substr(i, end - i)));
+        }
+        add(PitchClass(text[i]));
     }
 }
 

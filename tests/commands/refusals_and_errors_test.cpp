@@ -22,6 +22,11 @@ TEST(RefusalsAndErrors, FollowEachCommandsChecksInOrder) {
          "invalid trichord specified\n\n"},
         {CommandId::ZRelatedTrichords, "0x1", Outcome::Kind::Error, "",
          std::string(kPitchError) + "x'\n\n"},
+        // A character of several UTF-8 bytes is named whole, so the line stays valid text.
+        {CommandId::ZRelatedTrichords, "\u00e912", Outcome::Kind::Error, "",
+         std::string(kPitchError) + "\u00e9'\n\n"},
+        {CommandId::CommonTones, "012 0\u20ac1", Outcome::Kind::Error, "",
+         std::string(kPitchError) + "\u20ac'\n\n"},
         {CommandId::ZRelatedTetrachords, " 012 ", Outcome::Kind::Refusal, "Tetrachord error",
          "Only 4 pitch classes entries  allowed"},
         {CommandId::ZRelatedTetrachords, "0 12", Outcome::Kind::Error, "",
