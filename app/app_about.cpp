@@ -59,7 +59,7 @@ wxEND_EVENT_TABLE()
                0, wxALIGN_CENTER | wxALL, 10);
 
     SetSizerAndFit(total);
-    Centre(wxBOTH);
+    CentreOnScreen(wxBOTH);
     ShowModal();
 }
 

@@ -1,4 +1,5 @@
 // The About box as the About command shows it: logo, five rows of label and value, the link.
+#include <wx/gdicmn.h>
 #include <wx/hyperlink.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
@@ -20,6 +21,7 @@ struct AboutContents {
     wxSize logo;
     bool hasTimer = true;
     long style = -1;
+    wxRect rect;
 };
 
 // Records what the box shows, then presses "OK".
@@ -31,6 +33,7 @@ protected:
     int OnInvoked(AppAbout* box) const override {
         m_out->hasTimer = box->m_timer != nullptr;
         m_out->style = box->GetWindowStyleFlag();
+        m_out->rect = box->GetRect();
         for (wxWindow* child : box->GetChildren()) {
             if (auto* bitmap = wxDynamicCast(child, wxStaticBitmap)) {
                 m_out->logo = bitmap->GetBitmap().GetSize();
@@ -73,6 +76,7 @@ private:
 TEST(AppAboutTest, AboutCommandShowsFiveRowsAndTheLinkUntilOk) {
     guitest::ResetSettings();
     AppFrame* frame = guitest::NewFrame();
+    frame->SetSize(0, 0, 400, 300);  // off the screen's centre, so that the two cannot agree
     AboutContents about;
     wxCommandEvent ev(wxEVT_MENU, wxID_ABOUT);
     wxTEST_DIALOG(frame->ProcessWindowEvent(ev), InspectAbout(&about));
@@ -86,6 +90,11 @@ TEST(AppAboutTest, AboutCommandShowsFiveRowsAndTheLinkUntilOk) {
     EXPECT_EQ(about.logo, wxSize(312, 312));
     EXPECT_FALSE(about.hasTimer);  // stays until "OK"
     EXPECT_FALSE(about.style & wxCAPTION);
+
+    // Centred on the screen, not on the main window.
+    const wxSize screen = wxGetDisplaySize();
+    EXPECT_NEAR(about.rect.x, (screen.x - about.rect.width) / 2, 1);
+    EXPECT_NEAR(about.rect.y, (screen.y - about.rect.height) / 2, 1);
     guitest::DestroyFrame(frame);
 }
 
