@@ -75,7 +75,7 @@ wxEND_EVENT_TABLE()
     CreateMenu();
 
     if (!GetStatusBar()) {
-        CreateStatusBar(2, wxSTB_DEFAULT_STYLE, myID_STATUSBAR, "status_line");
+        CreateStatusBar(2, wxSTB_SIZEGRIP, myID_STATUSBAR, "status_line");
         const int widths[] = {-1, 20 * GetCharWidth()};
         SetStatusWidths(2, widths);
         SendSizeEvent();

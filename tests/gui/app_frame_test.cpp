@@ -271,6 +271,9 @@ TEST_F(AppFrameTest, StatusBarHasTwoFieldsAndShowsTheCaretOneBased) {
     EXPECT_EQ(status->GetId(), myID_STATUSBAR);
     EXPECT_EQ(status->GetName(), "status_line");
     EXPECT_TRUE(status->HasFlag(wxSTB_SIZEGRIP));
+    // A long menu help is shown as it is, not shortened with an ellipsis and a tip.
+    EXPECT_FALSE(status->HasFlag(wxSTB_ELLIPSIZE_END));
+    EXPECT_FALSE(status->HasFlag(wxSTB_SHOW_TIPS));
 
     guitest::ProcessIdle();
     EXPECT_EQ(status->GetStatusText(1), "Line: 1, Col: 1");
