@@ -111,7 +111,7 @@ void AppFrame::OnPrintPreview(wxCommandEvent&) {
     // the minimum width of its control bar, which would reach past a display's edge.
     frame->SetMinSize(wxDefaultSize);
     frame->SetSize(rect.x, rect.y, rect.width, rect.height);
-    frame->Centre(wxBOTH);
+    frame->Centre(wxBOTH | wxCENTRE_ON_SCREEN);
     frame->Show(true);
 }
 

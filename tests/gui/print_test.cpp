@@ -173,6 +173,11 @@ TEST_F(PrintTest, PreviewNearTheDisplayCornerStaysOnTheDisplay) {
     ASSERT_NE(preview, nullptr);
     EXPECT_LE(preview->GetSize().x, display.x - (at.x + 16));
     EXPECT_LE(preview->GetSize().y, display.y - (at.y + 16));
+    // Centred on the screen, not on the main window in its corner.
+    const wxRect screen = wxDisplay(wxDisplay::GetFromWindow(frame)).GetClientArea();
+    const wxRect shown = preview->GetScreenRect();
+    EXPECT_NEAR(shown.x + shown.width / 2, screen.x + screen.width / 2, 1);
+    EXPECT_NEAR(shown.y + shown.height / 2, screen.y + screen.height / 2, 1);
     preview->Destroy();
     guitest::ProcessIdle();
 }
