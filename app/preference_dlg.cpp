@@ -70,7 +70,7 @@ wxEND_EVENT_TABLE()
 
     panel->SetSizer(total);
     total->SetSizeHints(this);
-    Centre(wxBOTH);
+    Centre(wxBOTH | wxCENTRE_ON_SCREEN);
     ShowModal();
 }
 

@@ -1,5 +1,6 @@
 // The preferences dialog and its effect on the report pane.
 #include <wx/checkbox.h>
+#include <wx/display.h>
 #include <wx/textctrl.h>
 
 #include <functional>
@@ -95,6 +96,17 @@ TEST_F(PreferencesTest, DefaultResetsEveryPreference) {
     EXPECT_TRUE(g_CommonPrefs.lineNumberEnable);
     EXPECT_TRUE(g_CommonPrefs.currentLayout.empty());
     EXPECT_GT(edit->GetMarginWidth(0), 0) << "the line numbers are shown again";
+}
+
+TEST_F(PreferencesTest, OpensCentredOnTheScreen) {
+    frame->SetSize(0, 0, 500, 400);  // a main window in the corner would pull a centred child
+    const wxRect screen = wxDisplay(wxDisplay::GetFromWindow(frame)).GetClientArea();
+    WithDialog([&screen](PreferenceDlg* dlg) {
+        const wxRect shown = dlg->GetScreenRect();
+        EXPECT_NEAR(shown.x + shown.width / 2, screen.x + screen.width / 2, 1);
+        EXPECT_NEAR(shown.y + shown.height / 2, screen.y + screen.height / 2, 1);
+        guitest::Press(dlg, wxID_CANCEL);
+    });
 }
 
 }  // namespace
