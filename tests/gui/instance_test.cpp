@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <wx/defs.h>  // before snglinst.h, which tests a setting of defs.h
+#include <wx/snglinst.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -136,6 +138,15 @@ TEST(SingleInstance, SecondStartIsRefusedAndTheFirstWritesItsSettingsAtExit) {
     ASSERT_TRUE(WaitFor(kFrameTitle, &frame));
     const std::string settingsAtStart = guitest::SettingsText();
     EXPECT_NE(settingsAtStart.find("[Installation]"), std::string::npos) << settingsAtStart;
+
+    // The running program holds the name made of the program's name and the user's login, so
+    // another user, whose login differs, is not refused.
+    {
+        wxSingleInstanceChecker sameUser("Tonfeld" + wxGetUserId(), wxEmptyString);
+        EXPECT_TRUE(sameUser.IsAnotherRunning());
+        wxSingleInstanceChecker noUser("Tonfeld", wxEmptyString);
+        EXPECT_FALSE(noUser.IsAnotherRunning());
+    }
 
     const pid_t second = Start();
     Reaper secondReaper{second};
