@@ -221,4 +221,53 @@ TEST_F(FindTest, CancelRecordsNothing) {
     EXPECT_EQ(StoredFindText(0), "kept");
 }
 
+// Every control of the dialog whose label is this exact text (mnemonics included).
+template <class T>
+T* ChildWithLabel(wxWindow* parent, const wxString& label) {
+    for (wxWindow* child : parent->GetChildren()) {
+        if (auto* control = dynamic_cast<T*>(child); control && control->GetLabel() == label) {
+            return control;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(FindTest, TheDialogShowsItsFlagsAndOnlyThePlainFindForm) {
+    const int all = wxFR_MATCHCASE | wxFR_WHOLEWORD | myFR_REGEX | myFR_SUBDIRS;
+    myFindReplaceDlg dlg(frame, "needle", "", all, wxDEFAULT_DIALOG_STYLE);
+    EXPECT_EQ(dlg.GetTitle(), "Dialog");
+    EXPECT_EQ(dlg.GetFindString(), "needle");
+    // Downwards is the preset direction.
+    EXPECT_EQ(dlg.GetFlags(), wxFR_DOWN | all);
+    for (const char* label :
+         {"Match &case", "Whole &word", "Regular &expression", "Sub &directories"}) {
+        auto* box = ChildWithLabel<wxCheckBox>(&dlg, label);
+        ASSERT_NE(box, nullptr) << label;
+        EXPECT_TRUE(box->GetValue()) << label;
+    }
+    EXPECT_FALSE(ChildWithLabel<wxCheckBox>(&dlg, "Whole &word")->IsEnabled());
+
+    guitest::WhileModal<myFindReplaceDlg>([](myFindReplaceDlg* open) {
+        EXPECT_EQ(open->GetTitle(), "Find");
+        EXPECT_TRUE(ChildWithLabel<wxCheckBox>(open, "Whole &word")->IsEnabled());
+        EXPECT_FALSE(ChildWithLabel<wxCheckBox>(open, "Sub &directories")->IsShown());
+        auto* direction = ChildLabelled<wxRadioBox>(open, "Direction");
+        ASSERT_NE(direction, nullptr);
+        // GTK hands the items back without their mnemonics.
+        EXPECT_EQ(direction->GetString(0), "Upwards");
+        EXPECT_EQ(direction->GetString(1), "Downwards");
+        for (const char* label : {"Search for:", "&Find", "Cancel"}) {
+            EXPECT_NE(ChildWithLabel<wxWindow>(open, label), nullptr) << label;
+        }
+        for (const char* label :
+             {"In directories:", "With filespec:", "Replace with:", "&Replace", "Replace &all"}) {
+            wxWindow* hidden = ChildWithLabel<wxWindow>(open, label);
+            ASSERT_NE(hidden, nullptr) << label;
+            EXPECT_FALSE(hidden->IsShown()) << label;
+        }
+        guitest::Press(open, wxID_CANCEL);
+    });
+    EXPECT_EQ(dlg.ShowModal(myFindReplaceDlg::FIND_FORM), wxID_CANCEL);
+}
+
 }  // namespace
