@@ -90,3 +90,12 @@ TEST_F(HistoryStore, LoadsWithoutGapsAndOnlyIntoAnEmptyList) {
     used.Load(m_store);
     EXPECT_EQ(used.Entries(), textsOf({"typed"}));
 }
+
+TEST_F(HistoryStore, TextsComeBackAsTheyWereTyped) {
+    // Search texts are not paths: a "$" or a "%" must not be taken for an environment variable.
+    const TextHistory typed = historyOf({"C:\\temp", "100%", "$HOME", "${PATH}x"});
+    typed.Store(m_store);
+    TextHistory loaded(kPrefix);
+    loaded.Load(m_store);
+    EXPECT_EQ(loaded.Entries(), typed.Entries());
+}
