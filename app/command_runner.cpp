@@ -36,11 +36,11 @@ void RunAnalysisCommand(AppFrame& frame, CommandId id) {
     if (!entry) {
         return;
     }
-    // The library checks the entry and searches in one call, so the indicator covers both; it
-    // goes before a refusal box or an error line, and only after a report has been appended.
+    // The library raises the indicator once the entry has passed its checks; it goes before an
+    // error line, and only after a report has been appended.
     std::optional<wxBusyInfo> busy;
-    busy.emplace(wxGetTranslation(info.busyText));
-    const Outcome outcome = runCommand(id, *entry);
+    const Outcome outcome = runCommand(
+        id, *entry, [&busy](const char* busyText) { busy.emplace(wxGetTranslation(busyText)); });
     if (!outcome.isReport()) {
         busy.reset();
     }

@@ -7,7 +7,7 @@
 #include "commands/report_text.h"
 #include "commands/reports.h"
 
-Outcome triangRelat(const std::string& entry) {
+Outcome triangRelat(const std::string& entry, const BusyStart& busy) {
     const CommandInfo& info = commandInfo(CommandId::TriangRelat);
     const std::string text = trimEntry(entry);
 
@@ -15,6 +15,7 @@ Outcome triangRelat(const std::string& entry) {
         const PitchSet aggregate(text);
         if (!aggregate.isAggregate())
             return refusalOf(info);
+        announceBusy(busy, info.busyText);
         const ForteSet& hexachords = catalogue(CatalogueKind::Hexachords);
 
         std::string out = "\n";
@@ -45,7 +46,7 @@ Outcome triangRelat(const std::string& entry) {
     });
 }
 
-Outcome groupPermutations(const std::string& entry) {
+Outcome groupPermutations(const std::string& entry, const BusyStart& busy) {
     const CommandInfo& info = commandInfo(CommandId::GroupPermutations);
     const std::string text = trimEntry(entry);
     static const char* const kTitles[] = {"permutating bichords...", "permutating trichords...",
@@ -56,6 +57,7 @@ Outcome groupPermutations(const std::string& entry) {
         const PitchSet aggregate(text);
         if (!aggregate.isAggregate())
             return refusalOf(info);
+        announceBusy(busy, info.busyText);
 
         std::string out;
         out.reserve(64 * 1024);

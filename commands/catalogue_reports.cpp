@@ -33,8 +33,9 @@ void appendCatalogueLine(std::string& out, const PitchSet& row, std::size_t i,
     out += '\n';
 }
 
-Outcome listing(CommandId id, CatalogueKind kind) {
+Outcome listing(CommandId id, CatalogueKind kind, const BusyStart& busy) {
     return withinErrorScope([&] {
+        announceBusy(busy, commandInfo(id).busyText);
         const ForteSet& rows = catalogue(kind);
         std::string out = commandInfo(id).header;
         out += "\n\n";
@@ -49,7 +50,8 @@ Outcome listing(CommandId id, CatalogueKind kind) {
     });
 }
 
-Outcome zRelated(CommandId id, CatalogueKind kind, unsigned int size, const std::string& entry) {
+Outcome zRelated(CommandId id, CatalogueKind kind, unsigned int size, const std::string& entry,
+                 const BusyStart& busy) {
     const CommandInfo& info = commandInfo(id);
     const std::string text = trimEntry(entry);
     if (characterCount(text) != size)
@@ -60,6 +62,7 @@ Outcome zRelated(CommandId id, CatalogueKind kind, unsigned int size, const std:
         const PitchSet set(text);
         if (set.cardinality() != size)
             throw std::runtime_error(info.errorText);
+        announceBusy(busy, info.busyText);
         std::vector<unsigned int> wanted;
         set.iv(wanted);
 
@@ -81,26 +84,26 @@ Outcome zRelated(CommandId id, CatalogueKind kind, unsigned int size, const std:
 
 }  // namespace
 
-Outcome listOfTrichords() {
-    return listing(CommandId::ListOfTrichords, CatalogueKind::Trichords);
+Outcome listOfTrichords(const BusyStart& busy) {
+    return listing(CommandId::ListOfTrichords, CatalogueKind::Trichords, busy);
 }
 
-Outcome listOfTetrachords() {
-    return listing(CommandId::ListOfTetrachords, CatalogueKind::Tetrachords);
+Outcome listOfTetrachords(const BusyStart& busy) {
+    return listing(CommandId::ListOfTetrachords, CatalogueKind::Tetrachords, busy);
 }
 
-Outcome listOfHexachords() {
-    return listing(CommandId::ListOfHexachords, CatalogueKind::Hexachords);
+Outcome listOfHexachords(const BusyStart& busy) {
+    return listing(CommandId::ListOfHexachords, CatalogueKind::Hexachords, busy);
 }
 
-Outcome zRelatedTrichords(const std::string& entry) {
-    return zRelated(CommandId::ZRelatedTrichords, CatalogueKind::Trichords, 3, entry);
+Outcome zRelatedTrichords(const std::string& entry, const BusyStart& busy) {
+    return zRelated(CommandId::ZRelatedTrichords, CatalogueKind::Trichords, 3, entry, busy);
 }
 
-Outcome zRelatedTetrachords(const std::string& entry) {
-    return zRelated(CommandId::ZRelatedTetrachords, CatalogueKind::Tetrachords, 4, entry);
+Outcome zRelatedTetrachords(const std::string& entry, const BusyStart& busy) {
+    return zRelated(CommandId::ZRelatedTetrachords, CatalogueKind::Tetrachords, 4, entry, busy);
 }
 
-Outcome zRelatedHexachords(const std::string& entry) {
-    return zRelated(CommandId::ZRelatedHexachords, CatalogueKind::Hexachords, 6, entry);
+Outcome zRelatedHexachords(const std::string& entry, const BusyStart& busy) {
+    return zRelated(CommandId::ZRelatedHexachords, CatalogueKind::Hexachords, 6, entry, busy);
 }

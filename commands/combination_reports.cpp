@@ -33,7 +33,7 @@ std::string generatorPair(const std::string& comment) {
 
 }  // namespace
 
-Outcome commonTones(const std::string& entry) {
+Outcome commonTones(const std::string& entry, const BusyStart& busy) {
     const CommandInfo& info = commandInfo(CommandId::CommonTones);
     const std::vector<std::string> tokens = splitGroups(entry);
     if (tokens.size() != info.groups)
@@ -41,6 +41,7 @@ Outcome commonTones(const std::string& entry) {
 
     return withinErrorScope([&] {
         std::vector<PitchSet> groups = buildGroups(tokens);
+        announceBusy(busy, info.busyText);
         const PitchSet& a = groups[0];
         std::string out;
         appendGroupsHeader(out, info.header, groups);
@@ -62,7 +63,7 @@ Outcome commonTones(const std::string& entry) {
     });
 }
 
-Outcome generatedHexachords(const std::string& entry) {
+Outcome generatedHexachords(const std::string& entry, const BusyStart& busy) {
     const CommandInfo& info = commandInfo(CommandId::GeneratedHexachords);
     const std::vector<std::string> tokens = splitGroups(entry);
     if (tokens.size() != info.groups)
@@ -70,6 +71,7 @@ Outcome generatedHexachords(const std::string& entry) {
 
     return withinErrorScope([&] {
         const std::vector<PitchSet> groups = buildGroups(tokens);
+        announceBusy(busy, info.busyText);
         std::string out;
         appendGroupsHeader(out, info.header, groups);
 
@@ -107,7 +109,7 @@ Outcome generatedHexachords(const std::string& entry) {
     });
 }
 
-Outcome trichordalGenerators(const std::string& entry) {
+Outcome trichordalGenerators(const std::string& entry, const BusyStart& busy) {
     const CommandInfo& info = commandInfo(CommandId::TrichordalGenerators);
     const std::string text = trimEntry(entry);
 
@@ -115,6 +117,7 @@ Outcome trichordalGenerators(const std::string& entry) {
         const PitchSet h(text);
         if (h.cardinality() != 6)
             return refusalOf(info);
+        announceBusy(busy, info.busyText);
 
         std::string out = info.header;
         out += h.print();

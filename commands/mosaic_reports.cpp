@@ -10,7 +10,7 @@ namespace {
 
 using Search = void (*)(Mosaic&, const std::vector<PitchSet>&, PitchSetCollection&);
 
-Outcome mosaicReport(CommandId id, Search search, const std::string& entry) {
+Outcome mosaicReport(CommandId id, Search search, const std::string& entry, const BusyStart& busy) {
     const CommandInfo& info = commandInfo(id);
     const std::vector<std::string> tokens = splitGroups(entry);
     if (tokens.size() != info.groups)
@@ -18,6 +18,7 @@ Outcome mosaicReport(CommandId id, Search search, const std::string& entry) {
 
     return withinErrorScope([&] {
         const std::vector<PitchSet> groups = buildGroups(tokens);
+        announceBusy(busy, info.busyText);
         Mosaic mosaic;
         std::string out;
         appendGroupsHeader(out, info.header, groups);
@@ -33,29 +34,29 @@ Outcome mosaicReport(CommandId id, Search search, const std::string& entry) {
 
 }  // namespace
 
-Outcome hexachordalMosaic(const std::string& entry) {
+Outcome hexachordalMosaic(const std::string& entry, const BusyStart& busy) {
     return mosaicReport(
         CommandId::HexachordalMosaic,
         [](Mosaic& m, const std::vector<PitchSet>& g, PitchSetCollection& r) {
             m.hexachordal(g[0], g[1], r);
         },
-        entry);
+        entry, busy);
 }
 
-Outcome tetrachordalMosaic(const std::string& entry) {
+Outcome tetrachordalMosaic(const std::string& entry, const BusyStart& busy) {
     return mosaicReport(
         CommandId::TetrachordalMosaic,
         [](Mosaic& m, const std::vector<PitchSet>& g, PitchSetCollection& r) {
             m.tetrachordal(g[0], g[1], g[2], r);
         },
-        entry);
+        entry, busy);
 }
 
-Outcome trichordalMosaic(const std::string& entry) {
+Outcome trichordalMosaic(const std::string& entry, const BusyStart& busy) {
     return mosaicReport(
         CommandId::TrichordalMosaic,
         [](Mosaic& m, const std::vector<PitchSet>& g, PitchSetCollection& r) {
             m.trichordal(g[0], g[1], g[2], g[3], r);
         },
-        entry);
+        entry, busy);
 }

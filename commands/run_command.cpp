@@ -2,38 +2,38 @@
 
 #include "commands/reports.h"
 
-Outcome runCommand(CommandId id, const std::string& entry) {
+Outcome runCommand(CommandId id, const std::string& entry, const BusyStart& busy) {
     switch (id) {
         case CommandId::EnterSet:
-            return enterSet(entry);
+            return enterSet(entry, busy);
         case CommandId::ListOfTrichords:
-            return listOfTrichords();
+            return listOfTrichords(busy);
         case CommandId::ListOfTetrachords:
-            return listOfTetrachords();
+            return listOfTetrachords(busy);
         case CommandId::ListOfHexachords:
-            return listOfHexachords();
+            return listOfHexachords(busy);
         case CommandId::ZRelatedTrichords:
-            return zRelatedTrichords(entry);
+            return zRelatedTrichords(entry, busy);
         case CommandId::ZRelatedTetrachords:
-            return zRelatedTetrachords(entry);
+            return zRelatedTetrachords(entry, busy);
         case CommandId::ZRelatedHexachords:
-            return zRelatedHexachords(entry);
+            return zRelatedHexachords(entry, busy);
         case CommandId::CommonTones:
-            return commonTones(entry);
+            return commonTones(entry, busy);
         case CommandId::GeneratedHexachords:
-            return generatedHexachords(entry);
+            return generatedHexachords(entry, busy);
         case CommandId::TrichordalGenerators:
-            return trichordalGenerators(entry);
+            return trichordalGenerators(entry, busy);
         case CommandId::TrichordalMosaic:
-            return trichordalMosaic(entry);
+            return trichordalMosaic(entry, busy);
         case CommandId::TetrachordalMosaic:
-            return tetrachordalMosaic(entry);
+            return tetrachordalMosaic(entry, busy);
         case CommandId::HexachordalMosaic:
-            return hexachordalMosaic(entry);
+            return hexachordalMosaic(entry, busy);
         case CommandId::TriangRelat:
-            return triangRelat(entry);
+            return triangRelat(entry, busy);
         case CommandId::GroupPermutations:
-            return groupPermutations(entry);
+            return groupPermutations(entry, busy);
         case CommandId::Spell:
             break;
     }

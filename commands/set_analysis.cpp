@@ -72,7 +72,7 @@ void appendCatalogueLines(std::string& out, const PitchSet& s) {
 
 }  // namespace
 
-Outcome enterSet(const std::string& entry) {
+Outcome enterSet(const std::string& entry, const BusyStart& busy) {
     const CommandInfo& info = commandInfo(CommandId::EnterSet);
     const std::string text = trimEntry(entry);
     if (text.empty())
@@ -82,6 +82,7 @@ Outcome enterSet(const std::string& entry) {
         PitchSet s("");
         for (char c : text)
             s.add(pitchOf(c));
+        announceBusy(busy, info.busyText);
 
         std::string out;
         out.reserve(512);

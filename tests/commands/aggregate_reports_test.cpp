@@ -116,12 +116,12 @@ TEST(GroupPermutations, WrapsAtOnceForTheLastOrdering) {
 TEST(AggregateCommands, RefuseSetsThatAreNotAggregates) {
     for (auto command : {triangRelat, groupPermutations}) {
         for (const char* entry : {"0123456789a", "", "000000000000"}) {
-            const Outcome outcome = command(entry);
+            const Outcome outcome = command(entry, {});
             ASSERT_TRUE(outcome.isRefusal()) << entry << describe(outcome);
             EXPECT_EQ(outcome.caption, "Aggregate error");
             EXPECT_EQ(outcome.text, "Each aggregate should have 12 pitch classes exactly");
         }
-        const Outcome invalid = command("012345 6789ab");
+        const Outcome invalid = command("012345 6789ab", {});
         ASSERT_TRUE(invalid.isError());
         EXPECT_EQ(invalid.text, "PitchClass::PitchClass - invalid pitch class specified ' '\n\n");
     }

@@ -14,7 +14,7 @@ TEST(Listings, StartWithTheHeaderAndNumberEveryRow) {
     EXPECT_EQ(trichords.substr(0, start.size()), start);
 
     struct {
-        Outcome (*list)();
+        Outcome (*list)(const BusyStart&);
         const char* header;
         std::size_t rows;
         const char* last;
@@ -27,7 +27,7 @@ TEST(Listings, StartWithTheHeaderAndNumberEveryRow) {
          "80    014679    224232    6-Z50*..29 comb RI (1)"},
     };
     for (const auto& c : cases) {
-        const std::string report = reportOf(c.list());
+        const std::string report = reportOf(c.list({}));
         const std::vector<std::string> lines = reportLines(report);
         ASSERT_EQ(lines.size(), 2 + c.rows + 3) << c.header;
         EXPECT_EQ(lines[0], c.header);
@@ -60,7 +60,7 @@ TEST(ZRelated, FindsTheWorkedExampleHexachords) {
 
 TEST(ZRelated, AlwaysFindsTheSetsOwnCatalogueForms) {
     struct {
-        Outcome (*search)(const std::string&);
+        Outcome (*search)(const std::string&, const BusyStart&);
         const char* entry;
         const char* count;
     } cases[] = {
@@ -71,7 +71,7 @@ TEST(ZRelated, AlwaysFindsTheSetsOwnCatalogueForms) {
         {zRelatedTrichords, "740", "2 occurence(s) found"},
     };
     for (const auto& c : cases) {
-        const std::vector<std::string> lines = reportLines(reportOf(c.search(c.entry)));
+        const std::vector<std::string> lines = reportLines(reportOf(c.search(c.entry, {})));
         EXPECT_EQ(lines[lines.size() - 4], c.count) << c.entry;
     }
     const std::string report = reportOf(zRelatedTetrachords("0146"));

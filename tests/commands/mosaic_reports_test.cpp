@@ -19,7 +19,7 @@ TEST(Mosaics, HexachordalMosaicOfTheDefaultEntry) {
 
 TEST(Mosaics, TetrachordalAndTrichordalDefaultsStartAndCountAsWorkedOut) {
     struct {
-        Outcome (*search)(const std::string&);
+        Outcome (*search)(const std::string&, const BusyStart&);
         const char* entry;
         const char* header;
         const char* first;
@@ -37,7 +37,7 @@ TEST(Mosaics, TetrachordalAndTrichordalDefaultsStartAndCountAsWorkedOut) {
          "48 aggregate(s) found"},
     };
     for (const auto& c : cases) {
-        const std::vector<std::string> lines = reportLines(reportOf(c.search(c.entry)));
+        const std::vector<std::string> lines = reportLines(reportOf(c.search(c.entry, {})));
         ASSERT_GT(lines.size(), 6u);
         EXPECT_EQ(lines[0], c.header);
         EXPECT_EQ(lines[2], c.first);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "commands/reports.h"
 #include "report_test_util.h"
 
@@ -81,8 +84,13 @@ TEST(RefusalsAndErrors, FollowEachCommandsChecksInOrder) {
          std::string(kPitchError) + "c'\n\n"},
     };
     for (const auto& c : cases) {
-        const Outcome outcome = runCommand(c.command, c.entry);
+        int busy = 0;
+        const Outcome outcome = runCommand(c.command, c.entry, [&busy](const char*) { ++busy; });
         SCOPED_TRACE(std::string("entry \"") + c.entry + "\": " + describe(outcome));
+        // A refused entry must never raise the busy indicator ahead of its message box.
+        if (c.kind == Outcome::Kind::Refusal) {
+            EXPECT_EQ(busy, 0);
+        }
         EXPECT_EQ(outcome.kind, c.kind);
         EXPECT_EQ(outcome.caption, c.caption);
         EXPECT_EQ(outcome.text, c.text);
@@ -117,4 +125,22 @@ TEST(RefusalsAndErrors, NoEntryMadeOfEdgeCharactersBreaksACommand) {
             }
         }
     }
+}
+
+TEST(RefusalsAndErrors, OnlyAnAcceptedEntryRaisesTheBusyIndicatorOnce) {
+    for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
+        if (row->id == CommandId::Spell)
+            continue;
+        std::vector<std::string> texts;
+        const Outcome outcome = runCommand(row->id, row->defaultValue,
+                                           [&texts](const char* text) { texts.push_back(text); });
+        ASSERT_TRUE(outcome.isReport()) << row->caption;
+        ASSERT_EQ(texts.size(), 1u) << row->caption;
+        EXPECT_STREQ(texts[0].c_str(), row->busyText);
+    }
+    // Sets that cannot be built end the command before its search starts.
+    int busy = 0;
+    runCommand(CommandId::TrichordalMosaic, "012 012 0x2 012", [&busy](const char*) { ++busy; });
+    runCommand(CommandId::EnterSet, "04z", [&busy](const char*) { ++busy; });
+    EXPECT_EQ(busy, 0);
 }
