@@ -63,7 +63,8 @@ TEST_F(SettingsTest, LoadReadsStoredKeysAndKeepsFieldsOfAbsentOnes) {
 TEST_F(SettingsTest, WrittenPreferencesSurviveARestart) {
     g_CommonPrefs.syntaxEnable = false;
     g_CommonPrefs.fontSize = 9;
-    g_CommonPrefs.currentLayout = "layout2|name=tb1;caption=x|";
+    // "$HOME" and "%PATH%" are text here, never variables of the environment.
+    g_CommonPrefs.currentLayout = "layout2|name=tb1;caption=$HOME %PATH%|";
     const CommonPrefs written = g_CommonPrefs;
     saveCommonInfo();
     g_CommonPrefs = g_CommonPrefsDefault;
