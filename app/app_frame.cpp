@@ -8,9 +8,20 @@
 #include "editor/ids.h"
 #include "resources/art.h"
 
+#include <wx/debug.h>
 #include <wx/intl.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
+
+namespace {
+
+bool g_layoutRejected = false;
+
+void NoteRejectedLayout(const wxString&, int, const wxString&, const wxString&, const wxString&) {
+    g_layoutRejected = true;
+}
+
+}  // namespace
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(AppFrame, wxFrame)
@@ -122,7 +133,7 @@ wxEND_EVENT_TABLE()
 
     m_defaultLayout = m_layoutMgr.SavePerspective();
     if (!g_CommonPrefs.currentLayout.empty())
-        m_layoutMgr.LoadPerspective(g_CommonPrefs.currentLayout, true);
+        LoadSavedLayout(g_CommonPrefs.currentLayout);
 
     SetSize(DetermineFrameSize());
     m_layoutMgr.Update();
@@ -211,4 +222,24 @@ void AppFrame::OnClose(wxCloseEvent& event) {
     g_CommonPrefs.currentLayout = m_layoutMgr.SavePerspective();
     StoreFrameSize(GetRect());
     Destroy();
+}
+
+void AppFrame::LoadSavedLayout(const wxString& layout) {
+    // A damaged layout in the store (edited by hand, cut short) must not cost the user the
+    // window: the docking manager hides every pane the layout does not name, and asserts on
+    // parts it cannot read after it may have applied others, so such a layout gives way to the
+    // default one as a whole.
+    wxAuiPaneInfoArray& panes = m_layoutMgr.GetAllPanes();
+    for (size_t i = 0; i < panes.GetCount(); ++i) {
+        if (!layout.Contains("name=" + panes[i].name + ";")) {
+            m_layoutMgr.LoadPerspective(m_defaultLayout, true);
+            return;
+        }
+    }
+    g_layoutRejected = false;
+    const wxAssertHandler_t previous = wxSetAssertHandler(NoteRejectedLayout);
+    const bool loaded = m_layoutMgr.LoadPerspective(layout, true);
+    wxSetAssertHandler(previous);
+    if (!loaded || g_layoutRejected)
+        m_layoutMgr.LoadPerspective(m_defaultLayout, true);
 }

@@ -71,6 +71,7 @@ private:
     void CreateMenu();
     wxToolBar* CreateStandardToolbar();
     wxToolBar* CreateAudioToolbar();
+    void LoadSavedLayout(const wxString& layout);
     void UpdateTitle();
     void UpdateStatusBar();
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/app_frame.h"
 #include "app/app_info.h"
@@ -93,4 +94,37 @@ TEST_F(SettingsFaults, AHomeWhereNoFileCanBeMadeOnlyLosesTheSettings) {
     std::getline(std::ifstream(plain), text);
     EXPECT_EQ(text, "a plain file");
     std::remove(plain.c_str());
+}
+
+namespace {
+
+// The names of the panes a saved layout shows (hidden panes carry wxAuiPaneInfo::optionHidden).
+std::vector<std::string> ShownPanes(const wxString& layout) {
+    std::vector<std::string> shown;
+    wxAuiManager probe;
+    for (const wxString& part : wxSplit(layout, '|')) {
+        wxAuiPaneInfo pane;
+        if (!part.StartsWith("name="))
+            continue;
+        probe.LoadPaneInfo(part, pane);
+        if (!pane.HasFlag(wxAuiPaneInfo::optionHidden))
+            shown.push_back(pane.name.utf8_string());
+    }
+    return shown;
+}
+
+}  // namespace
+
+TEST_F(SettingsFaults, ADamagedLayoutGivesWayToTheDefaultOne) {
+    const std::vector<std::string> all = {"edit1", "edit2", "tb1", "tb2"};
+    // Not a layout at all; panes with values the docking manager cannot read; a layout cut
+    // short after its first pane, which would leave every other pane hidden.
+    for (const char* layout :
+         {"garbage", "layout2|name=edit2;caption=Workspace;state=x;dir=?;what=ever|",
+          "layout2|name=edit1;caption=Messages;state=2044;dir=3;layer=0;row=0;pos=0;prop=1000"}) {
+        Clear();
+        guitest::WriteSettings(std::string("[Common]\nCurrentLayout=") + layout + "\n");
+        StartAndClose();
+        EXPECT_EQ(ShownPanes(g_CommonPrefs.currentLayout), all) << layout;
+    }
 }
