@@ -3,6 +3,7 @@
 
 #include "commands/catalogues.h"
 #include "commands/error_scope.h"
+#include "commands/group_list_command.h"
 #include "commands/report_text.h"
 #include "commands/reports.h"
 #include "model/mosaic.h"
@@ -34,79 +35,63 @@ std::string generatorPair(const std::string& comment) {
 }  // namespace
 
 Outcome commonTones(const std::string& entry, const BusyStart& busy) {
-    const CommandInfo& info = commandInfo(CommandId::CommonTones);
-    const std::vector<std::string> tokens = splitGroups(entry);
-    if (tokens.size() != info.groups)
-        return refusalOf(info);
-
-    return withinErrorScope([&] {
-        std::vector<PitchSet> groups = buildGroups(tokens);
-        announceBusy(busy, info.busyText);
-        const PitchSet& a = groups[0];
-        std::string out;
-        appendGroupsHeader(out, info.header, groups);
-
-        PitchSetCollection transpositions;
-        PitchSet b = groups[1];
-        transpositions.transposeAndAdd(b, true);
-        const std::string aText = a.print();
-        for (std::size_t j = 0; j < transpositions.elements.size(); ++j) {
-            const PitchSet& bj = transpositions.elements[j];
-            const PitchSet u(aText + bj.print());
-            const unsigned int common = a.cardinality() + bj.cardinality() - u.cardinality();
-            appendSetLabel(out, j);
-            appendLeft(out, u.print(), 13);
-            appendLeft(out, bj.commentText, 17);
-            appendCount(out, common, " common tone(s)\n");
-        }
-        return reportWithCount(out, transpositions.elements.size(), " set(s) examined\n");
-    });
+    return groupListCommand(
+        commandInfo(CommandId::CommonTones), entry, busy,
+        [](const std::vector<PitchSet>& groups, std::string& out) {
+            const PitchSet& a = groups[0];
+            PitchSetCollection transpositions;
+            PitchSet b = groups[1];
+            transpositions.transposeAndAdd(b, true);
+            const std::string aText = a.print();
+            for (std::size_t j = 0; j < transpositions.elements.size(); ++j) {
+                const PitchSet& bj = transpositions.elements[j];
+                const PitchSet u(aText + bj.print());
+                const unsigned int common = a.cardinality() + bj.cardinality() - u.cardinality();
+                appendSetLabel(out, j);
+                appendLeft(out, u.print(), 13);
+                appendLeft(out, bj.commentText, 17);
+                appendCount(out, common, " common tone(s)\n");
+            }
+            return reportWithCount(out, transpositions.elements.size(), " set(s) examined\n");
+        });
 }
 
 Outcome generatedHexachords(const std::string& entry, const BusyStart& busy) {
-    const CommandInfo& info = commandInfo(CommandId::GeneratedHexachords);
-    const std::vector<std::string> tokens = splitGroups(entry);
-    if (tokens.size() != info.groups)
-        return refusalOf(info);
+    return groupListCommand(
+        commandInfo(CommandId::GeneratedHexachords), entry, busy,
+        [](const std::vector<PitchSet>& groups, std::string& out) {
+            Mosaic mosaic;
+            PitchSetCollection found;
+            mosaic.generatedGroups(groups[0], groups[1], found, 6, true);
+            found.reduceByTransposition();
+            found.reduceByInversion();
 
-    return withinErrorScope([&] {
-        const std::vector<PitchSet> groups = buildGroups(tokens);
-        announceBusy(busy, info.busyText);
-        std::string out;
-        appendGroupsHeader(out, info.header, groups);
-
-        Mosaic mosaic;
-        PitchSetCollection found;
-        mosaic.generatedGroups(groups[0], groups[1], found, 6, true);
-        found.reduceByTransposition();
-        found.reduceByInversion();
-
-        const ForteSet& hexachords = catalogue(CatalogueKind::Hexachords);
-        PitchSetCollection reduced;
-        for (std::size_t j = 0; j < found.elements.size(); ++j) {
-            const PitchSet& member = found.elements[j];
-            appendMember(out, j, member);
-            const int k = primeFormRow(CatalogueKind::Hexachords, pitchClassMask(member));
-            if (k >= 0) {
-                // The reduced copy is the row itself: its prime form prints as the row, and
-                // its comment becomes the row text.
-                const PitchSet& row = hexachords.elements[static_cast<std::size_t>(k)];
-                out += row.commentText;
-                reduced.add(row, true);
+            const ForteSet& hexachords = catalogue(CatalogueKind::Hexachords);
+            PitchSetCollection reduced;
+            for (std::size_t j = 0; j < found.elements.size(); ++j) {
+                const PitchSet& member = found.elements[j];
+                appendMember(out, j, member);
+                const int k = primeFormRow(CatalogueKind::Hexachords, pitchClassMask(member));
+                if (k >= 0) {
+                    // The reduced copy is the row itself: its prime form prints as the row, and
+                    // its comment becomes the row text.
+                    const PitchSet& row = hexachords.elements[static_cast<std::size_t>(k)];
+                    out += row.commentText;
+                    reduced.add(row, true);
+                }
+                out += '\n';
             }
             out += '\n';
-        }
-        out += '\n';
-        appendCount(out, found.elements.size(), " hexachord(s) found\n");
-        out += "\nreduced list of hexachords...\n\n";
-        for (const PitchSet& hexachord : reduced.elements) {
-            out += hexachord.print();
-            out += "    ";
-            out += hexachord.commentText;
-            out += '\n';
-        }
-        return reportWithCount(out, reduced.elements.size(), " reduced hexachord(s)\n");
-    });
+            appendCount(out, found.elements.size(), " hexachord(s) found\n");
+            out += "\nreduced list of hexachords...\n\n";
+            for (const PitchSet& hexachord : reduced.elements) {
+                out += hexachord.print();
+                out += "    ";
+                out += hexachord.commentText;
+                out += '\n';
+            }
+            return reportWithCount(out, reduced.elements.size(), " reduced hexachord(s)\n");
+        });
 }
 
 Outcome trichordalGenerators(const std::string& entry, const BusyStart& busy) {

@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "commands/error_scope.h"
+#include "commands/group_list_command.h"
 #include "commands/print_set_collection.h"
 #include "commands/report_text.h"
 #include "commands/reports.h"
@@ -11,25 +11,17 @@ namespace {
 using Search = void (*)(Mosaic&, const std::vector<PitchSet>&, PitchSetCollection&);
 
 Outcome mosaicReport(CommandId id, Search search, const std::string& entry, const BusyStart& busy) {
-    const CommandInfo& info = commandInfo(id);
-    const std::vector<std::string> tokens = splitGroups(entry);
-    if (tokens.size() != info.groups)
-        return refusalOf(info);
-
-    return withinErrorScope([&] {
-        const std::vector<PitchSet> groups = buildGroups(tokens);
-        announceBusy(busy, info.busyText);
-        Mosaic mosaic;
-        std::string out;
-        appendGroupsHeader(out, info.header, groups);
-
-        PitchSetCollection aggregates;
-        search(mosaic, groups, aggregates);
-        aggregates.reduceByTransposition();
-        aggregates.reduceByInversion();
-        printSetCollection(out, aggregates, true);
-        return reportWithCount(out, aggregates.elements.size(), " aggregate(s) found\n");
-    });
+    return groupListCommand(commandInfo(id), entry, busy,
+                            [search](const std::vector<PitchSet>& groups, std::string& out) {
+                                Mosaic mosaic;
+                                PitchSetCollection aggregates;
+                                search(mosaic, groups, aggregates);
+                                aggregates.reduceByTransposition();
+                                aggregates.reduceByInversion();
+                                printSetCollection(out, aggregates, true);
+                                return reportWithCount(out, aggregates.elements.size(),
+                                                       " aggregate(s) found\n");
+                            });
 }
 
 }  // namespace

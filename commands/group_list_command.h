@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "commands/busy_start.h"
+#include "commands/command_table.h"
+#include "commands/error_scope.h"
+#include "commands/report_text.h"
+
+// The common road of a command that asks for a list of groups: split the entry, refuse a wrong
+// count before anything is built, build one set per group inside the error scope, raise the
+// busy indicator, write the header. `body(groups, out)` writes the rest and returns the outcome.
+template <typename Body>
+Outcome groupListCommand(const CommandInfo& info, const std::string& entry, const BusyStart& busy,
+                         Body&& body) {
+    const std::vector<std::string> tokens = splitGroups(entry);
+    if (tokens.size() != info.groups)
+        return refusalOf(info);
+
+    return withinErrorScope([&] {
+        const std::vector<PitchSet> groups = buildGroups(tokens);
+        announceBusy(busy, info.busyText);
+        std::string out;
+        appendGroupsHeader(out, info.header, groups);
+        return body(groups, out);
+    });
+}
