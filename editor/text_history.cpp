@@ -10,17 +10,12 @@ void TextHistory::Load(wxConfigBase& store) {
     if (!m_entries.empty()) {
         return;
     }
-    // A search text such as "$HOME" or "100%" is no path: the store would otherwise replace
-    // what looks like an environment variable in it.
-    const bool expanding = store.IsExpandingEnvVars();
-    store.SetExpandEnvVars(false);
     for (size_t i = 0; i < kMaxEntries; ++i) {
         wxString text;
         if (store.Read(Key(i), &text)) {
             m_entries.Add(text);
         }
     }
-    store.SetExpandEnvVars(expanding);
 }
 
 void TextHistory::Store(wxConfigBase& store) const {

@@ -26,13 +26,15 @@ wxArrayString textsOf(std::initializer_list<const char*> texts) {
     return result;
 }
 
-// A settings store in a file of its own, removed with the fixture.
+// A settings store in a file of its own, removed with the fixture. Like the program's store
+// (OpenSettings), it hands values back without expanding "$" or "%" in them.
 class HistoryStore : public ::testing::Test {
 protected:
     HistoryStore()
         : m_path(wxString::FromUTF8(::testing::TempDir()) + "text_history_test.ini"),
           m_store(wxEmptyString, wxEmptyString, m_path, wxEmptyString, wxCONFIG_USE_LOCAL_FILE) {
         m_store.DisableAutoSave();
+        m_store.SetExpandEnvVars(false);
     }
     ~HistoryStore() override { wxRemoveFile(m_path); }
 

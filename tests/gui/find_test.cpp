@@ -209,6 +209,14 @@ TEST_F(FindTest, ConfirmedTextsAreKeptMostRecentFirstAndStored) {
     EXPECT_EQ(StoredFindText(10), "");
 }
 
+TEST_F(FindTest, StoredTextsReadBackAsTyped) {
+    // Search texts are not paths: the store must not take "$HOME" for a variable.
+    myFindReplaceDlg dlg(frame, "", "", 0, wxDEFAULT_DIALOG_STYLE);
+    Confirm(dlg, "$HOME 100%");
+    dlg.StoreFindHistory();
+    EXPECT_EQ(StoredFindText(0), "$HOME 100%");
+}
+
 TEST_F(FindTest, CancelRecordsNothing) {
     myFindReplaceDlg dlg(frame, "", "", 0, wxDEFAULT_DIALOG_STYLE);
     Confirm(dlg, "kept");
