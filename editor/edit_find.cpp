@@ -72,36 +72,24 @@ int Edit::FindString(const wxString& text, int flags) {
         return pos < 0 ? -1 : pos;
     };
 
-    bool wrap = false;
-    if (flags & wxFR_DOWN) {
+    // The first range runs from the search start to the end of the text (downwards) or to its
+    // beginning (upwards: a target that ends before it starts makes the control search
+    // backwards); when it reaches that end, the search wraps around to the other side.
+    const bool down = (flags & wxFR_DOWN) != 0;
+    bool wrap;
+    if (down) {
         SetTargetStart(GetTargetEnd());
-        if (start <= GetTargetEnd()) {
-            SetTargetEnd(end);
-            wrap = true;
-        } else {
-            SetTargetEnd(start);
-        }
-        const int pos = search();
-        if (pos != -1 || !wrap) {
-            return pos;
-        }
-        SetTargetStart(0);
-        SetTargetEnd(start);
-        return search();
-    }
-
-    // A target that ends before it starts makes the control search backwards.
-    if (start >= GetTargetStart()) {
-        SetTargetEnd(0);
-        wrap = true;
+        wrap = start <= GetTargetEnd();
+        SetTargetEnd(wrap ? end : start);
     } else {
-        SetTargetEnd(start);
+        wrap = start >= GetTargetStart();
+        SetTargetEnd(wrap ? 0 : start);
     }
     const int pos = search();
     if (pos != -1 || !wrap) {
         return pos;
     }
-    SetTargetStart(end);
+    SetTargetStart(down ? 0 : end);
     SetTargetEnd(start);
     return search();
 }
