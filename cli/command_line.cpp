@@ -28,6 +28,22 @@ const CliCommand kCliCommands[] = {
     {"spell", "", CommandId::Spell},
 };
 
+// The words a command accepts, as a reader would list them: "a, b or c".
+std::string wordsOf(const std::string& name) {
+    std::vector<const char*> words;
+    for (const CliCommand& row : kCliCommands) {
+        if (name == row.name)
+            words.push_back(row.word);
+    }
+    std::string list;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0)
+            list += i + 1 == words.size() ? " or " : ", ";
+        list += words[i];
+    }
+    return list;
+}
+
 Invocation usageError(std::string problem) {
     Invocation invocation;
     invocation.action = Invocation::Action::Usage;
@@ -88,8 +104,11 @@ Invocation parseCommandLine(const std::vector<std::string>& args) {
     }
     if (!knownName)
         return usageError("unknown command '" + args[0] + "'");
+    if (!found && args.size() < 2)
+        return usageError("'" + args[0] + "' needs one of its words: " + wordsOf(args[0]));
     if (!found)
-        return usageError("'" + args[0] + "' needs one of its words");
+        return usageError("unknown word '" + args[1] + "' for '" + args[0] + "': use " +
+                          wordsOf(args[0]));
 
     std::size_t first = *found->word == '\0' ? 1 : 2;
     std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(first), args.end());

@@ -155,6 +155,32 @@ TEST(Cli, RejectsMalformedCommandLinesWithUsage) {
     }
 }
 
+TEST(Cli, NamesAnUnknownWordAndTheWordsItAccepts) {
+    const struct {
+        std::vector<std::string> args;
+        const char* problem;
+    } cases[] = {
+        {{"z-related", "pentachords", "01234"},
+         "unknown word 'pentachords' for 'z-related': use trichords, tetrachords or hexachords"},
+        {{"z-related", "012"},
+         "unknown word '012' for 'z-related': use trichords, tetrachords or hexachords"},
+        {{"list", "Trichords"},
+         "unknown word 'Trichords' for 'list': use trichords, tetrachords or hexachords"},
+        {{"mosaic", "octachordal", "0123"},
+         "unknown word 'octachordal' for 'mosaic': use hexachordal, tetrachordal or trichordal"},
+        {{"list"}, "'list' needs one of its words: trichords, tetrachords or hexachords"},
+        {{"mosaic"}, "'mosaic' needs one of its words: hexachordal, tetrachordal or trichordal"},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult result = cli(c.args);
+        EXPECT_EQ(result.status, 64) << c.problem;
+        EXPECT_EQ(result.out, "");
+        const std::string firstLine = result.err.substr(0, result.err.find('\n'));
+        EXPECT_EQ(firstLine, std::string("tonfeld-cli: ") + c.problem);
+        EXPECT_NE(result.err.find("usage: tonfeld-cli"), std::string::npos) << c.problem;
+    }
+}
+
 TEST(Cli, FailsWhenStandardOutputCannotBeWritten) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"list", "hexachords"}, {"analyse", "-"}, {"--help"}}) {
