@@ -14,7 +14,8 @@ namespace {
 // Row of every mask in one catalogue, -1 where there is none.
 using RowTable = std::array<std::int8_t, 4096>;
 
-RowTable buildRowTable(const ForteSet& rows) {
+// `reduce` brings a set to the form the rows are looked up by.
+RowTable buildRowTable(const ForteSet& rows, void (PitchSet::*reduce)()) {
     RowTable table;
     table.fill(-1);
     const unsigned int size = rows.get(0).cardinality();
@@ -26,16 +27,20 @@ RowTable buildRowTable(const ForteSet& rows) {
             if (mask & (1u << pc))
                 set.add(pc);
         }
-        set.primeForm();
+        (set.*reduce)();
         table[mask] = static_cast<std::int8_t>(rows.find(set));
     }
     return table;
 }
 
 struct Catalogue {
-    explicit Catalogue(const ForteSet& built) : rows(built), rowOfMask(buildRowTable(rows)) {}
+    explicit Catalogue(const ForteSet& built)
+        : rows(built),
+          rowOfMask(buildRowTable(rows, &PitchSet::primeForm)),
+          typeRowOfMask(buildRowTable(rows, &PitchSet::normalForm)) {}
     ForteSet rows;
     RowTable rowOfMask;
+    RowTable typeRowOfMask;
 };
 
 const Catalogue& shared(CatalogueKind kind) {
@@ -91,6 +96,10 @@ unsigned int pitchClassMask(const PitchSet& set) {
 
 int primeFormRow(CatalogueKind kind, unsigned int mask) {
     return shared(kind).rowOfMask[mask & 0xfffu];
+}
+
+int normalFormRow(CatalogueKind kind, unsigned int mask) {
+    return shared(kind).typeRowOfMask[mask & 0xfffu];
 }
 
 const std::string& hexachordTag(int row) {

@@ -22,5 +22,10 @@ unsigned int pitchClassMask(const PitchSet& set);
 // the answer is the same as reducing a copy and looking it up, and is worked out once per mask.
 int primeFormRow(CatalogueKind kind, unsigned int mask);
 
+// The row of `kind` whose set is the normal form of a set with the pitch classes `mask`, or -1:
+// the set's own type, so an inverted type finds its B row (047, the major chord, finds 3-11B)
+// where primeFormRow finds the row of the type it inverts (3-11, the minor chord).
+int normalFormRow(CatalogueKind kind, unsigned int mask);
+
 // For the hexachords: " ", the Forte name of `row` right-aligned in 12, ": ", the row printed.
 const std::string& hexachordTag(int row);

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 #include "commands/reports.h"
+#include "model/hexachords.h"
+#include "model/tetrachords.h"
+#include "model/trichords.h"
 #include "report_test_util.h"
 #include "worked_examples.h"
 
@@ -25,7 +31,7 @@ TEST(SetAnalysis, NamesTheCatalogueRowOnlyForThreeFourAndSixPitchClasses) {
     } cases[] = {
         {"0123", "4-1*       BACH/Chromatic Tetramirror", "1"},
         {"012345", "6-1*       Chromatic Hexamirror/1st ord. all-comb (P6, Ib, RI5)", "1"},
-        {"047", "3-11     Minor Chord", "17"},
+        {"037", "3-11     Minor Chord", "17"},
         {"0146", "4-Z15..29  All-interval Tetrachord.1", "22"},
         {"01", "<absent>", "<absent>"},
         {"01234", "<absent>", "<absent>"},
@@ -39,6 +45,89 @@ TEST(SetAnalysis, NamesTheCatalogueRowOnlyForThreeFourAndSixPitchClasses) {
     // Without catalogue lines the empty line still follows the cardinality.
     EXPECT_EQ(reportOf(enterSet("01234")).substr(0, 53),
               "analysing set...\n\ncardinality   : 5\n\noriginal set  : ");
+}
+
+TEST(SetAnalysis, NamesTheRowOfTheSetsOwnTypeNotTheTypeItInverts) {
+    struct {
+        const char* entry;
+        const char* info;
+        const char* number;
+    } cases[] = {
+        {"047", "3-11B    Major Chord", "18"},
+        {"037", "3-11     Minor Chord", "17"},
+        {"012", "3-1*     BACH/Chromatic Trimirror", "1"},
+        {"0348", "4-19B      Augmented-major Tetrachord", "30"},
+        {"047a", "4-27B      Dominant-seventh/German-sixth Chord", "40"},
+        {"023569", "6-27B      Pyramid Hexachord/comb I (1)", "45"},
+        // Transposed and reordered: still the major chord.
+        {"b36", "3-11B    Major Chord", "18"},
+    };
+    for (const auto& c : cases) {
+        const std::string report = reportOf(enterSet(c.entry));
+        EXPECT_EQ(valueOf(report, "info          : "), c.info) << c.entry;
+        EXPECT_EQ(valueOf(report, "number        : "), c.number) << c.entry;
+    }
+}
+
+namespace {
+
+// The Forte number of a row's name, the same for a type and its inversion: "3-11B" and "3-11"
+// are both 3-11, "6-Z3B..36" and "6-Z3..36B" both 6-Z3..36.
+std::string forteNumber(std::string name) {
+    name.erase(std::remove(name.begin(), name.end(), 'B'), name.end());
+    return name;
+}
+
+}  // namespace
+
+TEST(SetAnalysis, EverySetOfThreeFourOrSixIsNamedByTheRowOfItsNormalForm) {
+    const Trichords trichords;
+    const Tetrachords tetrachords;
+    const Hexachords hexachords;
+    int named = 0;
+    for (unsigned int mask = 1; mask < 4096; ++mask) {
+        PitchSet set("");
+        for (unsigned int pc = 0; pc < 12; ++pc) {
+            if (mask & (1u << pc))
+                set.add(pc);
+        }
+        const ForteSet* rows = nullptr;
+        switch (set.cardinality()) {
+            case 3:
+                rows = &trichords;
+                break;
+            case 4:
+                rows = &tetrachords;
+                break;
+            case 6:
+                rows = &hexachords;
+                break;
+        }
+        const std::string report = reportOf(enterSet(set.print()));
+        const std::string number = valueOf(report, "number        : ");
+        if (!rows) {
+            EXPECT_EQ(number, "<absent>") << set.print();
+            continue;
+        }
+        ASSERT_NE(number, "<absent>") << set.print();
+        const unsigned int row = static_cast<unsigned int>(std::stoi(number) - 1);
+        ASSERT_LT(row, rows->cardinality()) << set.print();
+
+        PitchSet normal(set);
+        normal.normalForm();
+        EXPECT_EQ(rows->get(row).print(), normal.print()) << set.print();
+        EXPECT_EQ(valueOf(report, "info          : "), rows->get(row).commentText) << set.print();
+
+        PitchSet prime(set);
+        prime.primeForm();
+        const int primeRow = rows->find(prime);
+        ASSERT_GE(primeRow, 0) << set.print();
+        EXPECT_EQ(forteNumber(rows->forte(row)),
+                  forteNumber(rows->forte(static_cast<unsigned int>(primeRow))))
+            << set.print();
+        ++named;
+    }
+    EXPECT_EQ(named, 220 + 495 + 924);
 }
 
 TEST(SetAnalysis, WritesTwoDigitCountsOfTheAggregateRunTogether) {
