@@ -23,32 +23,6 @@ wxEND_EVENT_TABLE()
     // clang-format on
 
     namespace {
-    // Key bindings the report pane does without: editing keys that would change the report, and
-    // Ctrl+A, Ctrl+C and Ctrl+L, which belong to the main window's menu accelerators.
-    struct KeyBinding {
-        int key;
-        int modifiers;
-    };
-    const KeyBinding kRemovedKeys[] = {
-        {WXK_TAB, wxSTC_KEYMOD_NORM},
-        {WXK_TAB, wxSTC_KEYMOD_SHIFT},
-        {'A', wxSTC_KEYMOD_CTRL},
-        {'C', wxSTC_KEYMOD_CTRL},
-        {'D', wxSTC_KEYMOD_CTRL},
-        {'D', wxSTC_KEYMOD_CTRL | wxSTC_KEYMOD_SHIFT},
-        {'F', wxSTC_KEYMOD_CTRL | wxSTC_KEYMOD_ALT},
-        {'L', wxSTC_KEYMOD_CTRL},
-        {'L', wxSTC_KEYMOD_CTRL | wxSTC_KEYMOD_SHIFT},
-        {'T', wxSTC_KEYMOD_CTRL},
-        {'T', wxSTC_KEYMOD_CTRL | wxSTC_KEYMOD_SHIFT},
-        {'U', wxSTC_KEYMOD_CTRL},
-        {'U', wxSTC_KEYMOD_CTRL | wxSTC_KEYMOD_SHIFT},
-        {'V', wxSTC_KEYMOD_CTRL},
-        {'X', wxSTC_KEYMOD_CTRL},
-        {'Y', wxSTC_KEYMOD_CTRL},
-        {'Z', wxSTC_KEYMOD_CTRL},
-    };
-
     struct MarkerSymbol {
         int marker;
         int symbol;
@@ -116,11 +90,6 @@ Edit::Edit(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& si
 
 Edit::~Edit() {
     delete m_findDialog;
-}
-
-void Edit::RemoveKeyBindings() {
-    for (const KeyBinding& k : kRemovedKeys)
-        CmdKeyClear(k.key, k.modifiers);
 }
 
 bool Edit::InitializePrefs(const wxString& name) {

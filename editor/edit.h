@@ -26,6 +26,10 @@ public:
     // One search from m_searchStart with wrap-around (edit_find.cpp); the match's start or -1.
     int FindString(const wxString& text, int flags);
 
+    // A key the pane gave up that a menu item of its frame carries comes back unhandled, so
+    // that the menu accelerators see it (edit_keys.cpp).
+    bool ProcessEvent(wxEvent& event) override;
+
     // The document's path; the main window's close command empties it.
     wxString m_fileName;
 
@@ -44,7 +48,7 @@ private:
     void OnMarginClick(wxStyledTextEvent& event);
     void OnCharAdded(wxStyledTextEvent& event);
 
-    void RemoveKeyBindings();
+    void RemoveKeyBindings();  // edit_keys.cpp
 
     int m_lineNumberMargin;
     int m_lineNumberWidth;

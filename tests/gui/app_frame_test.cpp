@@ -2,12 +2,18 @@
 // and the close sequence.
 #include <wx/app.h>
 #include <wx/aui/aui.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
 #include <wx/stockitem.h>
+#include <wx/textdlg.h>
 #include <wx/toolbar.h>
+#include <wx/uiaction.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "app/app_frame.h"
@@ -407,6 +413,115 @@ TEST_F(AppFrameTest, CloseOfAnUnmodifiedReportAsksNothing) {
     EXPECT_TRUE(edit->m_fileName.empty());
     EXPECT_TRUE(edit->GetReadOnly());
     EXPECT_FALSE(edit->Modified());
+}
+
+// Lets the toolkit take in what the X server has for it, for a while.
+void Pump(int milliseconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (std::chrono::steady_clock::now() < until) {
+        wxTheApp->Yield(true);
+        guitest::ProcessIdle();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+std::string ClipboardText() {
+    std::string text = "<unreadable>";
+    if (wxTheClipboard->Open()) {
+        wxTextDataObject data;
+        if (wxTheClipboard->GetData(data)) {
+            text = data.GetText().utf8_string();
+        }
+        wxTheClipboard->Close();
+    }
+    return text;
+}
+
+void SetClipboardText(const wxString& text) {
+    if (wxTheClipboard->Open()) {
+        wxTheClipboard->SetData(new wxTextDataObject(text));
+        wxTheClipboard->Close();
+    }
+}
+
+// Notes the caption of the prompt that opens, and cancels it; or types an entry and confirms.
+class ExpectPrompt : public wxExpectModalBase<wxTextEntryDialog> {
+public:
+    explicit ExpectPrompt(wxString* caption) : m_caption(caption) {}
+    explicit ExpectPrompt(const wxString& entry) : m_entry(entry) {}
+
+protected:
+    int OnInvoked(wxTextEntryDialog* dlg) const override {
+        if (m_caption) {
+            *m_caption = dlg->GetTitle();
+            return wxID_CANCEL;
+        }
+        dlg->SetValue(m_entry);
+        return wxID_OK;
+    }
+
+private:
+    wxString* m_caption = nullptr;
+    wxString m_entry;
+};
+
+// Real key presses, sent through the X server into the focused Workspace.
+class WorkspaceKeysTest : public AppFrameTest {
+protected:
+    void SetUp() override {
+        AppFrameTest::SetUp();
+        frame->Raise();
+        edit->SetFocus();
+        // Without a window manager the keyboard follows the pointer.
+        wxUIActionSimulator().MouseMove(edit->GetScreenRect().GetPosition() + wxPoint(40, 40));
+        Pump(200);
+    }
+
+    void Press(int key, int modifiers) {
+        ASSERT_EQ(wxWindow::FindFocus(), edit) << "the Workspace lost the keyboard focus";
+        wxUIActionSimulator().Char(key, modifiers);
+        Pump(300);
+    }
+};
+
+TEST_F(WorkspaceKeysTest, MenuShortcutsTheEditorGaveUpRunTheirMenuCommands) {
+    AppendReport("first line\nsecond line\nthird line\n");
+    SetClipboardText("untouched");
+
+    Press('a', wxMOD_CONTROL);
+    EXPECT_EQ(edit->GetSelectedText().utf8_string(), edit->GetText().utf8_string());
+    Press('c', wxMOD_CONTROL);
+    EXPECT_EQ(ClipboardText(), "first line\nsecond line\nthird line\n");
+
+    edit->GotoPos(edit->PositionFromLine(1) + 3);
+    Press('l', wxMOD_CONTROL);
+    EXPECT_EQ(edit->GetSelectedText().utf8_string(), "second line\n");
+
+    wxString caption;
+    wxTEST_DIALOG(Press('t', wxMOD_CONTROL), ExpectPrompt(&caption));
+    EXPECT_EQ(caption.utf8_string(), "Trichordal generators");
+}
+
+TEST_F(WorkspaceKeysTest, EditingKeysTheEditorGaveUpChangeNothing) {
+    AppendReport("first line\nsecond line\n");
+    // Writable, as after the preferences dialog, and with an edit that Ctrl+Z could undo.
+    edit->SetReadOnly(false);
+    edit->InsertText(0, "!");
+    SetClipboardText("pasted ");
+    const std::string before = edit->GetText().utf8_string();
+    edit->SetSelection(1, 6);
+
+    for (const auto& key : {std::make_pair(int('v'), int(wxMOD_CONTROL)),
+                            std::make_pair(int('z'), int(wxMOD_CONTROL)),
+                            std::make_pair(int('x'), int(wxMOD_CONTROL)),
+                            std::make_pair(int('d'), int(wxMOD_CONTROL)),
+                            std::make_pair(int('u'), int(wxMOD_CONTROL)),
+                            std::make_pair(int(WXK_TAB), int(wxMOD_NONE))}) {
+        Press(key.first, key.second);
+        EXPECT_EQ(edit->GetText().utf8_string(), before) << "key " << key.first;
+    }
+    EXPECT_EQ(ClipboardText(), "pasted ");
+    EXPECT_EQ(wxWindow::FindFocus(), edit) << "Tab moved the keyboard focus";
 }
 
 }  // namespace
