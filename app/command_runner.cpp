@@ -62,7 +62,7 @@ void ShowOutcome(AppFrame& frame, const Outcome& outcome) {
                          wxOK | wxICON_EXCLAMATION, &frame);
             break;
         case Outcome::Kind::Error:
-            frame.GetMessageBoard()->Append(wxString::FromUTF8(outcome.text));
+            frame.GetMessageBoard()->AddMessage(wxString::FromUTF8(outcome.text));
             break;
     }
 }

@@ -8,3 +8,7 @@ MessageBoard::MessageBoard(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
     SetFont(wxFont(10, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
                    wxEmptyString, wxFONTENCODING_DEFAULT));
 }
+
+void MessageBoard::AddMessage(const wxString& text) {
+    EnsureVisible(Append(text));
+}

@@ -9,6 +9,10 @@ public:
     MessageBoard(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, int n,
                  const wxString choices[], long style);
 
+    // Appends one line and scrolls the list to it: at its default height the pane shows about
+    // one entry, and a failure landing out of view would look like nothing had happened.
+    void AddMessage(const wxString& text);
+
 private:
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(MessageBoard);
     MessageBoard() = default;  // for the run-time class information only

@@ -524,4 +524,39 @@ TEST_F(WorkspaceKeysTest, EditingKeysTheEditorGaveUpChangeNothing) {
     EXPECT_EQ(wxWindow::FindFocus(), edit) << "Tab moved the keyboard focus";
 }
 
+// How many pixel rows of the board's client area show entry n.
+int ShownHeight(MessageBoard* board, int n) {
+    int shown = 0;
+    for (int y = 0; y < board->GetClientSize().y; ++y) {
+        if (board->HitTest(wxPoint(4, y)) == n) {
+            ++shown;
+        }
+    }
+    return shown;
+}
+
+TEST_F(AppFrameTest, MessagesScrollToTheNewestEntry) {
+    MessageBoard* board = frame->GetMessageBoard();
+    int entryHeight = 0;
+    for (int n = 0; n < 4; ++n) {
+        wxTEST_DIALOG(Command(myID_ENTER_SET), ExpectPrompt("0x"));
+        Pump(100);
+        ASSERT_EQ(board->GetCount(), unsigned(n + 1));
+        if (n == 0) {
+            // The first entry stands at the top, whole.
+            entryHeight = ShownHeight(board, 0);
+            ASSERT_GT(entryHeight, 0);
+            ASSERT_LT(board->GetClientSize().y, 2 * entryHeight) << "two entries would fit";
+        }
+        // Whole, give or take a pixel of the row's padding.
+        EXPECT_GE(ShownHeight(board, n), entryHeight - 2) << "entry " << n << " is out of view";
+    }
+    // Oldest first, the texts unchanged.
+    for (unsigned int n = 0; n < 4; ++n) {
+        EXPECT_EQ(board->GetString(n), "invalid pitch specified\n\n");
+    }
+    Command(myID_CLEAR_MESSAGES);
+    EXPECT_EQ(board->GetCount(), 0u);
+}
+
 }  // namespace
