@@ -53,10 +53,17 @@ void Edit::OnFindNext(wxCommandEvent& /*event*/) {
         wxMessageBox(_("Can't anymore find the string: \"") + text + _("\""), _("Find string"),
                      wxOK | wxICON_INFORMATION, this);
     } else {
-        EnsureCaretVisible();
         // The target holds the match found, which for a regular expression or a text with
         // multi-byte characters is not the search text's length in characters.
-        SetSelection(pos, GetTargetEnd());
+        const int end = GetTargetEnd();
+        // A match inside a folded block is unfolded first, or it could not be seen at all.
+        for (int line = LineFromPosition(pos); line <= LineFromPosition(end); ++line)
+            EnsureVisible(line);
+        SetSelection(pos, end);
+        // Selecting moves the caret without scrolling: the view is brought to the match only
+        // after the caret has reached it.
+        EnsureCaretVisible();
+        ScrollRange(end, pos);
     }
     SetSTCFocus(true);
     SetFocus();

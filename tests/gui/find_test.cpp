@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "app/common_prefs.h"
+#include "commands/command_table.h"
+#include "commands/reports.h"
 #include "editor/ids.h"
 #include "editor/my_find_replace_dlg.h"
 #include "tests/gui/modal_run.h"
@@ -276,6 +278,75 @@ TEST_F(FindTest, TheDialogShowsItsFlagsAndOnlyThePlainFindForm) {
         guitest::Press(open, wxID_CANCEL);
     });
     EXPECT_EQ(dlg.ShowModal(myFindReplaceDlg::FIND_FORM), wxID_CANCEL);
+}
+
+// Two set analyses with the default entry, in the window as it first opens: each has its
+// "m7 int. vector" line far below what the Workspace shows at once.
+class FindInViewTest : public FindTest {
+protected:
+    void SetUp() override {
+        FindTest::SetUp();
+        const std::string report =
+            runCommand(CommandId::EnterSet, commandInfo(CommandId::EnterSet).defaultValue).text;
+        AppendReport(wxString::FromUTF8(report + report));
+        wxYield();  // the Workspace learns its height
+        ASSERT_GT(edit->LinesOnScreen(), 3);
+        ASSERT_LT(edit->LinesOnScreen(), 16) << "the matches have to lie out of view";
+        edit->ScrollToLine(0);
+    }
+
+    // The line of the selected match, after checking that all of it is on screen.
+    int MatchLineOnScreen() {
+        const int first = edit->LineFromPosition(edit->GetSelectionStart());
+        const int last = edit->LineFromPosition(edit->GetSelectionEnd());
+        const int top = edit->GetFirstVisibleLine();
+        EXPECT_LE(top, first) << "the match is above the view";
+        EXPECT_LT(last, top + edit->LinesOnScreen()) << "the match is below the view";
+        // And not only its lines: from its first character to its last.
+        const wxPoint from = edit->PointFromPosition(edit->GetSelectionStart());
+        const wxPoint to = edit->PointFromPosition(edit->GetSelectionEnd());
+        const int width = edit->GetClientSize().x;
+        EXPECT_GE(from.x, 0);
+        EXPECT_LE(to.x, width);
+        return first;
+    }
+};
+
+TEST_F(FindInViewTest, EveryFindBringsTheMatchIntoView) {
+    const int firstMatch = edit->LineFromPosition(edit->FindText(0, edit->GetLength(), "m7 int"));
+    const int secondMatch = edit->LineFromPosition(
+        edit->FindText(edit->PositionFromLine(firstMatch + 1), edit->GetLength(), "m7 int"));
+    ASSERT_GT(secondMatch, firstMatch);
+
+    edit->GotoLine(4);
+    edit->ScrollToLine(0);
+    Find("m7 int");
+    EXPECT_EQ(MatchLineOnScreen(), firstMatch);
+    Command(myID_FIND_NEXT);
+    EXPECT_EQ(MatchLineOnScreen(), secondMatch);
+    Command(myID_FIND_NEXT);  // wraps around to the start
+    EXPECT_EQ(MatchLineOnScreen(), firstMatch);
+
+    edit->GotoLine(4);
+    edit->ScrollToLine(0);
+    Find("m7 int", Upwards());  // wraps around to the end
+    EXPECT_EQ(MatchLineOnScreen(), secondMatch);
+    Command(myID_FIND_NEXT);
+    EXPECT_EQ(MatchLineOnScreen(), firstMatch);
+}
+
+TEST_F(FindInViewTest, AMatchInAFoldedBlockIsUnfolded) {
+    AppendReport("{\n    hidden m7 int\n}\n");
+    const int header = edit->GetLineCount() - 4;
+    edit->Colourise(0, -1);  // the folding comes from the lexer
+    ASSERT_TRUE(edit->GetFoldLevel(header) & wxSTC_FOLDLEVELHEADERFLAG);
+    edit->ToggleFold(header);
+    ASSERT_FALSE(edit->GetLineVisible(header + 1));
+
+    edit->GotoPos(edit->PositionFromLine(header));
+    Find("hidden");
+    EXPECT_TRUE(edit->GetLineVisible(header + 1));
+    EXPECT_EQ(MatchLineOnScreen(), header + 1);
 }
 
 }  // namespace
