@@ -62,31 +62,52 @@ void EditPrint::GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* s
     m_pageRect = wxRect(0, 0, page.pageWidth, page.pageHeight);
     m_printRect = wxRect(page.printLeft, page.printTop, page.printWidth, page.printHeight);
 
-    const PageRange range = countPages(m_edit->GetLength(), [&](int start) {
-        m_printed = start;
-        return FormatPage(dc, false);
-    });
+    Layout layout;
+    layout.dc = dc;
+    layout.dcSize = dc->GetSize();
+    dc->GetUserScale(&layout.scaleX, &layout.scaleY);
+    layout.pageRect = m_pageRect;
+    layout.printRect = m_printRect;
+    layout.textLength = m_edit->GetLength();
+    if (!(layout == m_counted)) {
+        m_pageStarts.clear();
+        countPages(layout.textLength, [&](int start) {
+            m_pageStarts.push_back(start);
+            m_printed = start;
+            return FormatPage(dc, false, layout.textLength);
+        });
+        m_counted = layout;
+    }
     m_printed = 0;
+    const PageRange range = pageRangeOf(static_cast<int>(m_pageStarts.size()));
     *minPage = range.minPage;
     *maxPage = range.maxPage;
     *selPageFrom = range.fromPage;
     *selPageTo = range.toPage;
 }
 
-bool EditPrint::HasPage(int /*page*/) {
-    return m_printed < m_edit->GetLength();
+bool EditPrint::Layout::operator==(const Layout& other) const {
+    return dc == other.dc && dcSize == other.dcSize && scaleX == other.scaleX &&
+           scaleY == other.scaleY && pageRect == other.pageRect && printRect == other.printRect &&
+           textLength == other.textLength;
+}
+
+bool EditPrint::HasPage(int page) {
+    return page >= 1 && page <= static_cast<int>(m_pageStarts.size());
 }
 
 bool EditPrint::OnPrintPage(int page) {
     wxDC* dc = GetDC();
-    if (!dc) {
+    if (!dc || !HasPage(page)) {
         return false;
     }
     PrintScaling(dc);
-    if (page == 1) {
-        m_printed = 0;
-    }
-    m_printed = FormatPage(dc, true);
+    const std::size_t index = static_cast<std::size_t>(page - 1);
+    m_printed = m_pageStarts[index];
+    // Up to where the count ended the page, so that no line is printed twice even if this
+    // device context fits a line more than the one the pages were counted on.
+    const int end = index + 1 < m_pageStarts.size() ? m_pageStarts[index + 1] : m_edit->GetLength();
+    m_printed = FormatPage(dc, true, end);
     return true;
 }
 
@@ -94,7 +115,6 @@ bool EditPrint::OnBeginDocument(int startPage, int endPage) {
     return wxPrintout::OnBeginDocument(startPage, endPage);
 }
 
-int EditPrint::FormatPage(wxDC* dc, bool draw) {
-    return m_edit->FormatRange(draw, m_printed, m_edit->GetLength(), dc, dc, m_printRect,
-                               m_pageRect);
+int EditPrint::FormatPage(wxDC* dc, bool draw, int end) {
+    return m_edit->FormatRange(draw, m_printed, end, dc, dc, m_printRect, m_pageRect);
 }

@@ -36,6 +36,10 @@ PageRange countPages(int textLength, const std::function<int(int start)>& layOut
         }
         printed = next;
     }
+    return pageRangeOf(pages);
+}
+
+PageRange pageRangeOf(int pages) {
     PageRange range;
     range.minPage = pages > 0 ? 1 : 0;
     range.maxPage = pages;

@@ -25,6 +25,9 @@ struct PageRange {
     int toPage = 0;
 };
 
+// The page range of a printout of `pages` pages: 1 to pages, or all 0 without a page.
+PageRange pageRangeOf(int pages);
+
 // Lays the text out page after page: layOutPageFrom(start) returns the position at which the
 // next page starts. Counting stops at the end of the text, and also when a page takes no text
 // at all (a page too small for one line), which would otherwise repeat forever.

@@ -5,9 +5,11 @@
 #include <wx/dcmemory.h>
 #include <wx/display.h>
 #include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/print.h>
 #include <wx/printdlg.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/edit_print.h"
@@ -91,6 +93,33 @@ TEST_F(PrintoutTest, PagesFollowEachOtherToTheEndOfTheReport) {
     // Printing page 1 again starts over at the beginning of the text.
     EXPECT_TRUE(printout->OnPrintPage(1));
     EXPECT_TRUE(printout->HasPage(2));
+}
+
+TEST_F(PrintoutTest, APageIsTheSameWhicheverPageWasDrawnBeforeIt) {
+    AppendReport(Lines(300));
+    ASSERT_GE(Pages().maxPage, 3);
+    const auto drawn = [&](int page) {
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        EXPECT_TRUE(printout->OnPrintPage(page)) << page;
+        dc.SelectObject(wxNullBitmap);
+        const wxImage image = bitmap.ConvertToImage();
+        dc.SelectObject(bitmap);
+        return image;
+    };
+    const auto same = [](const wxImage& a, const wxImage& b) {
+        return a.GetSize() == b.GetSize() &&
+               std::equal(a.GetData(), a.GetData() + a.GetWidth() * a.GetHeight() * 3, b.GetData());
+    };
+
+    const wxImage first = drawn(1);
+    const wxImage second = drawn(2);
+    EXPECT_FALSE(same(first, second));
+    drawn(3);
+    EXPECT_TRUE(same(drawn(2), second)) << "turning back in the preview";
+    Pages();  // the toolkit's printing counts the pages again before each page it prints
+    EXPECT_TRUE(same(drawn(2), second)) << "printing after a new count";
+    EXPECT_TRUE(same(drawn(1), first));
 }
 
 TEST_F(PrintoutTest, APaperTooSmallForTextStillEndsTheCount) {
