@@ -116,5 +116,13 @@ bool EditPrint::OnBeginDocument(int startPage, int endPage) {
 }
 
 int EditPrint::FormatPage(wxDC* dc, bool draw, int end) {
-    return m_edit->FormatRange(draw, m_printed, end, dc, dc, m_printRect, m_pageRect);
+    // The printer's device context draws a text with a solid background at the top left corner
+    // of the page instead of where it was asked to. Drawing in two phases, the control leaves
+    // the background solid after each line's text, so every line number after the first would
+    // land in that corner; drawn in one phase, no text is drawn on a solid background.
+    const int phases = m_edit->GetPhasesDraw();
+    m_edit->SetPhasesDraw(wxSTC_PHASES_ONE);
+    const int next = m_edit->FormatRange(draw, m_printed, end, dc, dc, m_printRect, m_pageRect);
+    m_edit->SetPhasesDraw(phases);
+    return next;
 }

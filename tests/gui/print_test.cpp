@@ -11,9 +11,15 @@
 
 #include <algorithm>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/edit_print.h"
 #include "app/print_settings.h"
+#include "commands/command_table.h"
+#include "commands/reports.h"
+#include "tests/gui/print_to_pdf.h"
 #include "tests/gui/report_frame_fixture.h"
 
 namespace {
@@ -247,6 +253,105 @@ TEST_F(PrintTest, PrintSetupNamesThePaperWhateverTheAnswer) {
     EXPECT_EQ(g_printData->GetPaperId(), wxPAPER_A5);
     *g_pageSetupData = wxPageSetupDialogData();
     *g_printData = wxPrintData();
+}
+
+// The text without its blanks, tabs and line ends: what a printed line holds whether or not
+// the page wrapped it.
+std::string Printed(const std::string& text) {
+    std::string kept;
+    for (char c : text) {
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
+            kept += c;
+        }
+    }
+    return kept;
+}
+
+// A report of a few pages: the Z-related tetrachords and the set analysis with their default
+// entries, then the hexachord listing.
+wxString SeveralPages() {
+    std::string text;
+    for (CommandId id :
+         {CommandId::ZRelatedTetrachords, CommandId::EnterSet, CommandId::ListOfHexachords}) {
+        text += runCommand(id, commandInfo(id).defaultValue).text;
+    }
+    return wxString::FromUTF8(text);
+}
+
+class PrintFileTest : public ReportFrameTest {
+protected:
+    void SetUp() override {
+        ReportFrameTest::SetUp();
+        g_pageSetupData->SetPaperSize(wxPAPER_A4);
+        g_printData->SetPaperId(wxPAPER_A4);
+        const wxString unique =
+            wxFileName::CreateTempFileName(wxFileName::GetTempDir() + "/tonfeld");
+        wxRemoveFile(unique);
+        path = unique + ".pdf";
+    }
+    void TearDown() override {
+        wxRemoveFile(path);
+        *g_pageSetupData = wxPageSetupDialogData();
+        *g_printData = wxPrintData();
+        ReportFrameTest::TearDown();
+    }
+
+    wxString path;
+};
+
+TEST_F(PrintFileTest, EveryPageContinuesTheLastWithEachNumberBesideItsLine) {
+    AppendReport(SeveralPages());
+    // With the empty line after the report's last line end, which is numbered too.
+    const int lineCount = edit->GetLineCount();
+
+    ASSERT_TRUE(guitest::PrintToPdf(frame, path))
+        << "GTK's print dialog did not offer its file printer";
+    const std::vector<std::string> pages = guitest::WaitForPdfPages(path);
+    ASSERT_GE(pages.size(), 3u) << "the report should fill a few pages";
+
+    // Each line starts with its number. A line the page is too narrow for goes on below it
+    // without a number, and may go on at the top of the next page.
+    std::vector<std::string> printed(1);  // the text beside each number, from number 1 on
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        std::istringstream in(pages[page]);
+        for (std::string line; std::getline(in, line);) {
+            const std::string text = Printed(line);
+            if (text.empty()) {
+                continue;
+            }
+            const std::string next = std::to_string(printed.size());
+            if (text.compare(0, next.size(), next) == 0) {
+                printed.push_back(text.substr(next.size()));
+            } else {
+                ASSERT_GT(printed.size(), 1u) << "the first page starts with " << line;
+                printed.back() += text;
+            }
+        }
+    }
+    // A page that started over, a line printed twice or a number away from its line all leave
+    // a line whose text is not the report's.
+    ASSERT_EQ(static_cast<int>(printed.size()) - 1, lineCount) << "every line once, in order";
+    for (int number = 1; number <= lineCount; ++number) {
+        ASSERT_EQ(printed[number], Printed(edit->GetLine(number - 1).utf8_string()))
+            << "line " << number << " of pages:\n"
+            << [&] {
+                   std::string all;
+                   for (const std::string& page : pages) {
+                       all += page + "\n---- next page ----\n";
+                   }
+                   return all;
+               }();
+    }
+
+    // The preview lays the same report out on as many pages.
+    Command(wxID_PREVIEW);
+    wxPreviewFrame* preview = OpenPreviewFrame();
+    ASSERT_NE(preview, nullptr);
+    preview->Update();
+    wxYield();
+    EXPECT_EQ(PreviewOf(preview)->GetMaxPage(), static_cast<int>(pages.size()));
+    preview->Destroy();
+    guitest::ProcessIdle();
 }
 
 }  // namespace
