@@ -100,6 +100,10 @@ void AppFrame::OnPrintPreview(wxCommandEvent&) {
                      _("Previewing"), wxOK);
         return;
     }
+    // The preview starts on page 1 whatever the printout counts; an empty report has no page,
+    // and starting on page 0 keeps the status bar in step with the page counter's 0 of 0.
+    if (m_edit->GetLength() == 0)
+        preview->SetCurrentPage(0);
     const wxSize display = wxGetDisplaySize();
     const wxRect main = GetRect();
     const WindowRect rect =

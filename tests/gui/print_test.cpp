@@ -354,4 +354,20 @@ TEST_F(PrintFileTest, EveryPageContinuesTheLastWithEachNumberBesideItsLine) {
     guitest::ProcessIdle();
 }
 
+TEST_F(PrintTest, PreviewOfAnEmptyReportShowsNoPage) {
+    Command(wxID_PREVIEW);
+    wxPreviewFrame* preview = OpenPreviewFrame();
+    ASSERT_NE(preview, nullptr);
+    preview->Update();
+    wxYield();
+    wxPrintPreviewBase* pages = PreviewOf(preview);
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->GetMinPage(), 0);
+    EXPECT_EQ(pages->GetMaxPage(), 0);
+    EXPECT_EQ(pages->GetCurrentPage(), 0);
+    EXPECT_EQ(preview->GetStatusBar()->GetStatusText(), "Page 0");
+    preview->Destroy();
+    guitest::ProcessIdle();
+}
+
 }  // namespace
