@@ -91,8 +91,12 @@ void AppFrame::OnPrintSetup(wxCommandEvent&) {
 
 void AppFrame::OnPrintPreview(wxCommandEvent&) {
     wxPrintDialogData printDialogData(*g_printData);
-    auto* preview = new wxPrintPreview(new EditPrint(m_edit, nullptr),
-                                       new EditPrint(m_edit, nullptr), &printDialogData);
+    // Without a printout for printing the preview offers no Print button: an empty report has
+    // nothing to print, and the toolkit's printing cannot print no page at all.
+    const bool empty = m_edit->GetLength() == 0;
+    auto* preview =
+        new wxPrintPreview(new EditPrint(m_edit, nullptr),
+                           empty ? nullptr : new EditPrint(m_edit, nullptr), &printDialogData);
     if (!preview->IsOk()) {
         delete preview;
         wxMessageBox(_("Error: there was a problem with previewing.\n\t\t\tPerhaps your current "
@@ -102,7 +106,7 @@ void AppFrame::OnPrintPreview(wxCommandEvent&) {
     }
     // The preview starts on page 1 whatever the printout counts; an empty report has no page,
     // and starting on page 0 keeps the status bar in step with the page counter's 0 of 0.
-    if (m_edit->GetLength() == 0)
+    if (empty)
         preview->SetCurrentPage(0);
     const wxSize display = wxGetDisplaySize();
     const wxRect main = GetRect();
@@ -120,6 +124,12 @@ void AppFrame::OnPrintPreview(wxCommandEvent&) {
 }
 
 void AppFrame::OnPrint(wxCommandEvent&) {
+    // The toolkit's printing fails an assertion on a printout of no page, and then waits for
+    // ever: an empty report is not sent to it.
+    if (m_edit->GetLength() == 0) {
+        wxMessageBox(_("There is nothing to print!"), _("Print"), wxOK | wxICON_EXCLAMATION, this);
+        return;
+    }
     wxPrintDialogData printDialogData(*g_printData);
     wxPrinter printer(&printDialogData);
     EditPrint printout(m_edit, nullptr);

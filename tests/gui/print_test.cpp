@@ -366,8 +366,14 @@ TEST_F(PrintTest, PreviewOfAnEmptyReportShowsNoPage) {
     EXPECT_EQ(pages->GetMaxPage(), 0);
     EXPECT_EQ(pages->GetCurrentPage(), 0);
     EXPECT_EQ(preview->GetStatusBar()->GetStatusText(), "Page 0");
+    EXPECT_EQ(pages->GetPrintoutForPrinting(), nullptr) << "a Print button with nothing to print";
     preview->Destroy();
     guitest::ProcessIdle();
+}
+
+TEST_F(PrintTest, AnEmptyReportIsNotSentToThePrinter) {
+    // Not even the printer dialog: the message box is the only dialog.
+    wxTEST_DIALOG(Command(wxID_PRINT), ExpectMessage("There is nothing to print!", "Print"));
 }
 
 }  // namespace
