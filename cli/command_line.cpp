@@ -26,6 +26,9 @@ const CliCommand kCliCommands[] = {
     {"triangular", "", CommandId::TriangRelat},
     {"permutations", "", CommandId::GroupPermutations},
     {"spell", "", CommandId::Spell},
+    {"profile", "", CommandId::SetClassProfile},
+    {"compare", "", CommandId::CompareSets},
+    {"list", "set-classes", CommandId::ListOfSetClasses},
 };
 
 Invocation usageError(std::string problem) {
@@ -52,6 +55,9 @@ const char kUsage[] =
     "  triangular ENTRY                               hexachords of an aggregate's trichords\n"
     "  permutations ENTRY                             reorderings of an aggregate's segments\n"
     "  spell GROUPS_FILE                              spell a groups file\n"
+    "  profile ENTRY                                  set-class profile of one set\n"
+    "  compare ENTRY                                  relations of 2 groups\n"
+    "  list set-classes N                             set classes of N pitch classes\n"
     "\n"
     "ENTRY is the text as typed into the command's prompt; its arguments are joined with\n"
     "single spaces. A lone - reads one entry per line of standard input.\n"
