@@ -67,6 +67,9 @@ wxBEGIN_EVENT_TABLE(AppFrame, wxFrame)
     EVT_MENU(myID_LIST_TETRACHORDS, AppFrame::OnListOfTetrarchords)
     EVT_MENU(myID_LIST_HEXACHORDS, AppFrame::OnListOfHexachords)
     EVT_MENU(myID_CLEAR_MESSAGES, AppFrame::OnClearMessages)
+    EVT_MENU(myID_SET_CLASS_PROFILE, AppFrame::OnSetClassProfile)
+    EVT_MENU(myID_COMPARE_SETS, AppFrame::OnCompareSets)
+    EVT_MENU(myID_LIST_SET_CLASSES, AppFrame::OnListOfSetClasses)
 wxEND_EVENT_TABLE()
     // clang-format on
 

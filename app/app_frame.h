@@ -18,6 +18,7 @@ class wxToolBar;
 //   app_frame_analysis.cpp  the analysis commands of the Analyse, Generate and Tools menus
 //   app_frame_spell.cpp     the pitch class spelling command
 //   app_frame_preferences.cpp  the preferences command
+//   app_frame_set_classes.cpp  the set-class commands at the end of the Analyse menu
 class AppFrame : public wxFrame {
 public:
     explicit AppFrame(const wxString& title);
@@ -66,6 +67,9 @@ public:
     void OnListOfTetrarchords(wxCommandEvent& event);
     void OnListOfHexachords(wxCommandEvent& event);
     void OnClearMessages(wxCommandEvent& event);
+    void OnSetClassProfile(wxCommandEvent& event);
+    void OnCompareSets(wxCommandEvent& event);
+    void OnListOfSetClasses(wxCommandEvent& event);
 
 private:
     void CreateMenu();

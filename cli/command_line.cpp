@@ -1,5 +1,7 @@
 #include "cli/command_line.h"
 
+#include "commands/json_commands.h"
+
 namespace {
 
 // One row per command and word; a command without words has one row with an empty word.
@@ -26,6 +28,9 @@ const CliCommand kCliCommands[] = {
     {"triangular", "", CommandId::TriangRelat},
     {"permutations", "", CommandId::GroupPermutations},
     {"spell", "", CommandId::Spell},
+    {"profile", "", CommandId::SetClassProfile},
+    {"compare", "", CommandId::CompareSets},
+    {"list", "set-classes", CommandId::ListOfSetClasses},
 };
 
 // The words a command accepts, as a reader would list them: "a, b or c".
@@ -55,6 +60,7 @@ Invocation usageError(std::string problem) {
 
 const char kUsage[] =
     "usage: tonfeld-cli COMMAND [WORD] [ENTRY...]\n"
+    "       tonfeld-cli --format=json COMMAND [WORD] [ENTRY...]\n"
     "\n"
     "  analyse ENTRY                                  analyse one set\n"
     "  list trichords|tetrachords|hexachords          list a catalogue\n"
@@ -68,16 +74,34 @@ const char kUsage[] =
     "  triangular ENTRY                               hexachords of an aggregate's trichords\n"
     "  permutations ENTRY                             reorderings of an aggregate's segments\n"
     "  spell GROUPS_FILE                              spell a groups file\n"
+    "  profile ENTRY                                  set-class profile of one set\n"
+    "  compare ENTRY                                  relations of 2 groups\n"
+    "  list set-classes N                             set classes of N pitch classes\n"
     "\n"
     "ENTRY is the text as typed into the command's prompt; its arguments are joined with\n"
     "single spaces. A lone - reads one entry per line of standard input.\n"
     "\n"
-    "  --help      show this help\n"
-    "  --version   show the version\n"
+    "  --format=json  each report as one JSON object on one line (profile, compare,\n"
+    "                 list set-classes); --format=text, the default, as the Workspace\n"
+    "  --help         show this help\n"
+    "  --version      show the version\n"
     "\n"
     "Exit status: 0 report written, 1 error, 2 entry refused, 64 usage error.\n";
 
-Invocation parseCommandLine(const std::vector<std::string>& args) {
+Invocation parseCommandLine(const std::vector<std::string>& given) {
+    // The output format is a global option and comes before the command.
+    std::vector<std::string> args = given;
+    bool json = false;
+    while (!args.empty() && args[0].rfind("--format", 0) == 0) {
+        if (args[0] == "--format=json")
+            json = true;
+        else if (args[0] == "--format=text")
+            json = false;
+        else
+            return usageError("unknown format option '" + args[0] +
+                              "' (use --format=text or --format=json)");
+        args.erase(args.begin());
+    }
     if (args.empty())
         return usageError("no command given");
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
@@ -113,9 +137,17 @@ Invocation parseCommandLine(const std::vector<std::string>& args) {
     std::size_t first = *found->word == '\0' ? 1 : 2;
     std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(first), args.end());
 
+    if (json && !hasJsonForm(found->id)) {
+        const std::string name = *found->word == '\0' ? args[0] : args[0] + " " + found->word;
+        return usageError("'" + name +
+                          "' has no JSON form; --format=json works with profile, compare "
+                          "and list set-classes");
+    }
+
     Invocation invocation;
     invocation.action = Invocation::Action::Run;
     invocation.command = found->id;
+    invocation.json = json;
     const InputForm input = commandInfo(found->id).input;
     if (input == InputForm::None) {
         if (!rest.empty())

@@ -14,6 +14,8 @@ struct Invocation {
     std::string entry;
     // A lone "-" as the entry: one entry per line of standard input.
     bool batch = false;
+    // --format=json before the command: each report as one JSON object on one line.
+    bool json = false;
     // For a usage error: what was wrong.
     std::string problem;
 };

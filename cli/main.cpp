@@ -7,6 +7,7 @@
 
 #include "cli/command_line.h"
 #include "cli/outcome_writer.h"
+#include "commands/json_commands.h"
 #include "commands/reports.h"
 #include "spelling/spell_command.h"
 
@@ -33,9 +34,9 @@ int printText(const char* text) {
 int run(const Invocation& invocation) {
     OutcomeWriter writer;
     auto runOne = [&](const std::string& entry) {
-        writer.write(invocation.command == CommandId::Spell
-                         ? runSpelling(entry)
-                         : runCommand(invocation.command, entry));
+        writer.write(invocation.command == CommandId::Spell ? runSpelling(entry)
+                     : invocation.json ? runCommandJson(invocation.command, entry)
+                                       : runCommand(invocation.command, entry));
     };
     if (!invocation.batch) {
         runOne(invocation.entry);

@@ -81,6 +81,22 @@ const CommandInfo kCommands[kCommandCount] = {
     {CommandId::Spell, InputForm::FilePath, 0,
      "", "Load groups", "groups.txt", "", "", "", "", "",
      "Text files (*.txt)|*.txt"},
+    {CommandId::SetClassProfile, InputForm::OneGroup, 0,
+     "Set class profile", "Enter the set to profile...\n" PC_HINT, "0158",
+     "Profiling set class...",
+     "Set class profile", "Enter at least one pitch class",
+     "profiling set class...", "", ""},
+    {CommandId::CompareSets, InputForm::GroupList, 2,
+     "Compare two sets",
+     "Enter a string of 2 groups of notes (use <space> as the delimiter)...\n" PC_HINT,
+     "0146 0137", "Comparing sets...",
+     "Compare two sets", "Enter 2 groups of pitch classes separated by a space",
+     "comparing sets [ ", "", ""},
+    {CommandId::ListOfSetClasses, InputForm::OneGroup, 0,
+     "List of set classes", "Enter the number of pitch classes (1 to 12)...", "5",
+     "Listing set classes...",
+     "List of set classes", "Enter a number of pitch classes from 1 to 12",
+     "listing set classes of cardinality ", "", ""},
 };
 // clang-format on
 

@@ -3,7 +3,8 @@
 #include <cstddef>
 
 // Every command a menu item can raise that works through the library: the analysis commands
-// and the spelling command. The order is that of the rows in the command table.
+// and the spelling command, then the set-class commands. The order is that of the rows in the
+// command table.
 enum class CommandId {
     EnterSet,
     ListOfTrichords,
@@ -21,6 +22,9 @@ enum class CommandId {
     TriangRelat,
     GroupPermutations,
     Spell,
+    SetClassProfile,
+    CompareSets,
+    ListOfSetClasses,
 };
 
 // How a command reads its entry.
@@ -52,7 +56,7 @@ struct CommandInfo {
     const char* wildcard;  // file dialog only
 };
 
-constexpr std::size_t kCommandCount = static_cast<std::size_t>(CommandId::Spell) + 1;
+constexpr std::size_t kCommandCount = static_cast<std::size_t>(CommandId::ListOfSetClasses) + 1;
 
 const CommandInfo& commandInfo(CommandId id);
 const CommandInfo* commandTableBegin();

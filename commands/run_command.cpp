@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "commands/reports.h"
+#include "commands/set_class_reports.h"
 
 Outcome runCommand(CommandId id, const std::string& entry, const BusyStart& busy) {
     switch (id) {
@@ -36,6 +37,12 @@ Outcome runCommand(CommandId id, const std::string& entry, const BusyStart& busy
             return groupPermutations(entry, busy);
         case CommandId::Spell:
             break;
+        case CommandId::SetClassProfile:
+            return setClassProfile(entry, busy);
+        case CommandId::CompareSets:
+            return compareSets(entry, busy);
+        case CommandId::ListOfSetClasses:
+            return listOfSetClasses(entry, busy);
     }
     throw std::invalid_argument("runCommand: the spelling command runs through runSpelling");
 }

@@ -29,6 +29,9 @@ enum {
     myID_LIST_TETRACHORDS = 6158,
     myID_LIST_HEXACHORDS = 6159,
     myID_CLEAR_MESSAGES = 6160,
+    myID_SET_CLASS_PROFILE = 6161,
+    myID_COMPARE_SETS = 6162,
+    myID_LIST_SET_CLASSES = 6163,
 };
 
 static_assert(int(myID_FIND_NEXT) > int(wxID_HIGHEST), "own identifiers must not clash with wx's");

@@ -134,6 +134,9 @@ TEST(CliFaults, NoCommandLeaksOnItsDefaultEntry) {
         {CommandId::TriangRelat, {"triangular"}},
         {CommandId::GroupPermutations, {"permutations"}},
         {CommandId::Spell, {"spell"}},
+        {CommandId::SetClassProfile, {"profile"}},
+        {CommandId::CompareSets, {"compare"}},
+        {CommandId::ListOfSetClasses, {"list", "set-classes"}},
     };
     ASSERT_EQ(std::size(commands), kCommandCount);
 

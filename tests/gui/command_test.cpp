@@ -42,6 +42,9 @@ const int kMenuIds[kCommandCount] = {
     myID_TRIANG_RELAT,
     myID_GROUP_PERMUTATIONS,
     myID_SPELL,
+    myID_SET_CLASS_PROFILE,
+    myID_COMPARE_SETS,
+    myID_LIST_SET_CLASSES,
 };
 
 int MenuId(CommandId id) {
@@ -230,6 +233,9 @@ TEST_F(CommandTest, RefusalShowsTheBoxAndWritesNothing) {
         {CommandId::HexachordalMosaic, "012345"},
         {CommandId::TriangRelat, "0123456789a"},
         {CommandId::GroupPermutations, "0123456789aa"},
+        {CommandId::SetClassProfile, "  "},
+        {CommandId::CompareSets, "047"},
+        {CommandId::ListOfSetClasses, "13"},
     };
     for (const EntryCase& c : cases) {
         SCOPED_TRACE(Name(c.id));
@@ -255,6 +261,8 @@ TEST_F(CommandTest, InvalidCharacterAddsOneMessagesEntry) {
         {CommandId::HexachordalMosaic, "012345 01234g"},
         {CommandId::TriangRelat, "0123456789ax"},
         {CommandId::GroupPermutations, "01234 56789ab"},
+        {CommandId::SetClassProfile, "04x"},
+        {CommandId::CompareSets, "047 0y"},
     };
     for (const EntryCase& c : cases) {
         SCOPED_TRACE(Name(c.id));

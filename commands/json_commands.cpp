@@ -1,0 +1,35 @@
+#include "commands/json_commands.h"
+
+#include <stdexcept>
+
+#include "commands/json_set_class.h"
+
+namespace {
+
+struct JsonCommand {
+    CommandId id;
+    JsonBuilder build;
+};
+
+const JsonCommand kJsonCommands[] = {
+    {CommandId::SetClassProfile, setClassProfileJson},
+    {CommandId::CompareSets, compareSetsJson},
+    {CommandId::ListOfSetClasses, listOfSetClassesJson},
+};
+
+}  // namespace
+
+JsonBuilder jsonBuilderOf(CommandId id) {
+    for (const JsonCommand& command : kJsonCommands) {
+        if (command.id == id)
+            return command.build;
+    }
+    return nullptr;
+}
+
+Outcome runCommandJson(CommandId id, const std::string& entry, const BusyStart& busy) {
+    const JsonBuilder build = jsonBuilderOf(id);
+    if (!build)
+        throw std::invalid_argument("runCommandJson: the command has no JSON form");
+    return build(entry, busy);
+}

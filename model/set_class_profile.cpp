@@ -1,0 +1,32 @@
+#include "model/set_class_profile.h"
+
+#include "model/normal_order.h"
+#include "model/pitch_set.h"
+
+SetClassProfile profileSet(const std::vector<unsigned int>& pitchClasses) {
+    const PcMask mask = maskOf(pitchClasses);
+    SetClassProfile profile{
+        {},      forteNormalOrder(mask), identifySetClass(mask),     {}, nullptr, {},
+        nullptr, symmetryOf(mask),       abstractSubsetsBySize(mask)};
+    PcMask seen = 0;
+    for (unsigned int pc : pitchClasses) {
+        pc %= 12;
+        if (seen & (1u << pc))
+            continue;
+        seen = static_cast<PcMask>(seen | 1u << pc);
+        profile.pitchClasses.push_back(pc);
+        profile.m5.push_back(pc * 5 % 12);
+    }
+    profile.complement = pitchClassesOf(complementMask(mask));
+    profile.complementClass = profile.identity.setClass->complement;
+    profile.m5Class = setClassOf(multiplyMask(mask, 5));
+    return profile;
+}
+
+SetClassProfile profileSet(const PitchSet& set) {
+    std::vector<unsigned int> pcs;
+    pcs.reserve(set.elements.size());
+    for (const PitchClass& p : set.elements)
+        pcs.push_back(p.number);
+    return profileSet(pcs);
+}

@@ -1,0 +1,95 @@
+// The set-class commands from the Analyse menu of the real main window: where their items sit,
+// their prompts, and the reports, refusals and Messages lines they leave.
+#include <wx/menu.h>
+#include <wx/textdlg.h>
+
+#include <string>
+
+#include "app/message_board.h"
+#include "commands/reports.h"
+#include "editor/ids.h"
+#include "tests/gui/report_frame_fixture.h"
+
+namespace {
+
+// Checks a prompt's title and default value, then types `entry` and presses OK.
+class ExpectEntry : public wxExpectModalBase<wxTextEntryDialog> {
+public:
+    ExpectEntry(CommandId id, const wxString& entry) : m_info(commandInfo(id)), m_entry(entry) {}
+
+protected:
+    int OnInvoked(wxTextEntryDialog* dlg) const override {
+        EXPECT_EQ(dlg->GetTitle(), m_info.caption);
+        EXPECT_EQ(dlg->GetValue(), m_info.defaultValue);
+        dlg->SetValue(m_entry);
+        return wxID_OK;
+    }
+    wxString GetDefaultDescription() const override {
+        return wxString("prompt \"") + m_info.caption + "\"";
+    }
+
+private:
+    const CommandInfo& m_info;
+    wxString m_entry;
+};
+
+class SetClassCommandTest : public ReportFrameTest {
+protected:
+    std::string Workspace() const { return edit->GetText().utf8_string(); }
+};
+
+TEST_F(SetClassCommandTest, ItemsCloseTheAnalyseMenuAfterASeparator) {
+    wxMenuBar* bar = frame->GetMenuBar();
+    wxMenu* analyse = bar->GetMenu(static_cast<size_t>(bar->FindMenu("Analyse")));
+    ASSERT_NE(analyse, nullptr);
+    const wxMenuItemList& items = analyse->GetMenuItems();
+    ASSERT_GE(items.size(), 4u);
+    auto item = items.end();
+    const int want[] = {myID_LIST_SET_CLASSES, myID_COMPARE_SETS, myID_SET_CLASS_PROFILE};
+    for (int id : want) {
+        --item;
+        EXPECT_EQ((*item)->GetId(), id);
+        EXPECT_TRUE(bar->IsEnabled(id));
+    }
+    --item;
+    EXPECT_TRUE((*item)->IsSeparator());
+}
+
+TEST_F(SetClassCommandTest, EachItemPromptsAndAppendsTheLibrarysReport) {
+    const struct {
+        int menuId;
+        CommandId id;
+        const char* entry;
+    } runs[] = {
+        {myID_SET_CLASS_PROFILE, CommandId::SetClassProfile, "01378"},
+        {myID_COMPARE_SETS, CommandId::CompareSets, "047 024579b"},
+        {myID_LIST_SET_CLASSES, CommandId::ListOfSetClasses, "6"},
+    };
+    std::string want;
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.entry);
+        wxTEST_DIALOG(Command(run.menuId), ExpectEntry(run.id, run.entry));
+        want += runCommand(run.id, run.entry).text;
+        EXPECT_EQ(Workspace(), want);
+        EXPECT_TRUE(edit->GetReadOnly());
+    }
+    EXPECT_EQ(frame->GetMessageBoard()->GetCount(), 0u);
+}
+
+TEST_F(SetClassCommandTest, ListRefusesANumberOutsideOneToTwelve) {
+    wxTEST_DIALOG(
+        Command(myID_LIST_SET_CLASSES), ExpectEntry(CommandId::ListOfSetClasses, "13"),
+        ExpectMessage("Enter a number of pitch classes from 1 to 12", "List of set classes"));
+    EXPECT_EQ(Workspace(), "");
+    EXPECT_EQ(frame->GetMessageBoard()->GetCount(), 0u);
+}
+
+TEST_F(SetClassCommandTest, BadPitchClassBecomesOneMessagesLine) {
+    wxTEST_DIALOG(Command(myID_COMPARE_SETS), ExpectEntry(CommandId::CompareSets, "047 0q"));
+    ASSERT_EQ(frame->GetMessageBoard()->GetCount(), 1u);
+    EXPECT_EQ(frame->GetMessageBoard()->GetString(0).utf8_string(),
+              "PitchClass::PitchClass - invalid pitch class specified 'q'\n\n");
+    EXPECT_EQ(Workspace(), "");
+}
+
+}  // namespace
