@@ -2,49 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "drawing/clock_export.h"
 #include "model/pitch_set.h"
+#include "tests/drawing/clock_pictures.h"
 #include "tests/spelling/temp_folder.h"
 
 namespace {
-
-// A PNG file read back as pixels.
-class Png {
-public:
-    explicit Png(const std::string& path)
-        : m_surface(cairo_image_surface_create_from_png(path.c_str()), cairo_surface_destroy) {}
-
-    bool ok() const { return cairo_surface_status(m_surface.get()) == CAIRO_STATUS_SUCCESS; }
-    int width() const { return cairo_image_surface_get_width(m_surface.get()); }
-    int height() const { return cairo_image_surface_get_height(m_surface.get()); }
-
-    // 0 black to 255 white, the darkest channel of the pixel holding the point.
-    int lightness(ClockPoint p) const {
-        cairo_surface_flush(m_surface.get());
-        int x = static_cast<int>(std::floor(p.x)), y = static_cast<int>(std::floor(p.y));
-        const unsigned char* row = cairo_image_surface_get_data(m_surface.get()) +
-                                   y * cairo_image_surface_get_stride(m_surface.get());
-        std::uint32_t pixel = reinterpret_cast<const std::uint32_t*>(row)[x];
-        int r = (pixel >> 16) & 0xff, g = (pixel >> 8) & 0xff, b = pixel & 0xff;
-        return std::min(r, std::min(g, b));
-    }
-
-    // Pixels darker than mid-grey in rows [top, bottom).
-    int darkPixelsInRows(int top, int bottom) const {
-        int count = 0;
-        for (int y = top; y < bottom; ++y)
-            for (int x = 0; x < width(); ++x)
-                count += lightness({x + 0.5, y + 0.5}) < 128;
-        return count;
-    }
-
-private:
-    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> m_surface;
-};
 
 const int kDark = 64;
 const int kWhite = 255;
