@@ -4,6 +4,7 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
+class ClockPane;
 class Edit;
 class MessageBoard;
 class wxToolBar;
@@ -18,6 +19,7 @@ class wxToolBar;
 //   app_frame_analysis.cpp  the analysis commands of the Analyse, Generate and Tools menus
 //   app_frame_spell.cpp     the pitch class spelling command
 //   app_frame_preferences.cpp  the preferences command
+//   app_frame_clock.cpp     showing and hiding the clock face pane
 class AppFrame : public wxFrame {
 public:
     explicit AppFrame(const wxString& title);
@@ -25,6 +27,7 @@ public:
 
     Edit* GetEdit() const { return m_edit; }
     MessageBoard* GetMessageBoard() const { return m_msgBoard; }
+    ClockPane* GetClockPane() const { return m_clockPane; }
     wxAuiManager& GetLayoutManager() { return m_layoutMgr; }
     const wxString& GetDefaultLayout() const { return m_defaultLayout; }
 
@@ -66,6 +69,8 @@ public:
     void OnListOfTetrarchords(wxCommandEvent& event);
     void OnListOfHexachords(wxCommandEvent& event);
     void OnClearMessages(wxCommandEvent& event);
+    void OnClockFace(wxCommandEvent& event);
+    void OnClockFaceUI(wxUpdateUIEvent& event);
 
 private:
     void CreateMenu();
@@ -77,6 +82,7 @@ private:
 
     Edit* m_edit;
     MessageBoard* m_msgBoard;
+    ClockPane* m_clockPane;
     wxString m_defaultLayout;
     wxTimer* m_updateTimer;
     wxMenuBar* m_menuBar;

@@ -29,6 +29,7 @@ enum {
     myID_LIST_TETRACHORDS = 6158,
     myID_LIST_HEXACHORDS = 6159,
     myID_CLEAR_MESSAGES = 6160,
+    myID_CLOCK_FACE = 6161,
 };
 
 static_assert(int(myID_FIND_NEXT) > int(wxID_HIGHEST), "own identifiers must not clash with wx's");
