@@ -69,6 +69,9 @@ public:
     void OnListOfTetrarchords(wxCommandEvent& event);
     void OnListOfHexachords(wxCommandEvent& event);
     void OnClearMessages(wxCommandEvent& event);
+    void OnSetClassProfile(wxCommandEvent& event);
+    void OnCompareSets(wxCommandEvent& event);
+    void OnListOfSetClasses(wxCommandEvent& event);
     void OnClockFace(wxCommandEvent& event);
     void OnClockFaceUI(wxUpdateUIEvent& event);
 

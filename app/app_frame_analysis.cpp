@@ -62,3 +62,15 @@ void AppFrame::OnListOfTetrarchords(wxCommandEvent&) {
 void AppFrame::OnListOfHexachords(wxCommandEvent&) {
     RunAnalysisCommand(*this, CommandId::ListOfHexachords);
 }
+
+void AppFrame::OnSetClassProfile(wxCommandEvent&) {
+    RunAnalysisCommand(*this, CommandId::SetClassProfile);
+}
+
+void AppFrame::OnCompareSets(wxCommandEvent&) {
+    RunAnalysisCommand(*this, CommandId::CompareSets);
+}
+
+void AppFrame::OnListOfSetClasses(wxCommandEvent&) {
+    RunAnalysisCommand(*this, CommandId::ListOfSetClasses);
+}

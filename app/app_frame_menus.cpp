@@ -70,6 +70,13 @@ const MenuEntry kAnalyseMenu[] = {
      "Ask user for 2 trichords to generate hexachords", std::nullopt, false},
     {myID_TRICHORDAL_GENERATORS, "&Trichordal generators..\tCtrl-T",
      "Ask user for 1 hexachord to slice in trichords", std::nullopt, false},
+    kSeparator,
+    {myID_SET_CLASS_PROFILE, "Set class &profile...",
+     "Ask user for a set and list every fact of its set class", std::nullopt, false},
+    {myID_COMPARE_SETS, "Compare two sets...", "Ask user for 2 sets and relate them", std::nullopt,
+     false},
+    {myID_LIST_SET_CLASSES, "List of set &classes...",
+     "Ask user for a number of pitch classes and list their set classes", std::nullopt, false},
 };
 
 const MenuEntry kGenerateMenu[] = {

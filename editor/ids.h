@@ -30,6 +30,9 @@ enum {
     myID_LIST_HEXACHORDS = 6159,
     myID_CLEAR_MESSAGES = 6160,
     myID_CLOCK_FACE = 6161,
+    myID_SET_CLASS_PROFILE = 6162,
+    myID_COMPARE_SETS = 6163,
+    myID_LIST_SET_CLASSES = 6164,
 };
 
 static_assert(int(myID_FIND_NEXT) > int(wxID_HIGHEST), "own identifiers must not clash with wx's");

@@ -42,6 +42,9 @@ const int kMenuIds[kCommandCount] = {
     myID_TRIANG_RELAT,
     myID_GROUP_PERMUTATIONS,
     myID_SPELL,
+    myID_SET_CLASS_PROFILE,
+    myID_COMPARE_SETS,
+    myID_LIST_SET_CLASSES,
 };
 
 int MenuId(CommandId id) {
