@@ -148,6 +148,10 @@ TEST_F(ClockPaneTest, RedrawsForEachNewAnalysis) {
     EXPECT_TRUE(PaintedSince(paints));
     ExpectPicture("0369");
 
+    Run(myID_SET_CLASS_PROFILE, "0137");
+    EXPECT_EQ(Pane()->ShownSet(), BitsOf("0137"));
+    ExpectPicture("0137");
+
     // The first group of a group list.
     Run(myID_COMMON_TONES, "0158 0245");
     EXPECT_EQ(Pane()->ShownSet(), BitsOf("0158"));
