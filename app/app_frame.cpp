@@ -2,6 +2,7 @@
 
 #include "app/app_about.h"
 #include "app/app_info.h"
+#include "app/clock_pane.h"
 #include "app/common_prefs.h"
 #include "app/message_board.h"
 #include "editor/edit.h"
@@ -70,6 +71,8 @@ wxBEGIN_EVENT_TABLE(AppFrame, wxFrame)
     EVT_MENU(myID_SET_CLASS_PROFILE, AppFrame::OnSetClassProfile)
     EVT_MENU(myID_COMPARE_SETS, AppFrame::OnCompareSets)
     EVT_MENU(myID_LIST_SET_CLASSES, AppFrame::OnListOfSetClasses)
+    EVT_MENU(myID_CLOCK_FACE, AppFrame::OnClockFace)
+    EVT_UPDATE_UI(myID_CLOCK_FACE, AppFrame::OnClockFaceUI)
 wxEND_EVENT_TABLE()
     // clang-format on
 
@@ -78,6 +81,7 @@ wxEND_EVENT_TABLE()
               "frame"),
       m_edit(nullptr),
       m_msgBoard(nullptr),
+      m_clockPane(nullptr),
       m_updateTimer(nullptr),
       m_menuBar(nullptr) {
     m_layoutMgr.SetManagedWindow(this);
@@ -103,6 +107,8 @@ wxEND_EVENT_TABLE()
 
     m_msgBoard = new MessageBoard(this, wxID_ANY, wxDefaultPosition, wxSize(-1, -1), 0, nullptr,
                                   wxLB_SINGLE);
+
+    m_clockPane = new ClockPane(this, m_edit);
 
     m_layoutMgr.AddPane(m_msgBoard, wxAuiPaneInfo()
                                         .Name("edit1")
@@ -131,6 +137,15 @@ wxEND_EVENT_TABLE()
             .RightDockable(false)
             .CloseButton(false);
     };
+    // Hidden by default, so that the window starts as it always has.
+    m_layoutMgr.AddPane(m_clockPane, wxAuiPaneInfo()
+                                         .Name("clock")
+                                         .Caption(_("Clock face"))
+                                         .Right()
+                                         .BestSize(FromDIP(wxSize(260, 320)))
+                                         .MinSize(FromDIP(wxSize(120, 150)))
+                                         .MaximizeButton(true)
+                                         .Hide());
     m_layoutMgr.AddPane(CreateStandardToolbar(), toolbarPane("tb1", _("Standard toolbar")));
     m_layoutMgr.AddPane(CreateAudioToolbar(), toolbarPane("tb2", _("Audio toolbar")));
 
@@ -231,10 +246,11 @@ void AppFrame::LoadSavedLayout(const wxString& layout) {
     // A damaged layout in the store (edited by hand, cut short) must not cost the user the
     // window: the docking manager hides every pane the layout does not name, and asserts on
     // parts it cannot read after it may have applied others, so such a layout gives way to the
-    // default one as a whole.
+    // default one as a whole. A pane hidden by default may be missing: a layout stored before
+    // the pane existed leaves it hidden, as the default does.
     wxAuiPaneInfoArray& panes = m_layoutMgr.GetAllPanes();
     for (size_t i = 0; i < panes.GetCount(); ++i) {
-        if (!layout.Contains("name=" + panes[i].name + ";")) {
+        if (panes[i].IsShown() && !layout.Contains("name=" + panes[i].name + ";")) {
             m_layoutMgr.LoadPerspective(m_defaultLayout, true);
             return;
         }

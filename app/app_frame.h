@@ -4,6 +4,7 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
+class ClockPane;
 class Edit;
 class MessageBoard;
 class wxToolBar;
@@ -19,6 +20,7 @@ class wxToolBar;
 //   app_frame_spell.cpp     the pitch class spelling command
 //   app_frame_preferences.cpp  the preferences command
 //   app_frame_set_classes.cpp  the set-class commands at the end of the Analyse menu
+//   app_frame_clock.cpp     showing and hiding the clock face pane
 class AppFrame : public wxFrame {
 public:
     explicit AppFrame(const wxString& title);
@@ -26,6 +28,7 @@ public:
 
     Edit* GetEdit() const { return m_edit; }
     MessageBoard* GetMessageBoard() const { return m_msgBoard; }
+    ClockPane* GetClockPane() const { return m_clockPane; }
     wxAuiManager& GetLayoutManager() { return m_layoutMgr; }
     const wxString& GetDefaultLayout() const { return m_defaultLayout; }
 
@@ -70,6 +73,8 @@ public:
     void OnSetClassProfile(wxCommandEvent& event);
     void OnCompareSets(wxCommandEvent& event);
     void OnListOfSetClasses(wxCommandEvent& event);
+    void OnClockFace(wxCommandEvent& event);
+    void OnClockFaceUI(wxUpdateUIEvent& event);
 
 private:
     void CreateMenu();
@@ -81,6 +86,7 @@ private:
 
     Edit* m_edit;
     MessageBoard* m_msgBoard;
+    ClockPane* m_clockPane;
     wxString m_defaultLayout;
     wxTimer* m_updateTimer;
     wxMenuBar* m_menuBar;

@@ -17,6 +17,7 @@ struct MenuEntry {
     const char* help;
     std::optional<Art> art;
     bool startsDisabled;  // enabled later by the editor's update-UI answer
+    wxItemKind kind = wxITEM_NORMAL;
 };
 
 const MenuEntry kSeparator = {wxID_SEPARATOR, "", "", std::nullopt, false};
@@ -98,6 +99,9 @@ const MenuEntry kToolsMenu[] = {
     {myID_LIST_HEXACHORDS, "&Hexachords list...", "List all hexachords", std::nullopt, false},
     kSeparator,
     {myID_RESET_LAYOUT, "&Reset layout ", "Reload default layout", std::nullopt, false},
+    kSeparator,
+    {myID_CLOCK_FACE, "Clock &face", "Show or hide the pitch-class clock of the current set",
+     std::nullopt, false, wxITEM_CHECK},
 };
 
 const MenuEntry kHelpMenu[] = {
@@ -129,7 +133,7 @@ wxMenu* BuildMenu(const MenuTable& table) {
             continue;
         }
         auto* item = new wxMenuItem(menu, e.id, wxGetTranslation(e.label),
-                                    *e.help ? wxGetTranslation(e.help) : wxString());
+                                    *e.help ? wxGetTranslation(e.help) : wxString(), e.kind);
         if (e.art)
             item->SetBitmap(ArtBitmap(*e.art));
         menu->Append(item);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/app_frame.h"
+#include "app/clock_pane.h"
 #include "app/message_board.h"
 #include "commands/reports.h"
 #include "editor/edit.h"
@@ -45,6 +46,9 @@ void RunAnalysisCommand(AppFrame& frame, CommandId id) {
         busy.reset();
     }
     ShowOutcome(frame, outcome);
+    if (outcome.isReport()) {
+        frame.GetClockPane()->CommandRan(id, *entry);
+    }
 }
 
 void ShowOutcome(AppFrame& frame, const Outcome& outcome) {

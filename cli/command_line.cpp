@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 
+#include "cli/clock_arguments.h"
 #include "commands/json_commands.h"
 
 namespace {
@@ -77,14 +78,25 @@ const char kUsage[] =
     "  profile ENTRY                                  set-class profile of one set\n"
     "  compare ENTRY                                  relations of 2 groups\n"
     "  list set-classes N                             set classes of N pitch classes\n"
+    "  clock ENTRY --svg FILE|--png FILE [OPTION...]  draw one set on the pitch-class clock\n"
     "\n"
     "ENTRY is the text as typed into the command's prompt; its arguments are joined with\n"
     "single spaces. A lone - reads one entry per line of standard input.\n"
     "\n"
     "  --format=json  each report as one JSON object on one line (profile, compare,\n"
-    "                 list set-classes); --format=text, the default, as the Workspace\n"
+    "                 list set-classes, clock); --format=text, the default, as the Workspace\n"
     "  --help         show this help\n"
     "  --version      show the version\n"
+    "\n"
+    "clock draws the set's members as filled dots joined in circle order, the other pitch\n"
+    "classes as hollow dots and every axis of inversional symmetry, with the Tn-type, prime\n"
+    "form and interval vector underneath. It prints nothing; with --format=json, an object\n"
+    "naming the files. Its options go before or after the ENTRY:\n"
+    "  --svg FILE       write the picture as an SVG file\n"
+    "  --png FILE       write the picture as a PNG file (both may be given)\n"
+    "  --size PIXELS    side of the square picture, 1 to 8192 (default 512)\n"
+    "  --note-names     label the clock c, c#, d, ... instead of 0 to b\n"
+    "A file is replaced whole or left as it was.\n"
     "\n"
     "Exit status: 0 report written, 1 error, 2 entry refused, 64 usage error.\n";
 
@@ -115,6 +127,9 @@ Invocation parseCommandLine(const std::vector<std::string>& given) {
         return invocation;
     }
 
+    if (args[0] == "clock")
+        return parseClockArguments(std::vector<std::string>(args.begin() + 1, args.end()), json);
+
     const CliCommand* found = nullptr;
     bool knownName = false;
     for (const CliCommand& row : kCliCommands) {
@@ -140,8 +155,8 @@ Invocation parseCommandLine(const std::vector<std::string>& given) {
     if (json && !hasJsonForm(found->id)) {
         const std::string name = *found->word == '\0' ? args[0] : args[0] + " " + found->word;
         return usageError("'" + name +
-                          "' has no JSON form; --format=json works with profile, compare "
-                          "and list set-classes");
+                          "' has no JSON form; --format=json works with profile, compare, "
+                          "list set-classes and clock");
     }
 
     Invocation invocation;

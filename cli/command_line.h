@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "commands/command_table.h"
+#include "drawing/clock_command.h"
 
 // What the arguments ask for.
 struct Invocation {
-    enum class Action { Run, Help, Version, Usage };
+    // Clock: draw the entry's set into the files of `clock`.
+    enum class Action { Run, Clock, Help, Version, Usage };
     Action action = Action::Usage;
     CommandId command = CommandId::EnterSet;
     // The entry (arguments joined with single spaces) or the groups file path.
@@ -16,6 +18,8 @@ struct Invocation {
     bool batch = false;
     // --format=json before the command: each report as one JSON object on one line.
     bool json = false;
+    // Clock only: which files to write and how.
+    ClockRequest clock;
     // For a usage error: what was wrong.
     std::string problem;
 };

@@ -9,6 +9,7 @@
 #include "cli/outcome_writer.h"
 #include "commands/json_commands.h"
 #include "commands/reports.h"
+#include "drawing/clock_command.h"
 #include "spelling/spell_command.h"
 
 namespace {
@@ -76,6 +77,13 @@ int main(int argc, char** argv) {
                 return kUsageStatus;
             case Invocation::Action::Run:
                 return run(invocation);
+            case Invocation::Action::Clock: {
+                OutcomeWriter writer;
+                writer.write(invocation.json
+                                 ? drawClockFilesJson(invocation.entry, invocation.clock)
+                                 : drawClockFiles(invocation.entry, invocation.clock));
+                return writer.finish();
+            }
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tonfeld-cli: %s\n", e.what());

@@ -16,21 +16,6 @@ void appendLine(std::string& out, const std::string& label, const std::string& v
     out += '\n';
 }
 
-// The counts run together as the other reports write them; with commas where a count has two
-// digits (sets of 11 and 12 pitch classes), so that the text stays readable.
-std::string vectorText(const IntervalVector& vector) {
-    bool wide = false;
-    for (unsigned int count : vector)
-        wide = wide || count > 9;
-    std::string text;
-    for (unsigned int count : vector) {
-        if (wide && !text.empty())
-            text += ',';
-        text += std::to_string(count);
-    }
-    return text;
-}
-
 std::string withClass(const std::vector<unsigned int>& pitchClasses, const SetClass* setClass) {
     return compactText(pitchClasses) + " (" + setClass->name + ")";
 }
@@ -65,7 +50,7 @@ void appendProfile(std::string& out, const SetClassProfile& p) {
     appendLine(out, "common name", p.identity.commonName.value_or("none"));
     appendLine(out, "prime form (Forte)", compactText(c.primeForm));
     appendLine(out, "prime form (Rahn)", compactText(c.primeFormRahn));
-    appendLine(out, "interval vector", vectorText(c.vector));
+    appendLine(out, "interval vector", intervalVectorText(c.vector));
     appendLine(out, "Z partner", nameOrNone(c.zPartner));
     appendLine(out, "complement",
                p.complementClass ? withClass(p.complement, p.complementClass) : "none");
@@ -114,7 +99,7 @@ void appendClassList(std::string& out, const std::vector<const SetClass*>& class
     std::size_t vectorWidth = 0;
     for (const SetClass* c : classes) {
         nameWidth = std::max(nameWidth, c->name.size());
-        vectorWidth = std::max(vectorWidth, vectorText(c->vector).size());
+        vectorWidth = std::max(vectorWidth, intervalVectorText(c->vector).size());
     }
     for (const SetClass* c : classes) {
         std::string line;
@@ -126,7 +111,7 @@ void appendClassList(std::string& out, const std::vector<const SetClass*>& class
         line += "    ";
         line += compactText(c->primeForm);
         line += "    ";
-        appendLeft(line, vectorText(c->vector), vectorWidth);
+        appendLeft(line, intervalVectorText(c->vector), vectorWidth);
         line += "    ";
         appendLeft(line, c->zPartner ? c->zPartner->name : "-", nameWidth);
         if (const std::optional<std::string> name = commonNameOf(c->primeForm)) {

@@ -75,3 +75,16 @@ IntervalVector intervalVectorOf(PcMask mask) {
     }
     return counts;
 }
+
+std::string intervalVectorText(const IntervalVector& vector) {
+    bool wide = false;
+    for (unsigned int count : vector)
+        wide = wide || count > 9;
+    std::string text;
+    for (unsigned int count : vector) {
+        if (wide && !text.empty())
+            text += ',';
+        text += std::to_string(count);
+    }
+    return text;
+}

@@ -40,3 +40,6 @@ inline bool includes(PcMask outer, PcMask inner) {
 }
 
 IntervalVector intervalVectorOf(PcMask mask);
+// The counts run together ("001110"), with commas where a count has two digits (sets of 11 and
+// 12 pitch classes: "12,12,12,12,12,6"), so that the text stays readable.
+std::string intervalVectorText(const IntervalVector& vector);

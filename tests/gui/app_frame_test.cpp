@@ -107,7 +107,10 @@ const std::vector<MenuWant> kMenus = {
       {myID_LIST_TETRACHORDS, "T&etrachords list...", "List all tetrachords", 0},
       {myID_LIST_HEXACHORDS, "&Hexachords list...", "List all hexachords", 0},
       {SEP, "", "", 0},
-      {myID_RESET_LAYOUT, "&Reset layout ", "Reload default layout", 0}}},
+      {myID_RESET_LAYOUT, "&Reset layout ", "Reload default layout", 0},
+      {SEP, "", "", 0},
+      {myID_CLOCK_FACE, "Clock &face", "Show or hide the pitch-class clock of the current set",
+       0}}},
     {"&Help", {{wxID_ABOUT, "&About ..\tShift+F1", "Show program info", 15}}},
 };
 
@@ -234,7 +237,7 @@ TEST_F(AppFrameTest, ToolbarsHoldTheirToolsInOrder) {
 
 TEST_F(AppFrameTest, PanesAreDockedAsBuilt) {
     wxAuiManager& mgr = frame->GetLayoutManager();
-    EXPECT_EQ(mgr.GetAllPanes().size(), 4u);
+    EXPECT_EQ(mgr.GetAllPanes().size(), 5u);
 
     const wxAuiPaneInfo& messages = mgr.GetPane("edit1");
     EXPECT_EQ(messages.window, frame->GetMessageBoard());

@@ -1,0 +1,15 @@
+#include "app/app_frame.h"
+#include "app/clock_pane.h"
+
+// The clock face pane: a check item in the Tools menu shows and hides it; the docking manager
+// keeps whether it is shown, with the rest of the layout.
+
+void AppFrame::OnClockFace(wxCommandEvent&) {
+    wxAuiPaneInfo& pane = m_layoutMgr.GetPane(m_clockPane);
+    pane.Show(!pane.IsShown());
+    m_layoutMgr.Update();
+}
+
+void AppFrame::OnClockFaceUI(wxUpdateUIEvent& event) {
+    event.Check(m_layoutMgr.GetPane(m_clockPane).IsShown());
+}

@@ -1,0 +1,122 @@
+#include "app/clock_pane.h"
+
+#include <cairo.h>
+#include <wx/dcclient.h>
+#include <wx/graphics.h>
+#include <wx/image.h>
+#include <wx/intl.h>
+#include <wx/stc/stc.h>
+
+#include <memory>
+#include <vector>
+
+#include "drawing/clock_caption.h"
+#include "drawing/clock_drawing.h"
+
+namespace {
+
+// cairo is the drawing library's surface; on GTK wx draws with cairo anyway, and asking for its
+// renderer by name keeps it so whatever the default renderer is.
+wxGraphicsRenderer* CairoRenderer() {
+    return wxGraphicsRenderer::GetCairoRenderer();
+}
+
+// `text` broken into lines no wider than `width`, at spaces.
+std::vector<wxString> WrappedLines(wxGraphicsContext& gc, const wxString& text, double width) {
+    std::vector<wxString> lines;
+    wxString line;
+    for (const wxString& word : wxSplit(text, ' ')) {
+        const wxString longer = line.empty() ? word : line + " " + word;
+        double w = 0, h = 0;
+        gc.GetTextExtent(longer, &w, &h);
+        if (w > width && !line.empty()) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
+ClockPane::ClockPane(wxWindow* parent, wxStyledTextCtrl* workspace)
+    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+               wxFULL_REPAINT_ON_RESIZE | wxBORDER_NONE, "clockFace"),
+      m_workspace(workspace) {
+    // Every pixel is painted by OnPaint; erasing first would only flicker.
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, &ClockPane::OnPaint, this);
+    Bind(wxEVT_SIZE, &ClockPane::OnSize, this);
+    m_workspace->Bind(wxEVT_STC_UPDATEUI, &ClockPane::OnWorkspaceUpdate, this);
+}
+
+void ClockPane::CommandRan(CommandId id, const std::string& entry) {
+    if (m_subject.commandRan(id, entry))
+        Refresh();
+}
+
+void ClockPane::OnWorkspaceUpdate(wxStyledTextEvent& event) {
+    event.Skip();
+    const int position = m_workspace->GetCurrentPos();
+    const int line = m_workspace->LineFromPosition(position);
+    const int column = position - m_workspace->PositionFromLine(line);
+    if (m_subject.caretAt(line, static_cast<std::size_t>(column),
+                          m_workspace->GetLineText(line).utf8_string()))
+        Refresh();
+}
+
+void ClockPane::OnSize(wxSizeEvent& event) {
+    Refresh();
+    event.Skip();
+}
+
+void ClockPane::OnPaint(wxPaintEvent&) {
+    wxPaintDC dc(this);
+    ++m_paintCount;
+    std::unique_ptr<wxGraphicsContext> gc(CairoRenderer()->CreateContextFromUnknownDC(dc));
+    if (gc)
+        Draw(*gc, GetClientSize());
+}
+
+wxImage ClockPane::Picture() const {
+    const wxSize size = GetClientSize();
+    wxImage image(std::max(size.x, 1), std::max(size.y, 1));
+    {
+        std::unique_ptr<wxGraphicsContext> gc(CairoRenderer()->CreateContextFromImage(image));
+        Draw(*gc, size);
+    }  // the image holds the picture once the context is gone
+    return image;
+}
+
+void ClockPane::Draw(wxGraphicsContext& gc, wxSize size) const {
+    const std::optional<PitchClassBits> set = m_subject.shown();
+    if (!set) {
+        DrawHint(gc, size);
+        return;
+    }
+    auto* cr = static_cast<cairo_t*>(gc.GetNativeContext());
+    drawClockFace(cr, *set, clockCaption(*set), size.x, size.y);
+}
+
+void ClockPane::DrawHint(wxGraphicsContext& gc, wxSize size) const {
+    gc.SetBrush(*wxWHITE_BRUSH);
+    gc.SetPen(*wxTRANSPARENT_PEN);
+    gc.DrawRectangle(0, 0, size.x, size.y);
+    gc.SetFont(GetFont(), *wxBLACK);
+    const double margin = GetCharWidth();
+    const std::vector<wxString> lines =
+        WrappedLines(gc, _("Run an analysis, or put the caret on a report line that shows a set."),
+                     size.x - 2 * margin);
+    const double lineHeight = GetCharHeight() * 1.3;
+    double y = (size.y - lineHeight * static_cast<double>(lines.size())) / 2;
+    for (const wxString& line : lines) {
+        double w = 0, h = 0;
+        gc.GetTextExtent(line, &w, &h);
+        gc.DrawText(line, (size.x - w) / 2, y);
+        y += lineHeight;
+    }
+}

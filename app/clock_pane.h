@@ -1,0 +1,43 @@
+#pragma once
+
+#include <wx/window.h>
+
+#include <optional>
+#include <string>
+
+#include "commands/command_table.h"
+#include "drawing/clock_subject.h"
+
+class wxGraphicsContext;
+class wxStyledTextCtrl;
+class wxStyledTextEvent;
+
+// The "Clock face" pane: the pitch-class clock of the set the Workspace is about (see
+// ClockSubject), drawn by the drawing library, the same drawing as the command line's pictures,
+// on the cairo context behind the pane's graphics context, as large as the pane allows.
+class ClockPane : public wxWindow {
+public:
+    // Follows the caret of `workspace`.
+    ClockPane(wxWindow* parent, wxStyledTextCtrl* workspace);
+
+    // A command's report was appended to the Workspace.
+    void CommandRan(CommandId id, const std::string& entry);
+
+    // The set drawn now; nothing while the pane shows how to give it one.
+    std::optional<PitchClassBits> ShownSet() const { return m_subject.shown(); }
+    // How often the pane has painted itself since it was made.
+    unsigned long PaintCount() const { return m_paintCount; }
+    // What the pane paints at its present size, drawn into an image of that size.
+    wxImage Picture() const;
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnWorkspaceUpdate(wxStyledTextEvent& event);
+    void Draw(wxGraphicsContext& gc, wxSize size) const;
+    void DrawHint(wxGraphicsContext& gc, wxSize size) const;
+
+    wxStyledTextCtrl* m_workspace;
+    ClockSubject m_subject;
+    unsigned long m_paintCount = 0;
+};

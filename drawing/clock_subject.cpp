@@ -1,0 +1,202 @@
+#include "drawing/clock_subject.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+#include <vector>
+
+#include "commands/report_text.h"
+
+namespace {
+
+// The report fields whose value is a set, as the reports label them.
+const std::string_view kSetFields[] = {
+    "original set",
+    "normal form",
+    "prime form",
+    "inverse",
+    "inv. normal.",
+    "m7 transform",
+    "m7 prime form",
+    "pitch classes",
+    "normal order",
+    "prime form (Forte)",
+    "prime form (Rahn)",
+    "complement",
+    "M5",
+    "set A",
+    "set B",
+};
+
+bool isSpace(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+struct Word {
+    std::size_t start;
+    std::string_view text;
+};
+
+std::vector<Word> wordsOf(std::string_view line, std::size_t from = 0) {
+    std::vector<Word> words;
+    std::size_t i = from;
+    while (i < line.size()) {
+        while (i < line.size() && isSpace(line[i]))
+            ++i;
+        const std::size_t start = i;
+        while (i < line.size() && !isSpace(line[i]))
+            ++i;
+        if (i > start)
+            words.push_back({start, line.substr(start, i - start)});
+    }
+    return words;
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && isSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// "Set12"
+bool isSetNumber(std::string_view word) {
+    return word.size() > 3 && word.substr(0, 3) == "Set" &&
+           std::all_of(word.begin() + 3, word.end(), isDigit);
+}
+
+// A class name with its marks and a colon, as the mosaic and permutation columns write it:
+// "6-1*:", "6-7*(6):", "6-Z4*..37:".
+bool isClassColumnLabel(std::string_view word) {
+    const std::size_t dash = word.find('-');
+    return word.size() > 3 && word.back() == ':' && dash != std::string_view::npos && dash > 0 &&
+           std::all_of(word.begin(), word.begin() + static_cast<std::ptrdiff_t>(dash), isDigit);
+}
+
+struct LabelledSet {
+    std::size_t labelStart;
+    PitchClassBits set;
+};
+
+std::vector<LabelledSet> labelledSets(std::string_view line) {
+    std::vector<LabelledSet> found;
+    auto add = [&](std::size_t labelStart, std::string_view value) {
+        if (std::optional<PitchClassBits> set = setOfCompactText(std::string(value)))
+            found.push_back({labelStart, *set});
+    };
+
+    const std::size_t colon = line.find(':');
+    if (colon != std::string_view::npos) {
+        const std::string_view label = trimmed(line.substr(0, colon));
+        const bool isSetField =
+            std::find(std::begin(kSetFields), std::end(kSetFields), label) != std::end(kSetFields);
+        const std::vector<Word> value = wordsOf(line, colon + 1);
+        if (isSetField && !value.empty()) {
+            add(line.find_first_not_of(" \t"), value.front().text);
+            return found;
+        }
+    }
+
+    const std::vector<Word> words = wordsOf(line);
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        if (isSetNumber(words[i].text) && i + 2 < words.size() && words[i + 1].text == "=")
+            add(words[i].start, words[i + 2].text);
+        else if (isClassColumnLabel(words[i].text))
+            add(words[i].start, words[i + 1].text);
+    }
+    return found;
+}
+
+std::optional<PitchClassBits> firstGroup(const std::string& entry) {
+    const std::vector<std::string> groups = splitGroups(entry);
+    if (groups.empty())
+        return std::nullopt;
+    return setOfCompactText(groups.front());
+}
+
+}  // namespace
+
+std::optional<PitchClassBits> setOfCompactText(const std::string& text) {
+    if (text.empty())
+        return std::nullopt;
+    PitchClassBits bits = 0;
+    for (char c : text) {
+        unsigned pitchClass;
+        if (isDigit(c))
+            pitchClass = static_cast<unsigned>(c - '0');
+        else if (c == 'a' || c == 'A')
+            pitchClass = 10;
+        else if (c == 'b' || c == 'B')
+            pitchClass = 11;
+        else
+            return std::nullopt;
+        bits = static_cast<PitchClassBits>(bits | 1u << pitchClass);
+    }
+    return bits;
+}
+
+std::optional<PitchClassBits> setOfCommandEntry(CommandId id, const std::string& entry) {
+    switch (id) {
+        case CommandId::EnterSet:
+        case CommandId::ZRelatedTrichords:
+        case CommandId::ZRelatedTetrachords:
+        case CommandId::ZRelatedHexachords:
+        case CommandId::TrichordalGenerators:
+        case CommandId::TriangRelat:
+        case CommandId::GroupPermutations:
+        case CommandId::SetClassProfile:
+            return setOfCompactText(trimEntry(entry));
+        case CommandId::CommonTones:
+        case CommandId::GeneratedHexachords:
+        case CommandId::TrichordalMosaic:
+        case CommandId::TetrachordalMosaic:
+        case CommandId::HexachordalMosaic:
+        case CommandId::CompareSets:
+            return firstGroup(entry);
+        case CommandId::ListOfTrichords:
+        case CommandId::ListOfTetrachords:
+        case CommandId::ListOfHexachords:
+        case CommandId::Spell:
+        case CommandId::ListOfSetClasses:
+            break;
+    }
+    return std::nullopt;
+}
+
+std::optional<PitchClassBits> setOnReportLine(const std::string& line, std::size_t column) {
+    const std::vector<LabelledSet> sets = labelledSets(line);
+    if (sets.empty())
+        return std::nullopt;
+    PitchClassBits picked = sets.front().set;
+    for (const LabelledSet& labelled : sets) {
+        if (labelled.labelStart <= column)
+            picked = labelled.set;
+    }
+    return picked;
+}
+
+bool ClockSubject::commandRan(CommandId id, const std::string& entry) {
+    const std::optional<PitchClassBits> set = setOfCommandEntry(id, entry);
+    if (!set)
+        return false;
+    const std::optional<PitchClassBits> before = shown();
+    m_commandSet = set;
+    m_caretSet.reset();
+    return shown() != before;
+}
+
+bool ClockSubject::caretAt(int line, std::size_t column, const std::string& text) {
+    if (line == m_caretLine && column == m_caretColumn && text == m_caretText)
+        return false;
+    m_caretLine = line;
+    m_caretColumn = column;
+    m_caretText = text;
+    const std::optional<PitchClassBits> before = shown();
+    m_caretSet = setOnReportLine(text, column);
+    return shown() != before;
+}
