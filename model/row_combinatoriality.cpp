@@ -4,18 +4,18 @@
 
 namespace {
 
-PitchClassMask transposed(unsigned int mask, unsigned int t) {
+PcMask transposed(unsigned int mask, unsigned int t) {
     t %= 12;
-    return static_cast<PitchClassMask>(((mask << t) | (mask >> (12 - t))) & kAggregateMask);
+    return static_cast<PcMask>(((mask << t) | (mask >> (12 - t))) & kAggregateMask);
 }
 
-PitchClassMask inverted(unsigned int mask) {
+PcMask inverted(unsigned int mask) {
     unsigned int result = mask & 1u;
     for (unsigned int pc = 1; pc < 12; ++pc) {
         if (mask & (1u << pc))
             result |= 1u << (12 - pc);
     }
-    return static_cast<PitchClassMask>(result);
+    return static_cast<PcMask>(result);
 }
 
 // The discrete segments of `size` pitch classes of every form, in listing order, each form's
@@ -23,8 +23,8 @@ PitchClassMask inverted(unsigned int mask) {
 // when their keys are equal, and a form completes a pair when its key is the pair's complement.
 struct SegmentKeys {
     SegmentKeys(const TwelveToneRow& row, unsigned int size) : count(12 / size) {
-        PitchClassMask segment[4] = {};
-        PitchClassMask inversion[4] = {};
+        PcMask segment[4] = {};
+        PcMask inversion[4] = {};
         for (unsigned int k = 0; k < count; ++k) {
             segment[k] = row.segmentMask(k * size, size);
             inversion[k] = inverted(segment[k]);
@@ -47,7 +47,7 @@ struct SegmentKeys {
         }
     }
 
-    void add(unsigned int form, unsigned int k, PitchClassMask mask) {
+    void add(unsigned int form, unsigned int k, PcMask mask) {
         keys[form] |= static_cast<std::uint64_t>(mask) << (12 * k);
     }
 
@@ -81,11 +81,11 @@ HexachordalCombinatoriality hexachordalCombinatoriality(const TwelveToneRow& row
     HexachordalCombinatoriality result;
     const SegmentKeys hexachords(row, 6);
     result.firstHexachord = row.segmentMask(0, 6);
-    const PitchClassMask complement = kAggregateMask & ~result.firstHexachord;
+    const PcMask complement = kAggregateMask & ~result.firstHexachord;
     const RowForm ownRetrograde{RowOperation::R, row.first()};
     bool found[4] = {};
     for (unsigned int index = 0; index < kRowFormCount; ++index) {
-        const PitchClassMask first = hexachords.keys[index] & kAggregateMask;
+        const PcMask first = hexachords.keys[index] & kAggregateMask;
         const RowForm form = rowFormAt(index);
         if (first == result.firstHexachord)
             result.invariant.push_back(form);

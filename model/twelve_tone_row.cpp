@@ -50,12 +50,12 @@ std::string TwelveToneRow::print() const {
     return segmentText(0, 12);
 }
 
-PitchClassMask TwelveToneRow::segmentMask(unsigned int start, unsigned int size) const {
+PcMask TwelveToneRow::segmentMask(unsigned int start, unsigned int size) const {
     unsigned int mask = 0;
     for (unsigned int k = 0; k < size; ++k) {
         mask |= 1u << pitchClasses[(start + k) % 12];
     }
-    return static_cast<PitchClassMask>(mask);
+    return static_cast<PcMask>(mask);
 }
 
 std::string TwelveToneRow::segmentText(unsigned int start, unsigned int size) const {
@@ -93,7 +93,7 @@ RowEntry parseRow(const std::string& text) {
     if (text.size() < 12) {
         entry.fault = RowFault::TooFewPitchClasses;
         entry.count = static_cast<unsigned int>(text.size());
-        entry.missing = static_cast<PitchClassMask>(kAggregateMask & ~seen);
+        entry.missing = static_cast<PcMask>(kAggregateMask & ~seen);
         return entry;
     }
     entry.row = TwelveToneRow(order);

@@ -49,7 +49,7 @@ std::string operations(const HexachordalCombinatoriality& h) {
 TEST(RowCombinatoriality, JudgesTextbookHexachords) {
     const struct {
         const char* row;
-        PitchClassMask firstHexachord;
+        PcMask firstHexachord;
         Lines complementary;
         Lines invariant;
         const char* operations;
@@ -196,7 +196,7 @@ TEST(RowCombinatoriality, HexachordalListsFollowTheDefinitionOverRandomRows) {
         bool nontrivial[4] = {};
         for (unsigned int index = 0; index < kRowFormCount; ++index) {
             const RowForm form = rowFormAt(index);
-            const PitchClassMask first = rowForm(row, form).segmentMask(0, 6);
+            const PcMask first = rowForm(row, form).segmentMask(0, 6);
             if ((first | h.firstHexachord) == kAggregateMask) {
                 complementary.push_back(form);
                 if (label(form) != "R" + std::to_string(row.first()))

@@ -39,8 +39,8 @@ TEST(RowSegments, CutsTheAllIntervalRow) {
     EXPECT_EQ(texts(row, imbricatedSegments(row, 6)),
               "540972 409728 097281 972813 728136 28136a 8136ab 136ab5 36ab54 6ab540 ab5409 "
               "b54097");
-    const std::vector<PitchClassMask> want = {0x031, 0x284, 0x10a, 0xc40};
-    std::vector<PitchClassMask> masks;
+    const std::vector<PcMask> want = {0x031, 0x284, 0x10a, 0xc40};
+    std::vector<PcMask> masks;
     for (const RowSegment& s : discreteSegments(row, 3)) {
         masks.push_back(s.pitchClasses);
     }

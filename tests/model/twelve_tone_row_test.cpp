@@ -35,7 +35,7 @@ TEST(TwelveToneRow, NamesWhatIsWrongWithAnEntry) {
         std::size_t position;
         unsigned int pitchClass;
         unsigned int count;
-        PitchClassMask missing;
+        PcMask missing;
     } cases[] = {
         {"", RowFault::TooFewPitchClasses, "", 0, 0, 0, 0xfff},
         {"0123456789a", RowFault::TooFewPitchClasses, "", 0, 0, 11, 0x800},
@@ -80,7 +80,7 @@ TEST(TwelveToneRow, CutsSegmentsAcrossTheEnd) {
         unsigned int start;
         unsigned int size;
         const char* text;
-        PitchClassMask mask;
+        PcMask mask;
     } cases[] = {
         {0, 3, "540", 0x031},     {9, 3, "6ab", 0xc40},           {10, 4, "ab54", 0xc30},
         {11, 6, "b54097", 0xab1}, {0, 12, "5409728136ab", 0xfff}, {7, 0, "", 0},
