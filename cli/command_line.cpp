@@ -31,7 +31,31 @@ const CliCommand kCliCommands[] = {
     {"profile", "", CommandId::SetClassProfile},
     {"compare", "", CommandId::CompareSets},
     {"list", "set-classes", CommandId::ListOfSetClasses},
+    {"matrix", "", CommandId::TwelveToneMatrix},
+    {"row-forms", "", CommandId::RowForms},
+    {"combinatoriality", "", CommandId::RowCombinatoriality},
+    {"segments", "", CommandId::RowSegments},
 };
+
+std::string nameOf(const CliCommand& command) {
+    return *command.word == '\0' ? command.name : std::string(command.name) + " " + command.word;
+}
+
+// "profile, compare and list set-classes": the commands that have a JSON form, in table order.
+std::string commandsWithJson() {
+    std::vector<std::string> names;
+    for (const CliCommand& command : kCliCommands) {
+        if (hasJsonForm(command.id))
+            names.push_back(nameOf(command));
+    }
+    std::string text;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        if (k > 0)
+            text += k + 1 == names.size() ? " and " : ", ";
+        text += names[k];
+    }
+    return text;
+}
 
 Invocation usageError(std::string problem) {
     Invocation invocation;
@@ -61,12 +85,23 @@ const char kUsage[] =
     "  profile ENTRY                                  set-class profile of one set\n"
     "  compare ENTRY                                  relations of 2 groups\n"
     "  list set-classes N                             set classes of N pitch classes\n"
+    "  matrix ROW                                     twelve-tone matrix and the 48 row forms\n"
+    "  row-forms ROW OTHER                            labels under which OTHER is a form of ROW\n"
+    "  combinatoriality ROW                           combinatorial forms of a row\n"
+    "  segments ROW                                   set classes of a row's segments\n"
     "\n"
     "ENTRY is the text as typed into the command's prompt; its arguments are joined with\n"
     "single spaces. A lone - reads one entry per line of standard input.\n"
     "\n"
+    "ROW and OTHER are twelve-tone rows: the 12 pitch classes, each once, in the compact\n"
+    "notation (5409728136ab). Labels are fixed to pitch class: Pn is the prime form that\n"
+    "begins on n, In the inversion that begins on n, Rn the retrograde of Pn, RIn the\n"
+    "retrograde of In; M5Pn, M7RIn etc. are the same forms of the row times 5 or 7. The\n"
+    "matrix has P forms as rows (the entered row on top) and I forms as columns.\n"
+    "\n"
     "  --format=json  each report as one JSON object on one line (profile, compare,\n"
-    "                 list set-classes); --format=text, the default, as the Workspace\n"
+    "                 list set-classes and the four row commands); --format=text, the\n"
+    "                 default, as the Workspace\n"
     "  --help         show this help\n"
     "  --version      show the version\n"
     "\n"
@@ -118,12 +153,9 @@ Invocation parseCommandLine(const std::vector<std::string>& given) {
     std::size_t first = *found->word == '\0' ? 1 : 2;
     std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(first), args.end());
 
-    if (json && !hasJsonForm(found->id)) {
-        const std::string name = *found->word == '\0' ? args[0] : args[0] + " " + found->word;
-        return usageError("'" + name +
-                          "' has no JSON form; --format=json works with profile, compare "
-                          "and list set-classes");
-    }
+    if (json && !hasJsonForm(found->id))
+        return usageError("'" + nameOf(*found) + "' has no JSON form; --format=json works with " +
+                          commandsWithJson());
 
     Invocation invocation;
     invocation.action = Invocation::Action::Run;
