@@ -65,6 +65,10 @@ public:
     void OnListOfTrichords(wxCommandEvent& event);
     void OnListOfTetrarchords(wxCommandEvent& event);
     void OnListOfHexachords(wxCommandEvent& event);
+    void OnTwelveToneMatrix(wxCommandEvent& event);
+    void OnRowForms(wxCommandEvent& event);
+    void OnRowCombinatoriality(wxCommandEvent& event);
+    void OnRowSegments(wxCommandEvent& event);
     void OnClearMessages(wxCommandEvent& event);
 
 private:

@@ -29,6 +29,10 @@ enum {
     myID_LIST_TETRACHORDS = 6158,
     myID_LIST_HEXACHORDS = 6159,
     myID_CLEAR_MESSAGES = 6160,
+    myID_TWELVE_TONE_MATRIX = 6161,
+    myID_ROW_FORMS = 6162,
+    myID_ROW_COMBINATORIALITY = 6163,
+    myID_ROW_SEGMENTS = 6164,
 };
 
 static_assert(int(myID_FIND_NEXT) > int(wxID_HIGHEST), "own identifiers must not clash with wx's");
