@@ -1,6 +1,8 @@
 // The row computations in batch, over the same 10,000 random rows each time, with the time per
 // row in the "per_row" counter. The chromatic row, whose many symmetries give the most results,
-// is timed alone beside them as the worst case of the combinatoriality searches.
+// is timed alone beside them as the worst case of the combinatoriality searches. Then the four
+// row commands from the entry as typed to the finished report, text and JSON, over the same
+// rows.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "commands/json_commands.h"
+#include "commands/reports.h"
 #include "model/row_combinatoriality.h"
 #include "model/row_forms.h"
 #include "model/row_segments.h"
@@ -29,11 +33,14 @@ struct Batch {
             // A form under one of the three multipliers, so every match has something to find.
             const unsigned int multiplier = (i % 3 == 0) ? 1 : (i % 3 == 1) ? 5 : 7;
             others.push_back(rowForm(rows.back(), rowFormAt(anyForm(generator), multiplier)));
+            pairs.push_back(texts.back() + " " + others.back().print());
         }
     }
     std::vector<TwelveToneRow> rows;
     std::vector<std::string> texts;
     std::vector<TwelveToneRow> others;
+    // The entries of the forms command: each row and its form.
+    std::vector<std::string> pairs;
 };
 
 const Batch& batch() {
@@ -122,6 +129,24 @@ void RowSegments(benchmark::State& state) {
     perRow(state, kBatch);
 }
 
+// One command's report on every row of the batch, as `tonfeld-cli COMMAND -` makes them.
+void RowReport(benchmark::State& state, CommandId id, bool json) {
+    const Batch& b = batch();
+    const std::vector<std::string>& entries = id == CommandId::RowForms ? b.pairs : b.texts;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        for (const std::string& entry : entries) {
+            const Outcome outcome = json ? runCommandJson(id, entry) : runCommand(id, entry);
+            bytes += outcome.text.size();
+            benchmark::DoNotOptimize(outcome);
+        }
+    }
+    perRow(state, kBatch);
+    state.counters["bytes_per_report"] =
+        benchmark::Counter(static_cast<double>(bytes) / static_cast<double>(kBatch),
+                           benchmark::Counter::kAvgIterations);
+}
+
 }  // namespace
 
 BENCHMARK(RowParse)->Unit(benchmark::kMillisecond);
@@ -130,3 +155,18 @@ BENCHMARK(RowFormsMatching)->Unit(benchmark::kMillisecond);
 BENCHMARK(RowCombinatoriality)->Unit(benchmark::kMillisecond);
 BENCHMARK(RowCombinatorialityOfTheChromaticRow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RowSegments)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(RowReport, Matrix, CommandId::TwelveToneMatrix, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RowReport, Forms, CommandId::RowForms, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RowReport, Combinatoriality, CommandId::RowCombinatoriality, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RowReport, Segments, CommandId::RowSegments, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RowReport, MatrixJson, CommandId::TwelveToneMatrix, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RowReport, FormsJson, CommandId::RowForms, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RowReport, CombinatorialityJson, CommandId::RowCombinatoriality, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RowReport, SegmentsJson, CommandId::RowSegments, true)
+    ->Unit(benchmark::kMillisecond);
