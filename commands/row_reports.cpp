@@ -1,7 +1,5 @@
 #include "commands/row_reports.h"
 
-#include <algorithm>
-
 #include "commands/report_text.h"
 #include "commands/row_entries.h"
 #include "model/row_combinatoriality.h"
@@ -59,10 +57,9 @@ void appendField(std::string& out, const std::string& name, const std::string& v
     out += '\n';
 }
 
-// A labelled line of items separated by `separator`, wrapped under the first item; "none" for
-// no items.
-void appendList(std::string& out, const std::string& name, const std::vector<std::string>& items,
-                const char* separator = " ") {
+// A labelled line of items separated by spaces, wrapped under the first item; "none" for no
+// items.
+void appendList(std::string& out, const std::string& name, const std::vector<std::string>& items) {
     if (items.empty()) {
         appendField(out, name, "none");
         return;
@@ -73,12 +70,12 @@ void appendList(std::string& out, const std::string& name, const std::vector<std
     bool first = true;
     for (const std::string& item : items) {
         if (!first) {
-            line += separator;
-            if (line.size() + item.size() > kLineWidth) {
-                line.erase(line.find_last_not_of(' ') + 1);
+            if (line.size() + 1 + item.size() > kLineWidth) {
                 out += line;
                 out += '\n';
                 line.assign(kFieldWidth, ' ');
+            } else {
+                line += ' ';
             }
         }
         line += item;
@@ -179,7 +176,8 @@ std::string verdictText(const HexachordalCombinatoriality& h) {
     return text;
 }
 
-// The segments of one size in columns as wide as the longest Tn-type name needs.
+// The width of a column of segments of `size` pitch classes: the segment, the longest Tn-type
+// name ("6-Z44A") in brackets, and three spaces.
 std::size_t segmentColumn(unsigned int size) {
     return size + 12;
 }
