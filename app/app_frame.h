@@ -69,6 +69,10 @@ public:
     void OnListOfTrichords(wxCommandEvent& event);
     void OnListOfTetrarchords(wxCommandEvent& event);
     void OnListOfHexachords(wxCommandEvent& event);
+    void OnTwelveToneMatrix(wxCommandEvent& event);
+    void OnRowForms(wxCommandEvent& event);
+    void OnRowCombinatoriality(wxCommandEvent& event);
+    void OnRowSegments(wxCommandEvent& event);
     void OnClearMessages(wxCommandEvent& event);
     void OnSetClassProfile(wxCommandEvent& event);
     void OnCompareSets(wxCommandEvent& event);

@@ -62,3 +62,19 @@ void AppFrame::OnListOfTetrarchords(wxCommandEvent&) {
 void AppFrame::OnListOfHexachords(wxCommandEvent&) {
     RunAnalysisCommand(*this, CommandId::ListOfHexachords);
 }
+
+void AppFrame::OnTwelveToneMatrix(wxCommandEvent&) {
+    RunAnalysisCommand(*this, CommandId::TwelveToneMatrix);
+}
+
+void AppFrame::OnRowForms(wxCommandEvent&) {
+    RunAnalysisCommand(*this, CommandId::RowForms);
+}
+
+void AppFrame::OnRowCombinatoriality(wxCommandEvent&) {
+    RunAnalysisCommand(*this, CommandId::RowCombinatoriality);
+}
+
+void AppFrame::OnRowSegments(wxCommandEvent&) {
+    RunAnalysisCommand(*this, CommandId::RowSegments);
+}

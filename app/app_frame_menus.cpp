@@ -86,6 +86,15 @@ const MenuEntry kGenerateMenu[] = {
      "Ask user for 3 tetrachords to create a mosaic", Art::TetrachordalMosaic, false},
     {myID_HEXACHORDAL_MOSAIC, "&Hexachordal mosaic...\tCtrl-6",
      "Ask user for 2 hexachords to create a mosaic", std::nullopt, false},
+    kSeparator,
+    {myID_TWELVE_TONE_MATRIX, "Twelve-tone &matrix...",
+     "Ask user for a row and write its matrix and its 48 forms", std::nullopt, false},
+    {myID_ROW_FORMS, "Row &forms...",
+     "Ask user for 2 rows and name the second as a form of the first", std::nullopt, false},
+    {myID_ROW_COMBINATORIALITY, "Row &combinatoriality...",
+     "Ask user for a row and search its combinatorial forms", std::nullopt, false},
+    {myID_ROW_SEGMENTS, "Row &segments...",
+     "Ask user for a row and name the set classes of its segments", std::nullopt, false},
 };
 
 const MenuEntry kToolsMenu[] = {

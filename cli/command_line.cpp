@@ -32,6 +32,10 @@ const CliCommand kCliCommands[] = {
     {"profile", "", CommandId::SetClassProfile},
     {"compare", "", CommandId::CompareSets},
     {"list", "set-classes", CommandId::ListOfSetClasses},
+    {"matrix", "", CommandId::TwelveToneMatrix},
+    {"row-forms", "", CommandId::RowForms},
+    {"combinatoriality", "", CommandId::RowCombinatoriality},
+    {"segments", "", CommandId::RowSegments},
 };
 
 // The words a command accepts, as a reader would list them: "a, b or c".
@@ -48,6 +52,28 @@ std::string wordsOf(const std::string& name) {
         list += words[i];
     }
     return list;
+}
+
+std::string nameOf(const CliCommand& command) {
+    return *command.word == '\0' ? command.name : std::string(command.name) + " " + command.word;
+}
+
+// "profile, compare, ... and clock": the commands that have a JSON form, in table order.
+std::string commandsWithJson() {
+    std::vector<std::string> names;
+    for (const CliCommand& command : kCliCommands) {
+        if (hasJsonForm(command.id))
+            names.push_back(nameOf(command));
+    }
+    // The clock draws pictures rather than a report, so it has no row in the table.
+    names.push_back("clock");
+    std::string text;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        if (k > 0)
+            text += k + 1 == names.size() ? " and " : ", ";
+        text += names[k];
+    }
+    return text;
 }
 
 Invocation usageError(std::string problem) {
@@ -78,13 +104,24 @@ const char kUsage[] =
     "  profile ENTRY                                  set-class profile of one set\n"
     "  compare ENTRY                                  relations of 2 groups\n"
     "  list set-classes N                             set classes of N pitch classes\n"
+    "  matrix ROW                                     twelve-tone matrix and the 48 row forms\n"
+    "  row-forms ROW OTHER                            labels under which OTHER is a form of ROW\n"
+    "  combinatoriality ROW                           combinatorial forms of a row\n"
+    "  segments ROW                                   set classes of a row's segments\n"
     "  clock ENTRY --svg FILE|--png FILE [OPTION...]  draw one set on the pitch-class clock\n"
     "\n"
     "ENTRY is the text as typed into the command's prompt; its arguments are joined with\n"
     "single spaces. A lone - reads one entry per line of standard input.\n"
     "\n"
+    "ROW and OTHER are twelve-tone rows: the 12 pitch classes, each once, in the compact\n"
+    "notation (5409728136ab). Labels are fixed to pitch class: Pn is the prime form that\n"
+    "begins on n, In the inversion that begins on n, Rn the retrograde of Pn, RIn the\n"
+    "retrograde of In; M5Pn, M7RIn etc. are the same forms of the row times 5 or 7. The\n"
+    "matrix has P forms as rows (the entered row on top) and I forms as columns.\n"
+    "\n"
     "  --format=json  each report as one JSON object on one line (profile, compare,\n"
-    "                 list set-classes, clock); --format=text, the default, as the Workspace\n"
+    "                 list set-classes, clock and the four row commands); --format=text,\n"
+    "                 the default, as the Workspace\n"
     "  --help         show this help\n"
     "  --version      show the version\n"
     "\n"
@@ -152,12 +189,9 @@ Invocation parseCommandLine(const std::vector<std::string>& given) {
     std::size_t first = *found->word == '\0' ? 1 : 2;
     std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(first), args.end());
 
-    if (json && !hasJsonForm(found->id)) {
-        const std::string name = *found->word == '\0' ? args[0] : args[0] + " " + found->word;
-        return usageError("'" + name +
-                          "' has no JSON form; --format=json works with profile, compare, "
-                          "list set-classes and clock");
-    }
+    if (json && !hasJsonForm(found->id))
+        return usageError("'" + nameOf(*found) + "' has no JSON form; --format=json works with " +
+                          commandsWithJson());
 
     Invocation invocation;
     invocation.action = Invocation::Action::Run;

@@ -1,6 +1,8 @@
 #include "commands/command_table.h"
 
 #define PC_HINT "Use 0 for c, 1 for c#, etc.\nFor a# use 'a' and for b use 'b'"
+#define ROW_PROMPT "Enter the row: the 12 pitch classes, each once...\n" PC_HINT
+#define ROW_REFUSAL "Row error", "A row holds each of the 12 pitch classes exactly once"
 
 namespace {
 
@@ -97,6 +99,33 @@ const CommandInfo kCommands[kCommandCount] = {
      "Listing set classes...",
      "List of set classes", "Enter a number of pitch classes from 1 to 12",
      "listing set classes of cardinality ", "", ""},
+    {CommandId::TwelveToneMatrix, InputForm::OneGroup, 0,
+     "Twelve-tone matrix", ROW_PROMPT, "5409728136ab",
+     "Writing the matrix...", ROW_REFUSAL,
+     "twelve-tone matrix of [ ", "", ""},
+    {CommandId::RowForms, InputForm::GroupList, 2,
+     "Row forms",
+     "Enter the row and the form to name (use <space> as the delimiter)...\n" PC_HINT,
+     "5409728136ab 9a257061b843", "Looking for row forms...",
+     "Row error", "Enter 2 rows separated by a space, each with the 12 pitch classes once",
+     "row forms of [ ", "", ""},
+    {CommandId::RowCombinatoriality, InputForm::OneGroup, 0,
+     "Row combinatoriality", ROW_PROMPT, "a50b96137824",
+     "Searching combinatorial forms...", ROW_REFUSAL,
+     "combinatoriality of [ ", "", ""},
+    {CommandId::RowSegments, InputForm::OneGroup, 0,
+     "Row segments", ROW_PROMPT, "ba2376845019",
+     "Naming row segments...", ROW_REFUSAL,
+     "segments of [ ", "", ""},
+};
+
+const RowFaultTexts kRowFaults = {
+    "Character %1, '%2', is not a pitch class",
+    "Pitch class %1 is entered twice",
+    "%1 of the 12 pitch classes entered, %2 missing",
+    "No pitch class entered",
+    "First row: ",
+    "Second row: ",
 };
 // clang-format on
 
@@ -112,4 +141,8 @@ const CommandInfo* commandTableBegin() {
 
 const CommandInfo* commandTableEnd() {
     return kCommands + kCommandCount;
+}
+
+const RowFaultTexts& rowFaultTexts() {
+    return kRowFaults;
 }

@@ -3,8 +3,8 @@
 #include <cstddef>
 
 // Every command a menu item can raise that works through the library: the analysis commands
-// and the spelling command, then the set-class commands. The order is that of the rows in the
-// command table.
+// and the spelling command, then the set-class commands, then the row commands. The order is
+// that of the rows in the command table.
 enum class CommandId {
     EnterSet,
     ListOfTrichords,
@@ -25,6 +25,10 @@ enum class CommandId {
     SetClassProfile,
     CompareSets,
     ListOfSetClasses,
+    TwelveToneMatrix,
+    RowForms,
+    RowCombinatoriality,
+    RowSegments,
 };
 
 // How a command reads its entry.
@@ -56,8 +60,22 @@ struct CommandInfo {
     const char* wildcard;  // file dialog only
 };
 
-constexpr std::size_t kCommandCount = static_cast<std::size_t>(CommandId::ListOfSetClasses) + 1;
+constexpr std::size_t kCommandCount = static_cast<std::size_t>(CommandId::RowSegments) + 1;
 
 const CommandInfo& commandInfo(CommandId id);
 const CommandInfo* commandTableBegin();
 const CommandInfo* commandTableEnd();
+
+// Why an entry is no twelve-tone row: the row commands add one of these as a line of its own
+// below their refusal message. "%1" and "%2" stand for what the reason names.
+struct RowFaultTexts {
+    const char* badCharacter;  // %1: its place, counting from 1; %2: the character
+    const char* repeated;      // %1: the pitch class
+    const char* tooFew;        // %1: how many were entered; %2: the missing pitch classes
+    const char* empty;
+    // Put before the reason, its first letter then in lower case, when an entry holds two rows.
+    const char* firstRow;
+    const char* secondRow;
+};
+
+const RowFaultTexts& rowFaultTexts();

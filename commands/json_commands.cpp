@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "commands/json_rows.h"
 #include "commands/json_set_class.h"
 
 namespace {
@@ -15,6 +16,10 @@ const JsonCommand kJsonCommands[] = {
     {CommandId::SetClassProfile, setClassProfileJson},
     {CommandId::CompareSets, compareSetsJson},
     {CommandId::ListOfSetClasses, listOfSetClassesJson},
+    {CommandId::TwelveToneMatrix, twelveToneMatrixJson},
+    {CommandId::RowForms, rowFormsJson},
+    {CommandId::RowCombinatoriality, rowCombinatorialityJson},
+    {CommandId::RowSegments, rowSegmentsJson},
 };
 
 }  // namespace

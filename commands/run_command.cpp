@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "commands/reports.h"
+#include "commands/row_reports.h"
 #include "commands/set_class_reports.h"
 
 Outcome runCommand(CommandId id, const std::string& entry, const BusyStart& busy) {
@@ -43,6 +44,14 @@ Outcome runCommand(CommandId id, const std::string& entry, const BusyStart& busy
             return compareSets(entry, busy);
         case CommandId::ListOfSetClasses:
             return listOfSetClasses(entry, busy);
+        case CommandId::TwelveToneMatrix:
+            return twelveToneMatrixReport(entry, busy);
+        case CommandId::RowForms:
+            return rowFormsReport(entry, busy);
+        case CommandId::RowCombinatoriality:
+            return rowCombinatorialityReport(entry, busy);
+        case CommandId::RowSegments:
+            return rowSegmentsReport(entry, busy);
     }
     throw std::invalid_argument("runCommand: the spelling command runs through runSpelling");
 }

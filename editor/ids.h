@@ -33,6 +33,10 @@ enum {
     myID_COMPARE_SETS = 6162,
     myID_LIST_SET_CLASSES = 6163,
     myID_CLOCK_FACE = 6164,
+    myID_TWELVE_TONE_MATRIX = 6165,
+    myID_ROW_FORMS = 6166,
+    myID_ROW_COMBINATORIALITY = 6167,
+    myID_ROW_SEGMENTS = 6168,
 };
 
 static_assert(int(myID_FIND_NEXT) > int(wxID_HIGHEST), "own identifiers must not clash with wx's");

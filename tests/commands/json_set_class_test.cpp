@@ -136,13 +136,16 @@ TEST(JsonSetClass, RefusalsAndErrorsAreThoseOfTheTextForm) {
     }
 }
 
-TEST(JsonSetClass, OnlyTheSetClassCommandsHaveAJsonFormSoFar) {
+TEST(JsonSetClass, OnlyTheSetClassAndRowCommandsHaveAJsonFormSoFar) {
     for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
         const bool setClass = row->id == CommandId::SetClassProfile ||
                               row->id == CommandId::CompareSets ||
                               row->id == CommandId::ListOfSetClasses;
-        EXPECT_EQ(hasJsonForm(row->id), setClass) << row->caption;
-        if (!setClass) {
+        const bool twelveTone =
+            row->id == CommandId::TwelveToneMatrix || row->id == CommandId::RowForms ||
+            row->id == CommandId::RowCombinatoriality || row->id == CommandId::RowSegments;
+        EXPECT_EQ(hasJsonForm(row->id), setClass || twelveTone) << row->caption;
+        if (!setClass && !twelveTone) {
             EXPECT_THROW(runCommandJson(row->id, row->defaultValue), std::invalid_argument);
         }
     }

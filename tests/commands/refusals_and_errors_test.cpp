@@ -6,6 +6,15 @@
 #include "commands/reports.h"
 #include "report_test_util.h"
 
+namespace {
+
+bool isRowCommand(CommandId id) {
+    return id == CommandId::TwelveToneMatrix || id == CommandId::RowForms ||
+           id == CommandId::RowCombinatoriality || id == CommandId::RowSegments;
+}
+
+}  // namespace
+
 // Every way an entry is turned away: the refusal (message box caption and message) or the
 // Messages line, and never a partial report.
 TEST(RefusalsAndErrors, FollowEachCommandsChecksInOrder) {
@@ -119,7 +128,12 @@ TEST(RefusalsAndErrors, NoEntryMadeOfEdgeCharactersBreaksACommand) {
             const Outcome outcome = runCommand(row->id, entry);
             if (outcome.isRefusal()) {
                 EXPECT_EQ(outcome.caption, row->refusalCaption) << entry;
-                EXPECT_EQ(outcome.text, row->refusalMessage) << entry;
+                // The row commands may add a line saying what is wrong with the row.
+                const std::string message = row->refusalMessage;
+                if (isRowCommand(row->id) && outcome.text != message)
+                    EXPECT_EQ(outcome.text.substr(0, message.size() + 1), message + "\n") << entry;
+                else
+                    EXPECT_EQ(outcome.text, message) << entry;
             } else {
                 EXPECT_FALSE(outcome.text.empty()) << entry;
             }

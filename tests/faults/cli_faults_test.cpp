@@ -137,6 +137,10 @@ TEST(CliFaults, NoCommandLeaksOnItsDefaultEntry) {
         {CommandId::SetClassProfile, {"profile"}},
         {CommandId::CompareSets, {"compare"}},
         {CommandId::ListOfSetClasses, {"list", "set-classes"}},
+        {CommandId::TwelveToneMatrix, {"matrix"}},
+        {CommandId::RowForms, {"row-forms"}},
+        {CommandId::RowCombinatoriality, {"combinatoriality"}},
+        {CommandId::RowSegments, {"segments"}},
     };
     ASSERT_EQ(std::size(commands), kCommandCount);
 

@@ -24,7 +24,8 @@
 
 namespace {
 
-// The menu command of each library command, in the order of CommandId.
+// The menu command of each library command, in the order of CommandId; 0 for a command that
+// has no menu item.
 const int kMenuIds[kCommandCount] = {
     myID_ENTER_SET,
     myID_LIST_TRICHORDS,
@@ -45,10 +46,18 @@ const int kMenuIds[kCommandCount] = {
     myID_SET_CLASS_PROFILE,
     myID_COMPARE_SETS,
     myID_LIST_SET_CLASSES,
+    myID_TWELVE_TONE_MATRIX,
+    myID_ROW_FORMS,
+    myID_ROW_COMBINATORIALITY,
+    myID_ROW_SEGMENTS,
 };
 
 int MenuId(CommandId id) {
     return kMenuIds[static_cast<std::size_t>(id)];
+}
+
+bool HasMenuItem(const CommandInfo& info) {
+    return MenuId(info.id) != 0;
 }
 
 std::string Name(CommandId id) {
@@ -105,16 +114,19 @@ int OtherShownWindows(wxWindow* frame, wxWindow* dlg) {
     return count;
 }
 
-// Expects the refusal box of a command with its caption and message; nothing else may be on
-// screen at that moment.
+// Expects the refusal box of a command with its caption and message (the row commands add
+// the reason to the message); nothing else may be on screen at that moment.
 class ExpectRefusal : public wxExpectModalBase<wxMessageDialog> {
 public:
-    ExpectRefusal(CommandId id, wxWindow* frame) : m_info(commandInfo(id)), m_frame(frame) {}
+    ExpectRefusal(CommandId id, wxWindow* frame, std::optional<wxString> message = std::nullopt)
+        : m_info(commandInfo(id)),
+          m_frame(frame),
+          m_message(message ? *message : wxString(m_info.refusalMessage)) {}
 
 protected:
     int OnInvoked(wxMessageDialog* dlg) const override {
         EXPECT_EQ(dlg->GetCaption(), m_info.refusalCaption);
-        EXPECT_EQ(dlg->GetMessage(), m_info.refusalMessage);
+        EXPECT_EQ(dlg->GetMessage(), m_message);
         EXPECT_TRUE(dlg->GetMessageDialogStyle() & wxICON_EXCLAMATION);
         EXPECT_EQ(OtherShownWindows(m_frame, dlg), 0) << "busy indicator still up";
         return wxID_OK;
@@ -126,6 +138,7 @@ protected:
 private:
     const CommandInfo& m_info;
     wxWindow* m_frame;
+    wxString m_message;
 };
 
 class CommandTest : public ::testing::Test {
@@ -176,7 +189,7 @@ bool Prompts(const CommandInfo& info) {
 
 TEST_F(CommandTest, DefaultEntryAppendsTheLibraryReport) {
     for (const CommandInfo* info = commandTableBegin(); info != commandTableEnd(); ++info) {
-        if (!IsAnalysis(*info)) {
+        if (!IsAnalysis(*info) || !HasMenuItem(*info)) {
             continue;
         }
         SCOPED_TRACE(Name(info->id));
@@ -199,7 +212,7 @@ TEST_F(CommandTest, CancelLeavesBothPanesUnchanged) {
     board->Append("earlier line");
     const std::string text = Workspace();
     for (const CommandInfo* info = commandTableBegin(); info != commandTableEnd(); ++info) {
-        if (!Prompts(*info)) {
+        if (!Prompts(*info) || !HasMenuItem(*info)) {
             continue;
         }
         SCOPED_TRACE(Name(info->id));
@@ -236,6 +249,7 @@ TEST_F(CommandTest, RefusalShowsTheBoxAndWritesNothing) {
         {CommandId::SetClassProfile, "  "},
         {CommandId::CompareSets, "047"},
         {CommandId::ListOfSetClasses, "13"},
+        {CommandId::RowForms, "5409728136ab"},
     };
     for (const EntryCase& c : cases) {
         SCOPED_TRACE(Name(c.id));
@@ -273,6 +287,47 @@ TEST_F(CommandTest, InvalidCharacterAddsOneMessagesEntry) {
         EXPECT_EQ(Messages(), std::vector<std::string>{want.text});
         EXPECT_EQ(Workspace(), "");
         EXPECT_TRUE(edit->GetReadOnly());
+    }
+}
+
+TEST_F(CommandTest, RowItemsOfTheGenerateMenuAppendTheirReports) {
+    const EntryCase cases[] = {
+        {CommandId::TwelveToneMatrix, " 0123456789AB "},
+        {CommandId::RowForms, "5409728136ab 504132897a6b"},
+        {CommandId::RowCombinatoriality, "305142b96a78"},
+        {CommandId::RowSegments, "5409728136ab"},
+    };
+    std::string want;
+    for (const EntryCase& c : cases) {
+        SCOPED_TRACE(Name(c.id));
+        const Outcome outcome = runCommand(c.id, c.entry);
+        ASSERT_TRUE(outcome.isReport()) << outcome.text;
+        Run(c.id, c.entry);
+        want += outcome.text;
+        EXPECT_EQ(Workspace(), want);
+        EXPECT_TRUE(Messages().empty());
+    }
+    EXPECT_NE(Workspace().find("  P0    0    1    2    3    4    5    6    7    8    9    a    b"
+                               "    R0\n"),
+              std::string::npos);
+}
+
+TEST_F(CommandTest, RowRefusalSaysWhatIsWrongAndWritesNothing) {
+    const EntryCase cases[] = {
+        {CommandId::TwelveToneMatrix, "0123456789a"},
+        {CommandId::RowForms, "5409728136ab 540972813"},
+        {CommandId::RowCombinatoriality, "0123456789ab0"},
+        {CommandId::RowSegments, "0123x56789ab"},
+    };
+    for (const EntryCase& c : cases) {
+        SCOPED_TRACE(Name(c.id));
+        const Outcome want = runCommand(c.id, c.entry);
+        ASSERT_TRUE(want.isRefusal());
+        ASSERT_NE(want.text, commandInfo(c.id).refusalMessage);
+        wxTEST_DIALOG(Send(c.id), ExpectPrompt(c.id, c.entry),
+                      ExpectRefusal(c.id, frame, wxString::FromUTF8(want.text)));
+        EXPECT_EQ(Workspace(), "");
+        EXPECT_TRUE(Messages().empty());
     }
 }
 
