@@ -23,7 +23,6 @@ void NoteRejectedLayout(const wxString&, int, const wxString&, const wxString&, 
 
 }  // namespace
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(AppFrame, wxFrame)
     EVT_CLOSE(AppFrame::OnClose)
     EVT_TIMER(myID_UPDATE_TIMER, AppFrame::OnTimerEvent)
@@ -68,9 +67,8 @@ wxBEGIN_EVENT_TABLE(AppFrame, wxFrame)
     EVT_MENU(myID_LIST_HEXACHORDS, AppFrame::OnListOfHexachords)
     EVT_MENU(myID_CLEAR_MESSAGES, AppFrame::OnClearMessages)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    AppFrame::AppFrame(const wxString& title)
+AppFrame::AppFrame(const wxString& title)
     : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(800, 600), wxDEFAULT_FRAME_STYLE,
               "frame"),
       m_edit(nullptr),

@@ -8,7 +8,6 @@
 #include <wx/filedlg.h>
 #include <wx/intl.h>
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(Edit, wxStyledTextCtrl)
     EVT_SIZE(Edit::OnSize)
     EVT_UPDATE_UI(wxID_ANY, Edit::OnGlobalEventUI)
@@ -20,56 +19,55 @@ wxBEGIN_EVENT_TABLE(Edit, wxStyledTextCtrl)
     EVT_STC_MARGINCLICK(wxID_ANY, Edit::OnMarginClick)
     EVT_STC_CHARADDED(wxID_ANY, Edit::OnCharAdded)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    namespace {
-    // Key bindings the report pane does without: editing keys that would change the report, and
-    // Ctrl+A, Ctrl+C and Ctrl+L, which belong to the main window's menu accelerators.
-    struct KeyBinding {
-        int key;
-        int modifiers;
-    };
-    const KeyBinding kRemovedKeys[] = {
-        {WXK_TAB, wxSTC_KEYMOD_NORM},
-        {WXK_TAB, wxSTC_KEYMOD_SHIFT},
-        {'A', wxSTC_KEYMOD_CTRL},
-        {'C', wxSTC_KEYMOD_CTRL},
-        {'D', wxSTC_KEYMOD_CTRL},
-        {'D', wxSTC_KEYMOD_CTRL | wxSTC_KEYMOD_SHIFT},
-        {'F', wxSTC_KEYMOD_CTRL | wxSTC_KEYMOD_ALT},
-        {'L', wxSTC_KEYMOD_CTRL},
-        {'L', wxSTC_KEYMOD_CTRL | wxSTC_KEYMOD_SHIFT},
-        {'T', wxSTC_KEYMOD_CTRL},
-        {'T', wxSTC_KEYMOD_CTRL | wxSTC_KEYMOD_SHIFT},
-        {'U', wxSTC_KEYMOD_CTRL},
-        {'U', wxSTC_KEYMOD_CTRL | wxSTC_KEYMOD_SHIFT},
-        {'V', wxSTC_KEYMOD_CTRL},
-        {'X', wxSTC_KEYMOD_CTRL},
-        {'Y', wxSTC_KEYMOD_CTRL},
-        {'Z', wxSTC_KEYMOD_CTRL},
-    };
+namespace {
+// Key bindings the report pane does without: editing keys that would change the report, and
+// Ctrl+A, Ctrl+C and Ctrl+L, which belong to the main window's menu accelerators.
+struct KeyBinding {
+    int key;
+    int modifiers;
+};
+const KeyBinding kRemovedKeys[] = {
+    {WXK_TAB, wxSTC_KEYMOD_NORM},
+    {WXK_TAB, wxSTC_KEYMOD_SHIFT},
+    {'A', wxSTC_KEYMOD_CTRL},
+    {'C', wxSTC_KEYMOD_CTRL},
+    {'D', wxSTC_KEYMOD_CTRL},
+    {'D', wxSTC_KEYMOD_CTRL | wxSTC_KEYMOD_SHIFT},
+    {'F', wxSTC_KEYMOD_CTRL | wxSTC_KEYMOD_ALT},
+    {'L', wxSTC_KEYMOD_CTRL},
+    {'L', wxSTC_KEYMOD_CTRL | wxSTC_KEYMOD_SHIFT},
+    {'T', wxSTC_KEYMOD_CTRL},
+    {'T', wxSTC_KEYMOD_CTRL | wxSTC_KEYMOD_SHIFT},
+    {'U', wxSTC_KEYMOD_CTRL},
+    {'U', wxSTC_KEYMOD_CTRL | wxSTC_KEYMOD_SHIFT},
+    {'V', wxSTC_KEYMOD_CTRL},
+    {'X', wxSTC_KEYMOD_CTRL},
+    {'Y', wxSTC_KEYMOD_CTRL},
+    {'Z', wxSTC_KEYMOD_CTRL},
+};
 
-    struct MarkerSymbol {
-        int marker;
-        int symbol;
-    };
-    const MarkerSymbol kFoldMarkers[] = {
-        {wxSTC_MARKNUM_FOLDERSUB, wxSTC_MARK_EMPTY},
-        {wxSTC_MARKNUM_FOLDEREND, wxSTC_MARK_SHORTARROW},
-        {wxSTC_MARKNUM_FOLDEROPENMID, wxSTC_MARK_ARROWDOWN},
-        {wxSTC_MARKNUM_FOLDERMIDTAIL, wxSTC_MARK_EMPTY},
-        {wxSTC_MARKNUM_FOLDERTAIL, wxSTC_MARK_EMPTY},
-    };
+struct MarkerSymbol {
+    int marker;
+    int symbol;
+};
+const MarkerSymbol kFoldMarkers[] = {
+    {wxSTC_MARKNUM_FOLDERSUB, wxSTC_MARK_EMPTY},
+    {wxSTC_MARKNUM_FOLDEREND, wxSTC_MARK_SHORTARROW},
+    {wxSTC_MARKNUM_FOLDEROPENMID, wxSTC_MARK_ARROWDOWN},
+    {wxSTC_MARKNUM_FOLDERMIDTAIL, wxSTC_MARK_EMPTY},
+    {wxSTC_MARKNUM_FOLDERTAIL, wxSTC_MARK_EMPTY},
+};
 
-    wxFont FixedFont(int pointSize, const wxString& faceName = wxString()) {
-        return wxFont(wxFontInfo(pointSize).Family(wxFONTFAMILY_TELETYPE).FaceName(faceName));
-    }
+wxFont FixedFont(int pointSize, const wxString& faceName = wxString()) {
+    return wxFont(wxFontInfo(pointSize).Family(wxFONTFAMILY_TELETYPE).FaceName(faceName));
+}
 
-    // The preferences dialog stores 0 for a size typed as "abc" and takes negative sizes as
-    // typed; the report would be unreadable in them, so the default size stands in.
-    int ShownFontSize(int preferred) {
-        return preferred > 0 ? preferred : g_CommonPrefsDefault.fontSize;
-    }
+// The preferences dialog stores 0 for a size typed as "abc" and takes negative sizes as
+// typed; the report would be unreadable in them, so the default size stands in.
+int ShownFontSize(int preferred) {
+    return preferred > 0 ? preferred : g_CommonPrefsDefault.fontSize;
+}
 
 }  // namespace
 
