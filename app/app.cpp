@@ -2,9 +2,9 @@
 
 #include "app/app_about.h"
 #include "app/app_frame.h"
-#include "app/app_info.h"
-#include "app/common_prefs.h"
 #include "app/print_settings.h"
+#include "settings/app_info.h"
+#include "settings/common_prefs.h"
 
 #include <wx/cmndata.h>
 #include <wx/image.h>

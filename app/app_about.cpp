@@ -1,8 +1,8 @@
 #include "app/app_about.h"
 
-#include "app/app_info.h"
 #include "editor/ids.h"
 #include "resources/art.h"
+#include "settings/app_info.h"
 
 #include <wx/button.h>
 #include <wx/hyperlink.h>

@@ -1,12 +1,12 @@
 #include "app/app_frame.h"
 
 #include "app/app_about.h"
-#include "app/app_info.h"
-#include "app/common_prefs.h"
 #include "app/message_board.h"
 #include "editor/edit.h"
 #include "editor/ids.h"
 #include "resources/art.h"
+#include "settings/app_info.h"
+#include "settings/common_prefs.h"
 
 #include <wx/debug.h>
 #include <wx/intl.h>

@@ -1,7 +1,7 @@
 #include "app/app_frame.h"
 
-#include "app/common_prefs.h"
-#include "app/frame_geometry.h"
+#include "settings/common_prefs.h"
+#include "settings/frame_geometry.h"
 
 #include <wx/display.h>
 #include <wx/log.h>

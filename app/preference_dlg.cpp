@@ -10,7 +10,7 @@
 
 #include <cstdlib>
 
-#include "app/common_prefs.h"
+#include "settings/common_prefs.h"
 
 namespace {
 

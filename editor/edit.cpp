@@ -1,9 +1,9 @@
 #include "editor/edit.h"
 
-#include "app/common_prefs.h"
 #include "editor/edit_prefs.h"
 #include "editor/ids.h"
 #include "editor/my_find_replace_dlg.h"
+#include "settings/common_prefs.h"
 
 #include <wx/filedlg.h>
 #include <wx/intl.h>

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "app/common_prefs.h"
 #include "editor/ids.h"
 #include "editor/my_find_replace_dlg.h"
+#include "settings/common_prefs.h"
 #include "tests/gui/modal_run.h"
 #include "tests/gui/report_frame_fixture.h"
 

@@ -6,8 +6,8 @@
 #include <wx/cmndata.h>
 #include <wx/image.h>
 
-#include "app/app_info.h"
 #include "app/print_settings.h"
+#include "settings/app_info.h"
 
 namespace {
 

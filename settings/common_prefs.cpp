@@ -1,6 +1,6 @@
-#include "app/common_prefs.h"
+#include "settings/common_prefs.h"
 
-#include "app/app_info.h"
+#include "settings/app_info.h"
 
 #include <wx/datetime.h>
 #include <wx/intl.h>

@@ -1,4 +1,4 @@
-#include "app/frame_geometry.h"
+#include "settings/frame_geometry.h"
 
 #include <algorithm>
 #include <cstdlib>
