@@ -1,6 +1,6 @@
 #include "app/app_about.h"
 
-#include "editor/ids.h"
+#include "app/ids.h"
 #include "resources/art.h"
 #include "settings/app_info.h"
 

@@ -1,9 +1,9 @@
 #include "app/app_frame.h"
 
 #include "app/app_about.h"
+#include "app/ids.h"
 #include "app/message_board.h"
 #include "editor/edit.h"
-#include "editor/ids.h"
 #include "resources/art.h"
 #include "settings/app_info.h"
 #include "settings/common_prefs.h"

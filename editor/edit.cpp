@@ -1,7 +1,7 @@
 #include "editor/edit.h"
 
+#include "editor/edit_ids.h"
 #include "editor/edit_prefs.h"
-#include "editor/ids.h"
 #include "editor/my_find_replace_dlg.h"
 #include "settings/common_prefs.h"
 

@@ -14,11 +14,11 @@
 #include <string>
 
 #include "app/app_frame.h"
+#include "app/ids.h"
 #include "app/message_board.h"
 #include "commands/command_table.h"
 #include "commands/reports.h"
 #include "editor/edit.h"
-#include "editor/ids.h"
 #include "tests/gui/expect_file_dialog.h"
 #include "tests/gui/gui_test_support.h"
 

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "editor/edit.h"
-#include "editor/ids.h"
+#include "editor/edit_ids.h"
 #include "settings/common_prefs.h"
 #include "tests/gui/gui_test_support.h"
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "editor/ids.h"
+#include "editor/edit_ids.h"
 #include "editor/my_find_replace_dlg.h"
 #include "settings/common_prefs.h"
 #include "tests/gui/modal_run.h"
