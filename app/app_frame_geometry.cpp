@@ -2,9 +2,9 @@
 
 #include "settings/common_prefs.h"
 #include "settings/frame_geometry.h"
+#include "settings/settings_store.h"
 
 #include <wx/display.h>
-#include <wx/log.h>
 
 namespace {
 
@@ -15,8 +15,7 @@ wxString LocationKey(const char* key) {
 }  // namespace
 
 void AppFrame::StoreFrameSize(wxRect rect) {
-    const wxLogNull quiet;  // declared first: it must outlive the store, which writes on deletion
-    const auto cfg = OpenSettings();
+    const QuietSettings cfg;
     cfg->Write(LocationKey(LOCATION_X), rect.x);
     cfg->Write(LocationKey(LOCATION_Y), rect.y);
     cfg->Write(LocationKey(LOCATION_W), rect.width);
@@ -27,8 +26,7 @@ wxRect AppFrame::DetermineFrameSize() {
     const wxSize display = wxGetDisplaySize();
     const wxRect def = DefaultFrameRect(display);
     long x = def.x, y = def.y, width = def.width, height = def.height;
-    const wxLogNull quiet;  // declared first: it must outlive the store, which writes on deletion
-    const auto cfg = OpenSettings();
+    const QuietSettings cfg;
     if (cfg->HasGroup(LOCATION) || cfg->HasEntry(LOCATION)) {
         x = cfg->Read(LocationKey(LOCATION_X), x);
         y = cfg->Read(LocationKey(LOCATION_Y), y);

@@ -8,7 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "settings/common_prefs.h"
+#include "settings/settings_store.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "editor/edit_ids.h"
 #include "editor/my_find_replace_dlg.h"
-#include "settings/common_prefs.h"
+#include "settings/settings_store.h"
 #include "tests/gui/modal_run.h"
 #include "tests/gui/report_frame_fixture.h"
 
