@@ -24,7 +24,7 @@ void AppFrame::StoreFrameSize(wxRect rect) {
 
 wxRect AppFrame::DetermineFrameSize() {
     const wxSize display = wxGetDisplaySize();
-    const wxRect def = DefaultFrameRect(display);
+    const WindowRect def = DefaultFrameRect(display.x, display.y);
     long x = def.x, y = def.y, width = def.width, height = def.height;
     const QuietSettings cfg;
     if (cfg->HasGroup(LOCATION) || cfg->HasEntry(LOCATION)) {
@@ -33,5 +33,6 @@ wxRect AppFrame::DetermineFrameSize() {
         width = cfg->Read(LocationKey(LOCATION_W), width);
         height = cfg->Read(LocationKey(LOCATION_H), height);
     }
-    return ClampFrameRect(x, y, width, height, display);
+    const WindowRect r = ClampFrameRect(x, y, width, height, display.x, display.y);
+    return wxRect(r.x, r.y, r.width, r.height);
 }
