@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/notation.h"
 #include "model/trichords.h"
 
 // The searches never build or parse a text for a candidate: each transform is packed into the
@@ -60,7 +61,7 @@ struct Transforms {
     // Appends " t5(047)" or "it5(047)": both kinds have the same width.
     void appendLabel(std::string& out, unsigned int k) const {
         out += k < 12 ? " t" : "it";
-        out += "0123456789ab"[k % 12];
+        out += kPitchClassNotation[k % 12];
         out += '(';
         out += text;
         out += ')';
@@ -92,7 +93,7 @@ Group join(const Group& u, const Group& v) {
 std::string compactText(const Group& g) {
     std::string text;
     for (unsigned int e = 0; e < g.size; ++e) {
-        text += "0123456789ab"[g.at(e)];
+        text += kPitchClassNotation[g.at(e)];
     }
     return text;
 }
