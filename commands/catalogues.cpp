@@ -12,22 +12,19 @@
 namespace {
 
 // Row of every mask in one catalogue, -1 where there is none.
-using RowTable = std::array<std::int8_t, 4096>;
+using RowTable = std::array<std::int8_t, PitchMask::aggregate().bits() + 1>;
 
 RowTable buildRowTable(const ForteSet& rows) {
     RowTable table;
     table.fill(-1);
     const unsigned int size = rows.get(0).cardinality();
-    for (unsigned int mask = 0; mask < 4096; ++mask) {
-        if (static_cast<unsigned int>(__builtin_popcount(mask)) != size)
+    for (unsigned int bits = 0; bits < table.size(); ++bits) {
+        const PitchMask mask(bits);
+        if (mask.count() != size)
             continue;
-        PitchSet set("");
-        for (unsigned int pc = 0; pc < 12; ++pc) {
-            if (mask & (1u << pc))
-                set.add(pc);
-        }
+        PitchSet set = mask.ascending();
         set.primeForm();
-        table[mask] = static_cast<std::int8_t>(rows.find(set));
+        table[bits] = static_cast<std::int8_t>(rows.find(set));
     }
     return table;
 }
@@ -75,22 +72,8 @@ const ForteSet& catalogue(CatalogueKind kind) {
     return shared(kind).rows;
 }
 
-unsigned int pitchClassMask(const std::string& text) {
-    unsigned int mask = 0;
-    for (char c : text)
-        mask |= 1u << PitchClass(c).get();
-    return mask;
-}
-
-unsigned int pitchClassMask(const PitchSet& set) {
-    unsigned int mask = 0;
-    for (const PitchClass& p : set.elements)
-        mask |= 1u << p.number;
-    return mask;
-}
-
-int primeFormRow(CatalogueKind kind, unsigned int mask) {
-    return shared(kind).rowOfMask[mask & 0xfffu];
+int primeFormRow(CatalogueKind kind, PitchMask mask) {
+    return shared(kind).rowOfMask[mask.bits()];
 }
 
 const std::string& hexachordTag(int row) {

@@ -71,7 +71,7 @@ Outcome generatedHexachords(const std::string& entry, const BusyStart& busy) {
             for (std::size_t j = 0; j < found.elements.size(); ++j) {
                 const PitchSet& member = found.elements[j];
                 appendMember(out, j, member);
-                const int k = primeFormRow(CatalogueKind::Hexachords, pitchClassMask(member));
+                const int k = primeFormRow(CatalogueKind::Hexachords, PitchMask::fromSet(member));
                 if (k >= 0) {
                     // The reduced copy is the row itself: its prime form prints as the row, and
                     // its comment becomes the row text.

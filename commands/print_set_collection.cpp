@@ -8,8 +8,8 @@ void printSetCollection(std::string& out, const PitchSetCollection& sets, bool w
         const PitchSet& set = sets.elements[i];
         const std::string t = set.print();
         const int rows[2] = {
-            primeFormRow(CatalogueKind::Hexachords, pitchClassMask(t.substr(0, 6))),
-            primeFormRow(CatalogueKind::Hexachords, pitchClassMask(t.substr(6, 6))),
+            primeFormRow(CatalogueKind::Hexachords, PitchMask::fromText(t.substr(0, 6))),
+            primeFormRow(CatalogueKind::Hexachords, PitchMask::fromText(t.substr(6, 6))),
         };
         appendSetLabel(out, i);
         out += t;

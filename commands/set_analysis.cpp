@@ -62,7 +62,7 @@ void appendCatalogueLines(std::string& out, const PitchSet& s) {
         default:
             return;
     }
-    const int k = primeFormRow(kind, pitchClassMask(s));
+    const int k = primeFormRow(kind, PitchMask::fromSet(s));
     if (k < 0)
         return;
     appendLine(
