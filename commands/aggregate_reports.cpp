@@ -3,6 +3,7 @@
 
 #include "commands/catalogues.h"
 #include "commands/error_scope.h"
+#include "commands/prime_form_rows.h"
 #include "commands/print_set_collection.h"
 #include "commands/report_text.h"
 #include "commands/reports.h"

@@ -4,6 +4,7 @@
 #include "commands/catalogues.h"
 #include "commands/error_scope.h"
 #include "commands/group_list_command.h"
+#include "commands/prime_form_rows.h"
 #include "commands/report_text.h"
 #include "commands/reports.h"
 #include "model/mosaic.h"

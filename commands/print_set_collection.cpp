@@ -1,6 +1,7 @@
 #include "commands/print_set_collection.h"
 
-#include "commands/catalogues.h"
+#include "commands/hexachord_tags.h"
+#include "commands/prime_form_rows.h"
 #include "commands/report_text.h"
 
 void printSetCollection(std::string& out, const PitchSetCollection& sets, bool withComments) {
