@@ -5,6 +5,7 @@
 #include <string>
 
 #include "commands/command_table.h"
+#include "commands/report_text.h"
 #include "commands/reports.h"
 #include "commands/tokenizer.h"
 #include "fuzz_check.h"
@@ -12,14 +13,6 @@
 namespace {
 
 constexpr std::size_t kAnalysisCommands = static_cast<std::size_t>(CommandId::Spell);
-
-std::string trimmed(const std::string& entry) {
-    const char* blanks = " \t\n\v\f\r";
-    std::string::size_type first = entry.find_first_not_of(blanks);
-    if (first == std::string::npos)
-        return std::string();
-    return entry.substr(first, entry.find_last_not_of(blanks) - first + 1);
-}
 
 // The refusals that follow from the entry's shape alone, without building any set.
 void checkShapeRefusal(const CommandInfo& info, const std::string& entry, const Outcome& outcome) {
@@ -37,7 +30,7 @@ void checkShapeRefusal(const CommandInfo& info, const std::string& entry, const 
                  : info.id == CommandId::ZRelatedTetrachords ? 4
                                                              : 6;
         // The prompt counts characters: bytes that continue a UTF-8 sequence add none.
-        for (char c : trimmed(entry))
+        for (char c : trimEntry(entry))
             got += (static_cast<unsigned char>(c) & 0xc0u) != 0x80u;
     } else {
         return;
@@ -64,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzzCheck(outcome.caption.empty(), "a report has no caption");
             fuzzCheck(startsWith(outcome.text, opening), "a report starts with its header",
                       outcome.text);
-            fuzzCheck(endsWith(outcome.text, kSeparator), "a report ends with the separator",
+            fuzzCheck(endsWith(outcome.text, kReportSeparator), "a report ends with the separator",
                       outcome.text);
             break;
         case Outcome::Kind::Refusal:

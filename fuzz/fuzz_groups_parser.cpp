@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "commands/trim.h"
 #include "fuzz_check.h"
 #include "scratch_folder.h"
 #include "spelling/basic_parser.h"
@@ -66,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string file(reinterpret_cast<const char*>(data), size);
     writeWhole(path, file);
 
-    fuzzCheck(BasicParser::trim(file, kBlanks) == referenceTrim(file), "trim", file);
+    fuzzCheck(trim(file, kBlanks) == referenceTrim(file), "trim", file);
 
     const BasicParser parser(path);
     const Entries expected = referenceParse(file);

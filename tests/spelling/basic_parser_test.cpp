@@ -108,19 +108,3 @@ TEST(BasicParser, AFileThatCannotBeOpenedFailsInTheConstructor) {
         EXPECT_STREQ(error.what(), "invalid stream specified\n\n");
     }
 }
-
-TEST(BasicParser, TrimRemovesTheGivenCharactersFromBothEnds) {
-    const struct {
-        const char* text;
-        const char* chars;
-        const char* want;
-    } cases[] = {
-        {"  a b \t\r\n", " \t\r\n", "a b"},
-        {" \t\r\n ", " \t\r\n", ""},
-        {"", " ", ""},
-        {"xxaxbxx", "x", "axb"},
-        {"a", "", "a"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(BasicParser::trim(c.text, c.chars), c.want) << "'" << c.text << "'";
-}
