@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "commands/report_text.h"
 #include "fuzz_check.h"
 #include "scratch_folder.h"
 #include "spelling/basic_parser.h"
@@ -98,8 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzCheck(outcome.isReport(), "an outcome is a report, a refusal or an error");
     fuzzCheck(startsWith(outcome.text, "groups.txt spelling...\n\n"), "the report's first line",
               outcome.text);
-    fuzzCheck(endsWith(outcome.text, "\n" + kSeparator), "the report ends with the separator",
-              outcome.text);
+    fuzzCheck(endsWith(outcome.text, std::string("\n") + kReportSeparator),
+              "the report ends with the separator", outcome.text);
     if (ordinary) {
         fuzzCheck(readWhole(reportPath) == outcome.text, "the report file holds the report");
         const std::string score = readWhole(scorePath);

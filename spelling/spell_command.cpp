@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "commands/report_text.h"
 #include "model/pitch_set.h"
 #include "spelling/basic_parser.h"
 #include "spelling/lilypond_score.h"
@@ -73,7 +74,6 @@ void appendGroup(const BasicParser& parser, int number, int segment, std::ostrea
         report << std::setfill(' ') << std::setw(8) << k << " = " << set.name(segment) << "\n";
         score += lilyPondSetNotes(set.name());
     }
-    report << "\n";
     score += "\n";
 }
 
@@ -98,9 +98,12 @@ Outcome spell(const std::string& groupsFilePath) {
 
     int segment = segmentFor(textOr(parser, "Global", "Separator", ""));
     score += lilyPondOpening(segment);
-    for (int group = 1; group <= groups; ++group)
+    for (int group = 1; group <= groups; ++group) {
+        if (group > 1)
+            report << "\n";
         appendGroup(parser, group, segment, report, score);
-    report << std::string(60, '-') << "\n\n";
+    }
+    report << kReportSeparator;
     score += lilyPondClosing();
 
     // Nothing reaches a target before both outputs are complete on disk.
