@@ -23,12 +23,8 @@ void checkShapeRefusal(const CommandInfo& info, const std::string& entry, const 
         tokenizer.split(entry, " ");
         wanted = info.groups;
         got = tokenizer.tokens.size();
-    } else if (info.id == CommandId::ZRelatedTrichords ||
-               info.id == CommandId::ZRelatedTetrachords ||
-               info.id == CommandId::ZRelatedHexachords) {
-        wanted = info.id == CommandId::ZRelatedTrichords     ? 3
-                 : info.id == CommandId::ZRelatedTetrachords ? 4
-                                                             : 6;
+    } else if (info.pitchClasses != 0) {
+        wanted = info.pitchClasses;
         // The prompt counts characters: bytes that continue a UTF-8 sequence add none.
         for (char c : trimEntry(entry))
             got += (static_cast<unsigned char>(c) & 0xc0u) != 0x80u;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "commands/catalogues.h"
 #include "commands/reports.h"
 #include "report_test_util.h"
 
@@ -11,6 +12,11 @@ TEST(CommandTable, HasOneRowPerCommandInIdentifierOrder) {
         EXPECT_EQ(static_cast<std::size_t>(row->id), index);
         EXPECT_EQ(&commandInfo(row->id), row);
         EXPECT_EQ(row->groups != 0, row->input == InputForm::GroupList) << index;
+        // A size to count before anything is built is that of a catalogue to search.
+        if (row->pitchClasses != 0) {
+            EXPECT_EQ(row->input, InputForm::OneGroup) << index;
+            EXPECT_TRUE(catalogueOfSize(row->pitchClasses)) << index;
+        }
     }
     EXPECT_EQ(index, kCommandCount);
 }
