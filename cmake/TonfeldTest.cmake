@@ -1,7 +1,8 @@
 # add_tonfeld_test(name SOURCES a.cpp b.cpp LIBS lib... LABELS unit|cli|gui|lilypond|fuzz
 #                  [XVFB] [ENVIRONMENT VAR=value...] [ARGS ...])
 # Builds one GoogleTest executable and registers it with CTest under the given labels. Sources
-# include headers from the project root ("model/pitch_set.h", "tests/support/temp_folder.h").
+# include headers from the project root ("model/pitch_set.h", "tests/support/temp_folder.h"),
+# and every test links the shared test support (tests/support).
 # XVFB runs it inside its own X server, with a private HOME so the settings store and the
 # single-instance lock of the program never touch a real user's.
 find_package(GTest REQUIRED)
@@ -10,7 +11,7 @@ function(add_tonfeld_test name)
     cmake_parse_arguments(T "XVFB" "" "SOURCES;LIBS;LABELS;ENVIRONMENT;ARGS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
+    target_link_libraries(${name} PRIVATE ${T_LIBS} tonfeld_test_support GTest::gtest GTest::gmock)
     if(NOT T_XVFB)
         target_link_libraries(${name} PRIVATE GTest::gtest_main)
     endif()

@@ -9,8 +9,8 @@
 
 #include "commands/trim.h"
 #include "fuzz_check.h"
-#include "scratch_folder.h"
 #include "spelling/basic_parser.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -63,9 +63,9 @@ Entries referenceParse(const std::string& file) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string path = scratchFolder() + "/groups.txt";
+    static const std::string path = processTempFolder().file("groups.txt");
     const std::string file(reinterpret_cast<const char*>(data), size);
-    writeWhole(path, file);
+    writeFile(path, file);
 
     fuzzCheck(trim(file, kBlanks) == referenceTrim(file), "trim", file);
 

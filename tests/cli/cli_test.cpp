@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "commands/reports.h"
-#include "run_process.h"
 #include "tests/commands/worked_examples.h"
+#include "tests/support/run_process.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -165,21 +164,18 @@ TEST(Cli, FailsWhenStandardOutputCannotBeWritten) {
 }
 
 TEST(Cli, SpellsAGroupsFileAndReportsItsErrors) {
-    const std::string dir = ::testing::TempDir();
-    const std::string groups = dir + "cli-groups.txt";
-    std::ofstream(groups) << "[Global]\nGroups = 1\nOutputFile = " << dir
-                          << "cli-spelling.txt\nLilyPondFile = " << dir
-                          << "cli-spelling.ly\n[Group1]\nT0 = c\nSets = 1\nSet0 = 047\n";
+    const TempFolder folder;
+    const std::string groups = folder.file("cli-groups.txt");
+    writeFile(groups, "[Global]\nGroups = 1\nOutputFile = " + folder.file("cli-spelling.txt") +
+                          "\nLilyPondFile = " + folder.file("cli-spelling.ly") +
+                          "\n[Group1]\nT0 = c\nSets = 1\nSet0 = 047\n");
     const ProcessResult spelled = cli({"spell", groups});
     EXPECT_EQ(spelled.status, 0) << spelled.err;
     EXPECT_EQ(spelled.out,
               "cli-groups.txt spelling...\n\nGroup 1 (T0 = 0)\n       0 =  c  e  g \n\n"
               "------------------------------------------------------------\n\n");
-    std::remove(groups.c_str());
-    std::remove((dir + "cli-spelling.txt").c_str());
-    std::remove((dir + "cli-spelling.ly").c_str());
 
-    const ProcessResult missing = cli({"spell", dir + "no-such-groups.txt"});
+    const ProcessResult missing = cli({"spell", folder.file("no-such-groups.txt")});
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.out, "");
     EXPECT_EQ(missing.err, "invalid stream specified\n\n");

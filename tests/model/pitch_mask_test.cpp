@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "tests/model/subsets.h"
+#include "tests/support/expect_throw_msg.h"
 
 namespace {
 
@@ -25,6 +28,8 @@ TEST(PitchMask, HoldsAndCountsExactlyTheSetsPitchClasses) {
 TEST(PitchMask, ReadsTheNotationInEitherCase) {
     EXPECT_EQ(PitchMask::fromText("0AbB").bits(), (1u << 0) | (1u << 10) | (1u << 11));
     EXPECT_TRUE(PitchMask::fromText("").empty());
+    EXPECT_THROW_MSG(PitchMask::fromText("04x"), std::runtime_error,
+                     "PitchClass::PitchClass - invalid pitch class specified 'x'\n\n");
 }
 
 }  // namespace
