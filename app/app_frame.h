@@ -15,8 +15,7 @@ class wxToolBar;
 //   app_frame_menus.cpp     the menu bar and the toolbars (tables of items and tools)
 //   app_frame_geometry.cpp  the stored window position and size
 //   app_frame_document.cpp  the File menu: save, close, print
-//   app_frame_analysis.cpp  the analysis commands of the Analyse, Generate and Tools menus
-//   app_frame_spell.cpp     the pitch class spelling command
+//   app_frame_analysis.cpp  the library's commands of the Analyse, Generate and Tools menus
 //   app_frame_preferences.cpp  the preferences command
 class AppFrame : public wxFrame {
 public:

@@ -7,8 +7,7 @@
 
 #include "cli/command_line.h"
 #include "cli/outcome_writer.h"
-#include "commands/reports.h"
-#include "spelling/spell_command.h"
+#include "dispatch/run_command.h"
 
 namespace {
 
@@ -33,9 +32,7 @@ int printText(const char* text) {
 int run(const Invocation& invocation) {
     OutcomeWriter writer;
     auto runOne = [&](const std::string& entry) {
-        writer.write(invocation.command == CommandId::Spell
-                         ? runSpelling(entry)
-                         : runCommand(invocation.command, entry));
+        writer.write(runCommand(invocation.command, entry));
     };
     if (!invocation.batch) {
         runOne(invocation.entry);

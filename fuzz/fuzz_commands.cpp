@@ -3,16 +3,28 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "commands/command_table.h"
 #include "commands/report_text.h"
-#include "commands/reports.h"
 #include "commands/tokenizer.h"
+#include "dispatch/run_command.h"
 #include "fuzz_check.h"
 
 namespace {
 
-constexpr std::size_t kAnalysisCommands = static_cast<std::size_t>(CommandId::Spell);
+// Every command that takes typed text: one that reads a file would be sent to arbitrary paths.
+const std::vector<CommandId>& typedCommands() {
+    static const std::vector<CommandId> ids = [] {
+        std::vector<CommandId> typed;
+        for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
+            if (row->input != InputForm::FilePath)
+                typed.push_back(row->id);
+        }
+        return typed;
+    }();
+    return ids;
+}
 
 // The refusals that follow from the entry's shape alone, without building any set.
 void checkShapeRefusal(const CommandInfo& info, const std::string& entry, const Outcome& outcome) {
@@ -40,7 +52,7 @@ void checkShapeRefusal(const CommandInfo& info, const std::string& entry, const 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
-    const CommandId id = static_cast<CommandId>(data[0] % kAnalysisCommands);
+    const CommandId id = typedCommands()[data[0] % typedCommands().size()];
     const std::string entry(reinterpret_cast<const char*>(data + 1), size - 1);
     const CommandInfo& info = commandInfo(id);
     // The triangular relationship is the one report that opens with an empty line.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/reports.h"
+#include "dispatch/run_command.h"
 #include "tests/commands/worked_examples.h"
 #include "tests/support/run_process.h"
 #include "tests/support/temp_folder.h"

@@ -17,7 +17,7 @@
 #include "app/ids.h"
 #include "app/message_board.h"
 #include "commands/command_table.h"
-#include "commands/reports.h"
+#include "dispatch/run_command.h"
 #include "editor/edit.h"
 #include "tests/gui/expect_file_dialog.h"
 #include "tests/gui/gui_test_support.h"

@@ -1,6 +1,9 @@
+#include "dispatch/run_command.h"
+
 #include <stdexcept>
 
 #include "commands/reports.h"
+#include "spelling/spell_command.h"
 
 Outcome runCommand(CommandId id, const std::string& entry, const BusyStart& busy) {
     switch (id) {
@@ -35,7 +38,7 @@ Outcome runCommand(CommandId id, const std::string& entry, const BusyStart& busy
         case CommandId::GroupPermutations:
             return groupPermutations(entry, busy);
         case CommandId::Spell:
-            break;
+            return runSpelling(entry, busy);
     }
-    throw std::invalid_argument("runCommand: the spelling command runs through runSpelling");
+    throw std::invalid_argument("runCommand: no command has this identifier");
 }
