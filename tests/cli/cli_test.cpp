@@ -116,6 +116,22 @@ TEST(Cli, BatchModeRunsEveryLineAndExitsWithTheHighestStatus) {
     EXPECT_EQ(none.out, "");
 }
 
+TEST(Cli, ReadsABatchOfAnyLengthLineByLine) {
+    // Many entries, and one line far longer than any read buffer: each is one entry, whole.
+    const std::string longLine = std::string(200000, ' ') + "047";
+    std::string input;
+    for (int i = 0; i < 20000; ++i)
+        input += "012\n";
+    input += longLine + "\n012";
+    const ProcessResult result = cli({"analyse", "-"}, input);
+    EXPECT_EQ(result.status, 0) << result.err;
+    std::string want;
+    for (int i = 0; i < 20000; ++i)
+        want += kReport012;
+    want += runCommand(CommandId::EnterSet, longLine).text + kReport012;
+    EXPECT_TRUE(result.out == want) << "the output differs from " << 20002 << " reports";
+}
+
 TEST(Cli, AnswersHelpAndVersionOnStandardOutput) {
     const ProcessResult help = cli({"--help"});
     EXPECT_EQ(help.status, 0);
