@@ -30,10 +30,12 @@ public:
     void StoreFrameSize(wxRect rect);
     wxRect DetermineFrameSize();
 
-    // Event handlers, in the order of the event table.
+    // Event handlers, grouped as in the event table.
+    // Window
     void OnClose(wxCloseEvent& event);
     void OnTimerEvent(wxTimerEvent& event);
     void OnIdle(wxIdleEvent& event);
+    // File
     void OnFileSave(wxCommandEvent& event);
     void OnFileSaveUI(wxUpdateUIEvent& event);
     void OnFileSaveAs(wxCommandEvent& event);
@@ -43,28 +45,33 @@ public:
     void OnPrintPreview(wxCommandEvent& event);
     void OnPrint(wxCommandEvent& event);
     void OnExit(wxCommandEvent& event);
+    // Edit
     void OnEdit(wxCommandEvent& event);
     void OnEditEventUI(wxUpdateUIEvent& event);
+    void OnClearMessages(wxCommandEvent& event);
     void OnPreferences(wxCommandEvent& event);
-    void OnResetLayout(wxCommandEvent& event);
-    void OnAbout(wxCommandEvent& event);
+    // Analyse
+    void OnEnterSet(wxCommandEvent& event);
+    void OnCommonTones(wxCommandEvent& event);
     void OnZRelatedTrichords(wxCommandEvent& event);
     void OnZRelatedTetrachords(wxCommandEvent& event);
     void OnZRelatedHexachords(wxCommandEvent& event);
     void OnTriangRelat(wxCommandEvent& event);
-    void OnEnterSet(wxCommandEvent& event);
+    void OnGeneratedHexachords(wxCommandEvent& event);
+    void OnTrichordalGenerators(wxCommandEvent& event);
+    // Generate
     void OnTrichordalMosaic(wxCommandEvent& event);
     void OnTetrachordalMosaic(wxCommandEvent& event);
     void OnHexachordalMosaic(wxCommandEvent& event);
-    void OnGeneratedHexachords(wxCommandEvent& event);
-    void OnTrichordalGenerators(wxCommandEvent& event);
-    void OnCommonTones(wxCommandEvent& event);
-    void OnGroupPermutations(wxCommandEvent& event);
+    // Tools
     void OnSpell(wxCommandEvent& event);
+    void OnGroupPermutations(wxCommandEvent& event);
     void OnListOfTrichords(wxCommandEvent& event);
     void OnListOfTetrarchords(wxCommandEvent& event);
     void OnListOfHexachords(wxCommandEvent& event);
-    void OnClearMessages(wxCommandEvent& event);
+    void OnResetLayout(wxCommandEvent& event);
+    // Help
+    void OnAbout(wxCommandEvent& event);
 
 private:
     void CreateMenu();
