@@ -2,20 +2,16 @@
 
 #include "app/app_about.h"
 #include "app/app_frame.h"
-#include "app/app_info.h"
-#include "app/common_prefs.h"
-#include "app/print_settings.h"
+#include "app/program_setup.h"
+#include "settings/app_info.h"
+#include "settings/common_prefs.h"
 
-#include <wx/cmndata.h>
-#include <wx/image.h>
 #include <wx/log.h>
 #include <wx/utils.h>
 
 // wxApp::OnInit is deliberately not called: the program takes no command-line arguments.
 bool App::OnInit() {
-    SetAppName(APP_NAME);
-    SetVendorName(APP_VENDOR);
-    g_appname = new wxString(APP_NAME);
+    SetUpProgram(*this);
 
     // The user's login in the name lets two users run the program side by side.
     m_instanceChecker = new wxSingleInstanceChecker(*g_appname + wxGetUserId(), wxEmptyString);
@@ -24,7 +20,6 @@ bool App::OnInit() {
         return false;
     }
 
-    wxInitAllImageHandlers();
     checkInstallation(APP_VERSION);
     loadCommonInfo(false);
 
@@ -33,9 +28,6 @@ bool App::OnInit() {
         delete splash.m_timer;
         splash.m_timer = nullptr;
     }
-
-    g_printData = new wxPrintData;
-    g_pageSetupData = new wxPageSetupDialogData;
 
     m_frame = new AppFrame(*g_appname);
     m_frame->Layout();
@@ -48,11 +40,6 @@ int App::OnExit() {
     saveCommonInfo();
     delete m_instanceChecker;
     m_instanceChecker = nullptr;
-    delete g_appname;
-    g_appname = nullptr;
-    delete g_printData;
-    g_printData = nullptr;
-    delete g_pageSetupData;
-    g_pageSetupData = nullptr;
+    TearDownProgram();
     return 0;
 }

@@ -1,8 +1,8 @@
 #include "app/app_about.h"
 
-#include "app/app_info.h"
-#include "editor/ids.h"
+#include "app/ids.h"
 #include "resources/art.h"
+#include "settings/app_info.h"
 
 #include <wx/button.h>
 #include <wx/hyperlink.h>
@@ -11,13 +11,11 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(AppAbout, wxDialog)
     EVT_TIMER(myID_ABOUT_TIMER, AppAbout::OnTimerEvent)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    AppAbout::AppAbout(wxWindow* parent, int milliseconds)
+AppAbout::AppAbout(wxWindow* parent, int milliseconds)
     : wxDialog(parent, wxID_ANY, APP_NAME, wxDefaultPosition, wxDefaultSize, 0, "dialog"),
       m_timer(nullptr) {
     if (milliseconds > 0) {

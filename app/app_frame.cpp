@@ -1,13 +1,13 @@
 #include "app/app_frame.h"
 
 #include "app/app_about.h"
-#include "app/app_info.h"
 #include "app/clock_pane.h"
-#include "app/common_prefs.h"
+#include "app/ids.h"
 #include "app/message_board.h"
 #include "editor/edit.h"
-#include "editor/ids.h"
 #include "resources/art.h"
+#include "settings/app_info.h"
+#include "settings/common_prefs.h"
 
 #include <wx/debug.h>
 #include <wx/intl.h>
@@ -24,11 +24,13 @@ void NoteRejectedLayout(const wxString&, int, const wxString&, const wxString&, 
 
 }  // namespace
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(AppFrame, wxFrame)
+    // Window
     EVT_CLOSE(AppFrame::OnClose)
     EVT_TIMER(myID_UPDATE_TIMER, AppFrame::OnTimerEvent)
     EVT_IDLE(AppFrame::OnIdle)
+
+    // File
     EVT_MENU(wxID_SAVE, AppFrame::OnFileSave)
     EVT_UPDATE_UI(wxID_SAVE, AppFrame::OnFileSaveUI)
     EVT_MENU(wxID_SAVEAS, AppFrame::OnFileSaveAs)
@@ -38,6 +40,8 @@ wxBEGIN_EVENT_TABLE(AppFrame, wxFrame)
     EVT_MENU(wxID_PREVIEW, AppFrame::OnPrintPreview)
     EVT_MENU(wxID_PRINT, AppFrame::OnPrint)
     EVT_MENU(wxID_EXIT, AppFrame::OnExit)
+
+    // Edit: the report pane answers its own commands
     EVT_MENU(wxID_COPY, AppFrame::OnEdit)
     EVT_UPDATE_UI(wxID_COPY, AppFrame::OnEditEventUI)
     EVT_MENU(wxID_FIND, AppFrame::OnEdit)
@@ -48,39 +52,46 @@ wxBEGIN_EVENT_TABLE(AppFrame, wxFrame)
     EVT_UPDATE_UI(wxID_SELECTALL, AppFrame::OnEditEventUI)
     EVT_MENU(myID_SELECT_LINE, AppFrame::OnEdit)
     EVT_UPDATE_UI(myID_SELECT_LINE, AppFrame::OnEditEventUI)
+    EVT_MENU(myID_CLEAR_MESSAGES, AppFrame::OnClearMessages)
     EVT_MENU(wxID_PREFERENCES, AppFrame::OnPreferences)
-    EVT_MENU(myID_RESET_LAYOUT, AppFrame::OnResetLayout)
-    EVT_MENU(wxID_ABOUT, AppFrame::OnAbout)
+
+    // Analyse
+    EVT_MENU(myID_ENTER_SET, AppFrame::OnEnterSet)
+    EVT_MENU(myID_COMMON_TONES, AppFrame::OnCommonTones)
     EVT_MENU(myID_Z_TRICHORDS, AppFrame::OnZRelatedTrichords)
     EVT_MENU(myID_Z_TETRACHORDS, AppFrame::OnZRelatedTetrachords)
     EVT_MENU(myID_Z_HEXACHORDS, AppFrame::OnZRelatedHexachords)
     EVT_MENU(myID_TRIANG_RELAT, AppFrame::OnTriangRelat)
-    EVT_MENU(myID_ENTER_SET, AppFrame::OnEnterSet)
+    EVT_MENU(myID_GENERATED_HEXACHORDS, AppFrame::OnGeneratedHexachords)
+    EVT_MENU(myID_TRICHORDAL_GENERATORS, AppFrame::OnTrichordalGenerators)
+    EVT_MENU(myID_SET_CLASS_PROFILE, AppFrame::OnSetClassProfile)
+    EVT_MENU(myID_COMPARE_SETS, AppFrame::OnCompareSets)
+    EVT_MENU(myID_LIST_SET_CLASSES, AppFrame::OnListOfSetClasses)
+
+    // Generate
     EVT_MENU(myID_TRICHORDAL_MOSAIC, AppFrame::OnTrichordalMosaic)
     EVT_MENU(myID_TETRACHORDAL_MOSAIC, AppFrame::OnTetrachordalMosaic)
     EVT_MENU(myID_HEXACHORDAL_MOSAIC, AppFrame::OnHexachordalMosaic)
-    EVT_MENU(myID_GENERATED_HEXACHORDS, AppFrame::OnGeneratedHexachords)
-    EVT_MENU(myID_TRICHORDAL_GENERATORS, AppFrame::OnTrichordalGenerators)
-    EVT_MENU(myID_COMMON_TONES, AppFrame::OnCommonTones)
-    EVT_MENU(myID_GROUP_PERMUTATIONS, AppFrame::OnGroupPermutations)
-    EVT_MENU(myID_SPELL, AppFrame::OnSpell)
-    EVT_MENU(myID_LIST_TRICHORDS, AppFrame::OnListOfTrichords)
-    EVT_MENU(myID_LIST_TETRACHORDS, AppFrame::OnListOfTetrarchords)
-    EVT_MENU(myID_LIST_HEXACHORDS, AppFrame::OnListOfHexachords)
     EVT_MENU(myID_TWELVE_TONE_MATRIX, AppFrame::OnTwelveToneMatrix)
     EVT_MENU(myID_ROW_FORMS, AppFrame::OnRowForms)
     EVT_MENU(myID_ROW_COMBINATORIALITY, AppFrame::OnRowCombinatoriality)
     EVT_MENU(myID_ROW_SEGMENTS, AppFrame::OnRowSegments)
-    EVT_MENU(myID_CLEAR_MESSAGES, AppFrame::OnClearMessages)
-    EVT_MENU(myID_SET_CLASS_PROFILE, AppFrame::OnSetClassProfile)
-    EVT_MENU(myID_COMPARE_SETS, AppFrame::OnCompareSets)
-    EVT_MENU(myID_LIST_SET_CLASSES, AppFrame::OnListOfSetClasses)
+
+    // Tools
+    EVT_MENU(myID_SPELL, AppFrame::OnSpell)
+    EVT_MENU(myID_GROUP_PERMUTATIONS, AppFrame::OnGroupPermutations)
+    EVT_MENU(myID_LIST_TRICHORDS, AppFrame::OnListOfTrichords)
+    EVT_MENU(myID_LIST_TETRACHORDS, AppFrame::OnListOfTetrarchords)
+    EVT_MENU(myID_LIST_HEXACHORDS, AppFrame::OnListOfHexachords)
     EVT_MENU(myID_CLOCK_FACE, AppFrame::OnClockFace)
     EVT_UPDATE_UI(myID_CLOCK_FACE, AppFrame::OnClockFaceUI)
-wxEND_EVENT_TABLE()
-    // clang-format on
+    EVT_MENU(myID_RESET_LAYOUT, AppFrame::OnResetLayout)
 
-    AppFrame::AppFrame(const wxString& title)
+    // Help
+    EVT_MENU(wxID_ABOUT, AppFrame::OnAbout)
+wxEND_EVENT_TABLE()
+
+AppFrame::AppFrame(const wxString& title)
     : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(800, 600), wxDEFAULT_FRAME_STYLE,
               "frame"),
       m_edit(nullptr),

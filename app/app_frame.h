@@ -16,8 +16,7 @@ class wxToolBar;
 //   app_frame_menus.cpp     the menu bar and the toolbars (tables of items and tools)
 //   app_frame_geometry.cpp  the stored window position and size
 //   app_frame_document.cpp  the File menu: save, close, print
-//   app_frame_analysis.cpp  the analysis commands of the Analyse, Generate and Tools menus
-//   app_frame_spell.cpp     the pitch class spelling command
+//   app_frame_analysis.cpp  the library's commands of the Analyse, Generate and Tools menus
 //   app_frame_preferences.cpp  the preferences command
 //   app_frame_set_classes.cpp  the set-class commands at the end of the Analyse menu
 //   app_frame_clock.cpp     showing and hiding the clock face pane
@@ -35,10 +34,12 @@ public:
     void StoreFrameSize(wxRect rect);
     wxRect DetermineFrameSize();
 
-    // Event handlers, in the order of the event table.
+    // Event handlers, grouped as in the event table.
+    // Window
     void OnClose(wxCloseEvent& event);
     void OnTimerEvent(wxTimerEvent& event);
     void OnIdle(wxIdleEvent& event);
+    // File
     void OnFileSave(wxCommandEvent& event);
     void OnFileSaveUI(wxUpdateUIEvent& event);
     void OnFileSaveAs(wxCommandEvent& event);
@@ -48,24 +49,27 @@ public:
     void OnPrintPreview(wxCommandEvent& event);
     void OnPrint(wxCommandEvent& event);
     void OnExit(wxCommandEvent& event);
+    // Edit
     void OnEdit(wxCommandEvent& event);
     void OnEditEventUI(wxUpdateUIEvent& event);
+    void OnClearMessages(wxCommandEvent& event);
     void OnPreferences(wxCommandEvent& event);
-    void OnResetLayout(wxCommandEvent& event);
-    void OnAbout(wxCommandEvent& event);
+    // Analyse
+    void OnEnterSet(wxCommandEvent& event);
+    void OnCommonTones(wxCommandEvent& event);
     void OnZRelatedTrichords(wxCommandEvent& event);
     void OnZRelatedTetrachords(wxCommandEvent& event);
     void OnZRelatedHexachords(wxCommandEvent& event);
     void OnTriangRelat(wxCommandEvent& event);
-    void OnEnterSet(wxCommandEvent& event);
+    void OnGeneratedHexachords(wxCommandEvent& event);
+    void OnTrichordalGenerators(wxCommandEvent& event);
+    // Generate
     void OnTrichordalMosaic(wxCommandEvent& event);
     void OnTetrachordalMosaic(wxCommandEvent& event);
     void OnHexachordalMosaic(wxCommandEvent& event);
-    void OnGeneratedHexachords(wxCommandEvent& event);
-    void OnTrichordalGenerators(wxCommandEvent& event);
-    void OnCommonTones(wxCommandEvent& event);
-    void OnGroupPermutations(wxCommandEvent& event);
+    // Tools
     void OnSpell(wxCommandEvent& event);
+    void OnGroupPermutations(wxCommandEvent& event);
     void OnListOfTrichords(wxCommandEvent& event);
     void OnListOfTetrarchords(wxCommandEvent& event);
     void OnListOfHexachords(wxCommandEvent& event);
@@ -73,12 +77,14 @@ public:
     void OnRowForms(wxCommandEvent& event);
     void OnRowCombinatoriality(wxCommandEvent& event);
     void OnRowSegments(wxCommandEvent& event);
-    void OnClearMessages(wxCommandEvent& event);
     void OnSetClassProfile(wxCommandEvent& event);
     void OnCompareSets(wxCommandEvent& event);
     void OnListOfSetClasses(wxCommandEvent& event);
     void OnClockFace(wxCommandEvent& event);
     void OnClockFaceUI(wxUpdateUIEvent& event);
+    void OnResetLayout(wxCommandEvent& event);
+    // Help
+    void OnAbout(wxCommandEvent& event);
 
 private:
     void CreateMenu();

@@ -1,66 +1,71 @@
 #include "app/app_frame.h"
 #include "app/command_runner.h"
 
-// The analysis commands of the Analyse, Generate and Tools menus and of the Audio toolbar.
+// The library's commands of the Analyse, Generate and Tools menus and of the Audio toolbar, the
+// spelling command included: each one is RunCommand with its identifier.
 
 void AppFrame::OnZRelatedTrichords(wxCommandEvent&) {
-    RunAnalysisCommand(*this, CommandId::ZRelatedTrichords);
+    RunCommand(*this, CommandId::ZRelatedTrichords);
 }
 
 void AppFrame::OnZRelatedTetrachords(wxCommandEvent&) {
-    RunAnalysisCommand(*this, CommandId::ZRelatedTetrachords);
+    RunCommand(*this, CommandId::ZRelatedTetrachords);
 }
 
 void AppFrame::OnZRelatedHexachords(wxCommandEvent&) {
-    RunAnalysisCommand(*this, CommandId::ZRelatedHexachords);
+    RunCommand(*this, CommandId::ZRelatedHexachords);
 }
 
 void AppFrame::OnTriangRelat(wxCommandEvent&) {
-    RunAnalysisCommand(*this, CommandId::TriangRelat);
+    RunCommand(*this, CommandId::TriangRelat);
 }
 
 void AppFrame::OnEnterSet(wxCommandEvent&) {
-    RunAnalysisCommand(*this, CommandId::EnterSet);
+    RunCommand(*this, CommandId::EnterSet);
 }
 
 void AppFrame::OnTrichordalMosaic(wxCommandEvent&) {
-    RunAnalysisCommand(*this, CommandId::TrichordalMosaic);
+    RunCommand(*this, CommandId::TrichordalMosaic);
 }
 
 void AppFrame::OnTetrachordalMosaic(wxCommandEvent&) {
-    RunAnalysisCommand(*this, CommandId::TetrachordalMosaic);
+    RunCommand(*this, CommandId::TetrachordalMosaic);
 }
 
 void AppFrame::OnHexachordalMosaic(wxCommandEvent&) {
-    RunAnalysisCommand(*this, CommandId::HexachordalMosaic);
+    RunCommand(*this, CommandId::HexachordalMosaic);
 }
 
 void AppFrame::OnGeneratedHexachords(wxCommandEvent&) {
-    RunAnalysisCommand(*this, CommandId::GeneratedHexachords);
+    RunCommand(*this, CommandId::GeneratedHexachords);
 }
 
 void AppFrame::OnTrichordalGenerators(wxCommandEvent&) {
-    RunAnalysisCommand(*this, CommandId::TrichordalGenerators);
+    RunCommand(*this, CommandId::TrichordalGenerators);
 }
 
 void AppFrame::OnCommonTones(wxCommandEvent&) {
-    RunAnalysisCommand(*this, CommandId::CommonTones);
+    RunCommand(*this, CommandId::CommonTones);
 }
 
 void AppFrame::OnGroupPermutations(wxCommandEvent&) {
-    RunAnalysisCommand(*this, CommandId::GroupPermutations);
+    RunCommand(*this, CommandId::GroupPermutations);
+}
+
+void AppFrame::OnSpell(wxCommandEvent&) {
+    RunCommand(*this, CommandId::Spell);
 }
 
 void AppFrame::OnListOfTrichords(wxCommandEvent&) {
-    RunAnalysisCommand(*this, CommandId::ListOfTrichords);
+    RunCommand(*this, CommandId::ListOfTrichords);
 }
 
 void AppFrame::OnListOfTetrarchords(wxCommandEvent&) {
-    RunAnalysisCommand(*this, CommandId::ListOfTetrachords);
+    RunCommand(*this, CommandId::ListOfTetrachords);
 }
 
 void AppFrame::OnListOfHexachords(wxCommandEvent&) {
-    RunAnalysisCommand(*this, CommandId::ListOfHexachords);
+    RunCommand(*this, CommandId::ListOfHexachords);
 }
 
 void AppFrame::OnTwelveToneMatrix(wxCommandEvent&) {

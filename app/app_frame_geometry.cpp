@@ -1,10 +1,10 @@
 #include "app/app_frame.h"
 
-#include "app/common_prefs.h"
-#include "app/frame_geometry.h"
+#include "settings/common_prefs.h"
+#include "settings/frame_geometry.h"
+#include "settings/settings_store.h"
 
 #include <wx/display.h>
-#include <wx/log.h>
 
 namespace {
 
@@ -15,8 +15,7 @@ wxString LocationKey(const char* key) {
 }  // namespace
 
 void AppFrame::StoreFrameSize(wxRect rect) {
-    const wxLogNull quiet;  // declared first: it must outlive the store, which writes on deletion
-    const auto cfg = OpenSettings();
+    const QuietSettings cfg;
     cfg->Write(LocationKey(LOCATION_X), rect.x);
     cfg->Write(LocationKey(LOCATION_Y), rect.y);
     cfg->Write(LocationKey(LOCATION_W), rect.width);
@@ -25,15 +24,15 @@ void AppFrame::StoreFrameSize(wxRect rect) {
 
 wxRect AppFrame::DetermineFrameSize() {
     const wxSize display = wxGetDisplaySize();
-    const wxRect def = DefaultFrameRect(display);
+    const WindowRect def = DefaultFrameRect(display.x, display.y);
     long x = def.x, y = def.y, width = def.width, height = def.height;
-    const wxLogNull quiet;  // declared first: it must outlive the store, which writes on deletion
-    const auto cfg = OpenSettings();
+    const QuietSettings cfg;
     if (cfg->HasGroup(LOCATION) || cfg->HasEntry(LOCATION)) {
         x = cfg->Read(LocationKey(LOCATION_X), x);
         y = cfg->Read(LocationKey(LOCATION_Y), y);
         width = cfg->Read(LocationKey(LOCATION_W), width);
         height = cfg->Read(LocationKey(LOCATION_H), height);
     }
-    return ClampFrameRect(x, y, width, height, display);
+    const WindowRect r = ClampFrameRect(x, y, width, height, display.x, display.y);
+    return wxRect(r.x, r.y, r.width, r.height);
 }

@@ -1,6 +1,6 @@
 #include "app/app_frame.h"
 
-#include "editor/ids.h"
+#include "app/ids.h"
 #include "resources/art.h"
 
 #include <wx/intl.h>

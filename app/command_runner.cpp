@@ -1,6 +1,7 @@
 #include "app/command_runner.h"
 
 #include <wx/busyinfo.h>
+#include <wx/filedlg.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 #include <wx/textdlg.h>
@@ -11,15 +12,29 @@
 #include "app/app_frame.h"
 #include "app/clock_pane.h"
 #include "app/message_board.h"
-#include "commands/reports.h"
+#include "dispatch/run_command.h"
 #include "editor/edit.h"
 
 namespace {
+
+// The path chosen in the command's file dialog, or nothing when the dialog was not confirmed.
+std::optional<std::string> AskFile(AppFrame& frame, const CommandInfo& info) {
+    wxFileDialog dlg(&frame, wxGetTranslation(info.message), wxEmptyString,
+                     wxGetTranslation(info.defaultValue), wxGetTranslation(info.wildcard),
+                     wxFD_OPEN | wxFD_FILE_MUST_EXIST, wxDefaultPosition, wxDefaultSize, "filedlg");
+    if (dlg.ShowModal() != wxID_OK) {
+        return std::nullopt;
+    }
+    return std::string(dlg.GetPath().fn_str());
+}
 
 // The entry as typed, or nothing when the prompt was not confirmed.
 std::optional<std::string> AskEntry(AppFrame& frame, const CommandInfo& info) {
     if (info.input == InputForm::None) {
         return std::string();
+    }
+    if (info.input == InputForm::FilePath) {
+        return AskFile(frame, info);
     }
     wxTextEntryDialog prompt(&frame, wxGetTranslation(info.message), wxGetTranslation(info.caption),
                              wxGetTranslation(info.defaultValue), wxOK | wxCANCEL | wxCENTRE);
@@ -31,17 +46,21 @@ std::optional<std::string> AskEntry(AppFrame& frame, const CommandInfo& info) {
 
 }  // namespace
 
-void RunAnalysisCommand(AppFrame& frame, CommandId id) {
+void RunCommand(AppFrame& frame, CommandId id) {
     const CommandInfo& info = commandInfo(id);
     const std::optional<std::string> entry = AskEntry(frame, info);
     if (!entry) {
         return;
     }
     // The library raises the indicator once the entry has passed its checks; it goes before an
-    // error line, and only after a report has been appended.
+    // error line, and only after a report has been appended. A command without a busy text (the
+    // spelling command) shows none.
     std::optional<wxBusyInfo> busy;
-    const Outcome outcome = runCommand(
-        id, *entry, [&busy](const char* busyText) { busy.emplace(wxGetTranslation(busyText)); });
+    const Outcome outcome = runCommand(id, *entry, [&busy](const char* busyText) {
+        if (*busyText) {
+            busy.emplace(wxGetTranslation(busyText));
+        }
+    });
     if (!outcome.isReport()) {
         busy.reset();
     }

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "settings/window_rect.h"
+
 // Page geometry of a printout, in screen-resolution pixels. Kept free of wx so the arithmetic
 // can be checked without a display or a printer.
 struct PageLayout {
@@ -35,10 +37,4 @@ PageRange countPages(int textLength, const std::function<int(int start)>& layOut
 
 // Where the print preview window opens: 16 pixels below and right of the main window, as large
 // as the main window but never reaching past the display's right and bottom edges.
-struct WindowRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
 WindowRect previewWindowRect(int displayWidth, int displayHeight, const WindowRect& mainWindow);

@@ -10,7 +10,7 @@
 
 #include <cstdlib>
 
-#include "app/common_prefs.h"
+#include "settings/common_prefs.h"
 
 namespace {
 
@@ -21,7 +21,6 @@ int FontSizeOf(const wxTextCtrl* text) {
 
 }  // namespace
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(PreferenceDlg, wxDialog)
     EVT_BUTTON(wxID_APPLY, PreferenceDlg::OnApply)
     EVT_UPDATE_UI(wxID_APPLY, PreferenceDlg::OnApplyUI)
@@ -29,9 +28,8 @@ wxBEGIN_EVENT_TABLE(PreferenceDlg, wxDialog)
     EVT_BUTTON(wxID_OK, PreferenceDlg::OnOkay)
     EVT_BUTTON(wxID_RESET, PreferenceDlg::OnReset)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    PreferenceDlg::PreferenceDlg(wxWindow* parent, long /*style*/)
+PreferenceDlg::PreferenceDlg(wxWindow* parent, long /*style*/)
     : wxDialog(parent, wxID_ANY, _("Preferences"), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE, "dialog") {
     auto* panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,

@@ -1,39 +1,34 @@
 // The model's searches, each beside its floor: the same candidate pairs enumerated with
-// pitch-class masks only, no results built. A search's cost above its floor is what it spends
-// on ordering, duplicate checks and results.
+// pitch-class masks (model/pitch_mask.h) only, no results built. A search's cost above its floor is
+// what it spends on ordering, duplicate checks and results.
 #include <benchmark/benchmark.h>
 
 #include <bitset>
 #include <cstddef>
-#include <cstdint>
 #include <vector>
 
 #include "model/mosaic.h"
+#include "model/pitch_mask.h"
 #include "model/pitch_set.h"
 #include "model/trichords.h"
 
 namespace {
 
-using Mask = std::uint16_t;
-constexpr Mask kAggregate = 0xfff;
+using Mask = PitchMask;
 
 Mask maskOf(const PitchSet& s) {
-    Mask mask = 0;
-    for (const PitchClass& p : s.elements) {
-        mask = static_cast<Mask>(mask | (1u << p.number));
-    }
-    return mask;
+    return PitchMask::fromSet(s);
 }
 
 Mask transposed(Mask mask, unsigned int t) {
-    return static_cast<Mask>(((mask << t) | (mask >> (12 - t))) & kAggregate);
+    return Mask((mask.bits() << t) | (mask.bits() >> (12 - t)));
 }
 
 Mask inverted(Mask mask) {
-    Mask result = mask & 1u;
+    Mask result = Mask(mask.bits() & 1u);
     for (unsigned int pc = 1; pc < 12; ++pc) {
-        if (mask & (1u << pc)) {
-            result = static_cast<Mask>(result | (1u << (12 - pc)));
+        if (mask.has(pc)) {
+            result = result.with(12 - pc);
         }
     }
     return result;
@@ -50,18 +45,6 @@ struct Masks {
     Mask of[24];
 };
 
-// Bit counts of all 12-bit masks, as cheap as a count gets without processor-specific code.
-struct BitCounts {
-    BitCounts() {
-        for (unsigned int m = 1; m <= kAggregate; ++m) {
-            of[m] = static_cast<std::uint8_t>(of[m >> 1] + (m & 1u));
-        }
-    }
-    std::uint8_t of[kAggregate + 1] = {};
-};
-
-const BitCounts kBitCounts;
-
 // Calls visit(union) for every pair of transforms whose union has n pitch classes, in search
 // order.
 template <typename Visit>
@@ -70,8 +53,8 @@ void forEachPair(Mask p, Mask q, unsigned int n, Visit visit) {
     const Masks mq(q);
     for (Mask u : mp.of) {
         for (Mask v : mq.of) {
-            if (kBitCounts.of[u | v] == n) {
-                visit(static_cast<Mask>(u | v));
+            if ((u | v).count() == n) {
+                visit(u | v);
             }
         }
     }
@@ -146,7 +129,7 @@ std::size_t trichordalFloor() {
     std::size_t found = 0;
     for (Mask x : a) {
         for (Mask y : b) {
-            found += (x | y) == kAggregate;
+            found += (x | y) == PitchMask::aggregate();
         }
     }
     return found;
@@ -159,14 +142,15 @@ std::size_t trichordalGeneratorsFloor() {
         }
         return masks;
     }();
-    std::bitset<kAggregate + 1> inClass;
+    std::bitset<PitchMask::aggregate().bits() + 1> inClass;
     for (Mask m : Masks(maskOf(PitchSet("012345"))).of) {
-        inClass.set(m);
+        inClass.set(m.bits());
     }
     std::size_t found = 0;
     for (std::size_t i = 0; i < trichords.size(); ++i) {
         for (std::size_t j = i; j < trichords.size(); ++j) {
-            forEachPair(trichords[i], trichords[j], 6, [&](Mask u) { found += inClass.test(u); });
+            forEachPair(trichords[i], trichords[j], 6,
+                        [&](Mask u) { found += inClass.test(u.bits()); });
         }
     }
     return found;
@@ -196,13 +180,7 @@ BENCHMARK(PermutationsOfPairs)->Unit(benchmark::kMicrosecond);
 void PrimeFormOfAllSets(benchmark::State& state) {
     std::vector<PitchSet> sets;
     for (unsigned int mask = 1; mask < 4096; ++mask) {
-        PitchSet s("");
-        for (unsigned int pc = 0; pc < 12; ++pc) {
-            if (mask & (1u << pc)) {
-                s.add(pc);
-            }
-        }
-        sets.push_back(s);
+        sets.push_back(PitchMask(mask).ascending());
     }
     for (auto _ : state) {
         for (const PitchSet& s : sets) {

@@ -2,7 +2,7 @@
 // entry to the finished report, as the GUI waits for it under the busy indicator.
 #include <benchmark/benchmark.h>
 
-#include "commands/reports.h"
+#include "dispatch/run_command.h"
 
 namespace {
 

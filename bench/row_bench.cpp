@@ -12,6 +12,7 @@
 
 #include "commands/json_commands.h"
 #include "commands/reports.h"
+#include "dispatch/run_command.h"
 #include "model/row_combinatoriality.h"
 #include "model/row_forms.h"
 #include "model/row_segments.h"

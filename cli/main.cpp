@@ -1,29 +1,19 @@
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <string>
 #include <vector>
 
+#include "cli/batch_input.h"
 #include "cli/command_line.h"
 #include "cli/outcome_writer.h"
 #include "commands/json_commands.h"
-#include "commands/reports.h"
+#include "dispatch/run_command.h"
 #include "drawing/clock_command.h"
-#include "spelling/spell_command.h"
 
 namespace {
 
 enum { kUsageStatus = 64 };
-
-std::string readAll(std::FILE* in) {
-    std::string text;
-    char chunk[1 << 16];
-    std::size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0)
-        text.append(chunk, got);
-    return text;
-}
 
 // Prints a fixed text on standard output and checks that it arrived.
 int printText(const char* text) {
@@ -35,30 +25,29 @@ int printText(const char* text) {
 int run(const Invocation& invocation) {
     OutcomeWriter writer;
     auto runOne = [&](const std::string& entry) {
-        writer.write(invocation.command == CommandId::Spell ? runSpelling(entry)
-                     : invocation.json ? runCommandJson(invocation.command, entry)
-                                       : runCommand(invocation.command, entry));
+        return invocation.json ? runCommandJson(invocation.command, entry)
+                               : runCommand(invocation.command, entry);
     };
     if (!invocation.batch) {
-        runOne(invocation.entry);
+        writer.write(runOne(invocation.entry));
         return writer.finish();
     }
-    const std::string input = readAll(stdin);
-    if (std::ferror(stdin)) {
-        // A closed or unreadable standard input is not an empty batch: say so, report nothing.
+    // Each entry is run as its line arrives; once standard output has failed, nothing written
+    // after would arrive, so the rest of the input is left unread.
+    const int readError = forEachLine(stdin, [&](const std::string& entry) {
+        if (!writer.outputGood())
+            return false;
+        writer.write(runOne(entry));
+        return true;
+    });
+    const int status = writer.finish();
+    if (readError != 0) {
+        // A closed or unreadable standard input is not an empty batch: say so.
         std::fprintf(stderr, "tonfeld-cli: cannot read the entries from standard input: %s\n",
-                     std::strerror(errno));
-        return 1;
+                     std::strerror(readError));
+        return status > 1 ? status : 1;
     }
-    std::string::size_type pos = 0;
-    while (pos < input.size() && writer.outputGood()) {
-        std::string::size_type end = input.find('\n', pos);
-        if (end == std::string::npos)
-            end = input.size();
-        runOne(input.substr(pos, end - pos));
-        pos = end + 1;
-    }
-    return writer.finish();
+    return status;
 }
 
 }  // namespace

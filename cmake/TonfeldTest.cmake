@@ -1,6 +1,8 @@
 # add_tonfeld_test(name SOURCES a.cpp b.cpp LIBS lib... LABELS unit|cli|gui|lilypond|fuzz
 #                  [XVFB] [ENVIRONMENT VAR=value...] [ARGS ...])
-# Builds one GoogleTest executable and registers it with CTest under the given labels.
+# Builds one GoogleTest executable and registers it with CTest under the given labels. Sources
+# include headers from the project root ("model/pitch_set.h", "tests/support/temp_folder.h"),
+# and every test links the shared test support (tests/support).
 # XVFB runs it inside its own X server, with a private HOME so the settings store and the
 # single-instance lock of the program never touch a real user's.
 find_package(GTest REQUIRED)
@@ -8,16 +10,17 @@ find_package(GTest REQUIRED)
 function(add_tonfeld_test name)
     cmake_parse_arguments(T "XVFB" "" "SOURCES;LIBS;LABELS;ENVIRONMENT;ARGS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
-    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PRIVATE ${T_LIBS} tonfeld_test_support GTest::gtest GTest::gmock)
     if(NOT T_XVFB)
         target_link_libraries(${name} PRIVATE GTest::gtest_main)
     endif()
     tonfeld_warnings(${name})
     target_compile_definitions(${name} PRIVATE
-        TONFELD_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TONFELD_BINARY_DIR="${CMAKE_BINARY_DIR}")
+        TONFELD_SOURCE_DIR="${PROJECT_SOURCE_DIR}" TONFELD_BINARY_DIR="${PROJECT_BINARY_DIR}")
     if(T_XVFB)
         add_test(NAME ${name}
-            COMMAND ${CMAKE_SOURCE_DIR}/scripts/with-xvfb $<TARGET_FILE:${name}> ${T_ARGS})
+            COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-xvfb $<TARGET_FILE:${name}> ${T_ARGS})
     else()
         add_test(NAME ${name} COMMAND ${name} ${T_ARGS})
     endif()

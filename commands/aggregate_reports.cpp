@@ -3,6 +3,7 @@
 
 #include "commands/catalogues.h"
 #include "commands/error_scope.h"
+#include "commands/prime_form_rows.h"
 #include "commands/print_set_collection.h"
 #include "commands/report_text.h"
 #include "commands/reports.h"
@@ -27,7 +28,7 @@ Outcome triangRelat(const std::string& entry, const BusyStart& busy) {
         for (int i = 0; i < 4; ++i) {
             for (int j = i + 1; j < 4; ++j) {
                 const int k = primeFormRow(CatalogueKind::Hexachords,
-                                           pitchClassMask(segments[i] + segments[j]));
+                                           PitchMask::fromText(segments[i] + segments[j]));
                 if (k < 0)
                     continue;
                 const PitchSet& row = hexachords.elements[static_cast<std::size_t>(k)];

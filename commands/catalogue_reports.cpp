@@ -50,17 +50,16 @@ Outcome listing(CommandId id, CatalogueKind kind, const BusyStart& busy) {
     });
 }
 
-Outcome zRelated(CommandId id, CatalogueKind kind, unsigned int size, const std::string& entry,
-                 const BusyStart& busy) {
+Outcome zRelated(CommandId id, const std::string& entry, const BusyStart& busy) {
     const CommandInfo& info = commandInfo(id);
     const std::string text = trimEntry(entry);
-    if (characterCount(text) != size)
+    if (characterCount(text) != info.pitchClasses)
         return refusalOf(info);
 
     return withinErrorScope([&] {
-        const ForteSet& rows = catalogue(kind);
+        const ForteSet& rows = catalogue(*catalogueOfSize(info.pitchClasses));
         const PitchSet set(text);
-        if (set.cardinality() != size)
+        if (set.cardinality() != info.pitchClasses)
             throw std::runtime_error(info.errorText);
         announceBusy(busy, info.busyText);
         std::vector<unsigned int> wanted;
@@ -97,13 +96,13 @@ Outcome listOfHexachords(const BusyStart& busy) {
 }
 
 Outcome zRelatedTrichords(const std::string& entry, const BusyStart& busy) {
-    return zRelated(CommandId::ZRelatedTrichords, CatalogueKind::Trichords, 3, entry, busy);
+    return zRelated(CommandId::ZRelatedTrichords, entry, busy);
 }
 
 Outcome zRelatedTetrachords(const std::string& entry, const BusyStart& busy) {
-    return zRelated(CommandId::ZRelatedTetrachords, CatalogueKind::Tetrachords, 4, entry, busy);
+    return zRelated(CommandId::ZRelatedTetrachords, entry, busy);
 }
 
 Outcome zRelatedHexachords(const std::string& entry, const BusyStart& busy) {
-    return zRelated(CommandId::ZRelatedHexachords, CatalogueKind::Hexachords, 6, entry, busy);
+    return zRelated(CommandId::ZRelatedHexachords, entry, busy);
 }

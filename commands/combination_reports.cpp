@@ -4,6 +4,7 @@
 #include "commands/catalogues.h"
 #include "commands/error_scope.h"
 #include "commands/group_list_command.h"
+#include "commands/prime_form_rows.h"
 #include "commands/report_text.h"
 #include "commands/reports.h"
 #include "model/mosaic.h"
@@ -71,7 +72,7 @@ Outcome generatedHexachords(const std::string& entry, const BusyStart& busy) {
             for (std::size_t j = 0; j < found.elements.size(); ++j) {
                 const PitchSet& member = found.elements[j];
                 appendMember(out, j, member);
-                const int k = primeFormRow(CatalogueKind::Hexachords, pitchClassMask(member));
+                const int k = primeFormRow(CatalogueKind::Hexachords, PitchMask::fromSet(member));
                 if (k >= 0) {
                     // The reduced copy is the row itself: its prime form prints as the row, and
                     // its comment becomes the row text.

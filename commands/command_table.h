@@ -46,6 +46,9 @@ struct CommandInfo {
     CommandId id;
     InputForm input;
     unsigned groups;  // token count of a group list, else 0
+    // The number of pitch classes a one-group entry must have, counted in characters as typed
+    // before any set is built (the Z-related searches), else 0.
+    unsigned pitchClasses;
     const char* caption;
     const char* message;       // for the file dialog: its message
     const char* defaultValue;  // for the file dialog: the default file name

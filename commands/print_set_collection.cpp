@@ -1,6 +1,7 @@
 #include "commands/print_set_collection.h"
 
-#include "commands/catalogues.h"
+#include "commands/hexachord_tags.h"
+#include "commands/prime_form_rows.h"
 #include "commands/report_text.h"
 
 void printSetCollection(std::string& out, const PitchSetCollection& sets, bool withComments) {
@@ -8,8 +9,8 @@ void printSetCollection(std::string& out, const PitchSetCollection& sets, bool w
         const PitchSet& set = sets.elements[i];
         const std::string t = set.print();
         const int rows[2] = {
-            primeFormRow(CatalogueKind::Hexachords, pitchClassMask(t.substr(0, 6))),
-            primeFormRow(CatalogueKind::Hexachords, pitchClassMask(t.substr(6, 6))),
+            primeFormRow(CatalogueKind::Hexachords, PitchMask::fromText(t.substr(0, 6))),
+            primeFormRow(CatalogueKind::Hexachords, PitchMask::fromText(t.substr(6, 6))),
         };
         appendSetLabel(out, i);
         out += t;

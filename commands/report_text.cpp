@@ -1,6 +1,7 @@
 #include "commands/report_text.h"
 
 #include "commands/tokenizer.h"
+#include "commands/trim.h"
 
 const char kReportSeparator[] =
     "\n------------------------------------------------------------\n\n";
@@ -28,12 +29,7 @@ void appendCounts(std::string& out, const std::vector<unsigned int>& counts) {
 }
 
 std::string trimEntry(const std::string& entry) {
-    static const char kSpace[] = " \t\n\r\v\f";
-    std::string::size_type first = entry.find_first_not_of(kSpace);
-    if (first == std::string::npos)
-        return std::string();
-    std::string::size_type last = entry.find_last_not_of(kSpace);
-    return entry.substr(first, last - first + 1);
+    return trim(entry, " \t\n\r\v\f");
 }
 
 std::vector<std::string> splitGroups(const std::string& entry) {

@@ -9,6 +9,7 @@
 // One report builder per analysis command. Each takes the entry exactly as typed into the
 // command's prompt (the listings take none) and returns the whole report, the refusal for the
 // message box, or the Messages line. No builder writes anywhere or keeps state between runs.
+// Front ends run them through runCommand (dispatch/run_command.h).
 
 Outcome enterSet(const std::string& entry, const BusyStart& busy = {});
 Outcome listOfTrichords(const BusyStart& busy = {});
@@ -25,9 +26,3 @@ Outcome tetrachordalMosaic(const std::string& entry, const BusyStart& busy = {})
 Outcome hexachordalMosaic(const std::string& entry, const BusyStart& busy = {});
 Outcome triangRelat(const std::string& entry, const BusyStart& busy = {});
 Outcome groupPermutations(const std::string& entry, const BusyStart& busy = {});
-
-// Runs the analysis command `id` on `entry` (ignored by the listings); `busy` hears when the
-// search starts. The spelling command is
-// not an analysis command: it lives with the spelling code (runSpelling), so CommandId::Spell
-// throws std::invalid_argument here.
-Outcome runCommand(CommandId id, const std::string& entry, const BusyStart& busy = {});

@@ -1,7 +1,9 @@
+#include <optional>
 #include <vector>
 
 #include "commands/catalogues.h"
 #include "commands/error_scope.h"
+#include "commands/prime_form_rows.h"
 #include "commands/report_text.h"
 #include "commands/reports.h"
 
@@ -48,25 +50,14 @@ void appendLine(std::string& out, const char* label, const std::string& value) {
 }
 
 void appendCatalogueLines(std::string& out, const PitchSet& s) {
-    CatalogueKind kind;
-    switch (s.cardinality()) {
-        case 3:
-            kind = CatalogueKind::Trichords;
-            break;
-        case 4:
-            kind = CatalogueKind::Tetrachords;
-            break;
-        case 6:
-            kind = CatalogueKind::Hexachords;
-            break;
-        default:
-            return;
-    }
-    const int k = normalFormRow(kind, pitchClassMask(s));
+    const std::optional<CatalogueKind> kind = catalogueOfSize(s.cardinality());
+    if (!kind)
+        return;
+    const int k = normalFormRow(*kind, PitchMask::fromSet(s));
     if (k < 0)
         return;
-    appendLine(
-        out, "info          : ", catalogue(kind).elements[static_cast<std::size_t>(k)].commentText);
+    appendLine(out, "info          : ",
+               catalogue(*kind).elements[static_cast<std::size_t>(k)].commentText);
     appendLine(out, "number        : ", std::to_string(k + 1));
 }
 

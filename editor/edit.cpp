@@ -1,14 +1,13 @@
 #include "editor/edit.h"
 
-#include "app/common_prefs.h"
+#include "editor/edit_ids.h"
 #include "editor/edit_prefs.h"
-#include "editor/ids.h"
 #include "editor/my_find_replace_dlg.h"
+#include "settings/common_prefs.h"
 
 #include <wx/filedlg.h>
 #include <wx/intl.h>
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(Edit, wxStyledTextCtrl)
     EVT_SIZE(Edit::OnSize)
     EVT_UPDATE_UI(wxID_ANY, Edit::OnGlobalEventUI)
@@ -20,30 +19,30 @@ wxBEGIN_EVENT_TABLE(Edit, wxStyledTextCtrl)
     EVT_STC_MARGINCLICK(wxID_ANY, Edit::OnMarginClick)
     EVT_STC_CHARADDED(wxID_ANY, Edit::OnCharAdded)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    namespace {
-    struct MarkerSymbol {
-        int marker;
-        int symbol;
-    };
-    const MarkerSymbol kFoldMarkers[] = {
-        {wxSTC_MARKNUM_FOLDERSUB, wxSTC_MARK_EMPTY},
-        {wxSTC_MARKNUM_FOLDEREND, wxSTC_MARK_SHORTARROW},
-        {wxSTC_MARKNUM_FOLDEROPENMID, wxSTC_MARK_ARROWDOWN},
-        {wxSTC_MARKNUM_FOLDERMIDTAIL, wxSTC_MARK_EMPTY},
-        {wxSTC_MARKNUM_FOLDERTAIL, wxSTC_MARK_EMPTY},
-    };
+namespace {
 
-    wxFont FixedFont(int pointSize, const wxString& faceName = wxString()) {
-        return wxFont(wxFontInfo(pointSize).Family(wxFONTFAMILY_TELETYPE).FaceName(faceName));
-    }
+struct MarkerSymbol {
+    int marker;
+    int symbol;
+};
+const MarkerSymbol kFoldMarkers[] = {
+    {wxSTC_MARKNUM_FOLDERSUB, wxSTC_MARK_EMPTY},
+    {wxSTC_MARKNUM_FOLDEREND, wxSTC_MARK_SHORTARROW},
+    {wxSTC_MARKNUM_FOLDEROPENMID, wxSTC_MARK_ARROWDOWN},
+    {wxSTC_MARKNUM_FOLDERMIDTAIL, wxSTC_MARK_EMPTY},
+    {wxSTC_MARKNUM_FOLDERTAIL, wxSTC_MARK_EMPTY},
+};
 
-    // The preferences dialog stores 0 for a size typed as "abc" and takes negative sizes as
-    // typed; the report would be unreadable in them, so the default size stands in.
-    int ShownFontSize(int preferred) {
-        return preferred > 0 ? preferred : g_CommonPrefsDefault.fontSize;
-    }
+wxFont FixedFont(int pointSize, const wxString& faceName = wxString()) {
+    return wxFont(wxFontInfo(pointSize).Family(wxFONTFAMILY_TELETYPE).FaceName(faceName));
+}
+
+// The preferences dialog stores 0 for a size typed as "abc" and takes negative sizes as
+// typed; the report would be unreadable in them, so the default size stands in.
+int ShownFontSize(int preferred) {
+    return preferred > 0 ? preferred : g_CommonPrefsDefault.fontSize;
+}
 
 }  // namespace
 

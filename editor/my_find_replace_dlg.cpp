@@ -8,7 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app/common_prefs.h"
+#include "settings/settings_store.h"
 
 namespace {
 
@@ -45,15 +45,13 @@ TextHistory myFindReplaceDlg::m_findstrHist(HistoryKey(FINDSTRHISTORY));
 TextHistory myFindReplaceDlg::m_replacestrHist(HistoryKey(REPLACESTRHISTORY));
 TextHistory myFindReplaceDlg::m_finddirHist(HistoryKey(DIRECTORYHISTORY));
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(myFindReplaceDlg, wxDialog)
     EVT_BUTTON(wxID_OK, myFindReplaceDlg::OnOkay)
     EVT_BUTTON(wxID_CANCEL, myFindReplaceDlg::OnCancel)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    myFindReplaceDlg::myFindReplaceDlg(wxWindow* parent, const wxString& findStr,
-                                       const wxString& replaceStr, long flags, long style)
+myFindReplaceDlg::myFindReplaceDlg(wxWindow* parent, const wxString& findStr,
+                                   const wxString& replaceStr, long flags, long style)
     : wxDialog(parent, wxID_ANY, _("Dialog"), wxDefaultPosition, wxDefaultSize,
                style | wxDEFAULT_DIALOG_STYLE, "dialog") {
     const wxSize labelSize(kLabelWidth, -1);

@@ -20,7 +20,3 @@ inline bool endsWith(const std::string& text, const std::string& tail) {
 inline bool startsWith(const std::string& text, const std::string& head) {
     return text.compare(0, head.size(), head) == 0;
 }
-
-// The closing lines every report ends with.
-inline const std::string kSeparator =
-    "\n------------------------------------------------------------\n\n";

@@ -3,22 +3,27 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "commands/command_table.h"
-#include "commands/reports.h"
+#include "commands/report_text.h"
 #include "commands/tokenizer.h"
+#include "dispatch/run_command.h"
 #include "fuzz_check.h"
 
 namespace {
 
-constexpr std::size_t kAnalysisCommands = static_cast<std::size_t>(CommandId::Spell);
-
-std::string trimmed(const std::string& entry) {
-    const char* blanks = " \t\n\v\f\r";
-    std::string::size_type first = entry.find_first_not_of(blanks);
-    if (first == std::string::npos)
-        return std::string();
-    return entry.substr(first, entry.find_last_not_of(blanks) - first + 1);
+// Every command that takes typed text: one that reads a file would be sent to arbitrary paths.
+const std::vector<CommandId>& typedCommands() {
+    static const std::vector<CommandId> ids = [] {
+        std::vector<CommandId> typed;
+        for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
+            if (row->input != InputForm::FilePath)
+                typed.push_back(row->id);
+        }
+        return typed;
+    }();
+    return ids;
 }
 
 // The refusals that follow from the entry's shape alone, without building any set.
@@ -30,14 +35,10 @@ void checkShapeRefusal(const CommandInfo& info, const std::string& entry, const 
         tokenizer.split(entry, " ");
         wanted = info.groups;
         got = tokenizer.tokens.size();
-    } else if (info.id == CommandId::ZRelatedTrichords ||
-               info.id == CommandId::ZRelatedTetrachords ||
-               info.id == CommandId::ZRelatedHexachords) {
-        wanted = info.id == CommandId::ZRelatedTrichords     ? 3
-                 : info.id == CommandId::ZRelatedTetrachords ? 4
-                                                             : 6;
+    } else if (info.pitchClasses != 0) {
+        wanted = info.pitchClasses;
         // The prompt counts characters: bytes that continue a UTF-8 sequence add none.
-        for (char c : trimmed(entry))
+        for (char c : trimEntry(entry))
             got += (static_cast<unsigned char>(c) & 0xc0u) != 0x80u;
     } else {
         return;
@@ -51,7 +52,7 @@ void checkShapeRefusal(const CommandInfo& info, const std::string& entry, const 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
-    const CommandId id = static_cast<CommandId>(data[0] % kAnalysisCommands);
+    const CommandId id = typedCommands()[data[0] % typedCommands().size()];
     const std::string entry(reinterpret_cast<const char*>(data + 1), size - 1);
     const CommandInfo& info = commandInfo(id);
     // The triangular relationship is the one report that opens with an empty line.
@@ -64,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzzCheck(outcome.caption.empty(), "a report has no caption");
             fuzzCheck(startsWith(outcome.text, opening), "a report starts with its header",
                       outcome.text);
-            fuzzCheck(endsWith(outcome.text, kSeparator), "a report ends with the separator",
+            fuzzCheck(endsWith(outcome.text, kReportSeparator), "a report ends with the separator",
                       outcome.text);
             break;
         case Outcome::Kind::Refusal:

@@ -7,9 +7,10 @@
 #include <string>
 #include <utility>
 
+#include "commands/trim.h"
 #include "fuzz_check.h"
-#include "scratch_folder.h"
 #include "spelling/basic_parser.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -62,11 +63,11 @@ Entries referenceParse(const std::string& file) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string path = scratchFolder() + "/groups.txt";
+    static const std::string path = processTempFolder().file("groups.txt");
     const std::string file(reinterpret_cast<const char*>(data), size);
-    writeWhole(path, file);
+    writeFile(path, file);
 
-    fuzzCheck(BasicParser::trim(file, kBlanks) == referenceTrim(file), "trim", file);
+    fuzzCheck(trim(file, kBlanks) == referenceTrim(file), "trim", file);
 
     const BasicParser parser(path);
     const Entries expected = referenceParse(file);

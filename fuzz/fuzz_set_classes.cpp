@@ -9,6 +9,7 @@
 #include "commands/json_commands.h"
 #include "commands/reports.h"
 #include "commands/tokenizer.h"
+#include "dispatch/run_command.h"
 #include "fuzz_check.h"
 
 namespace {

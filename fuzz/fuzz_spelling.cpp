@@ -9,10 +9,11 @@
 #include <set>
 #include <string>
 
+#include "commands/report_text.h"
 #include "fuzz_check.h"
-#include "scratch_folder.h"
 #include "spelling/basic_parser.h"
 #include "spelling/spell_command.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -39,12 +40,12 @@ void resetFolder(const std::string& folder, bool outputsChanged) {
     static bool made = false;
     if (!made) {
         std::filesystem::create_directories(folder + "/folder");
-        writeWhole(folder + "/file", "a plain file\n");
+        writeFile(folder + "/file", "a plain file\n");
         made = outputsChanged = true;
     }
     if (outputsChanged) {
-        writeWhole(folder + "/out.txt", kEarlierReport);
-        writeWhole(folder + "/out.ly", kEarlierScore);
+        writeFile(folder + "/out.txt", kEarlierReport);
+        writeFile(folder + "/out.ly", kEarlierScore);
     }
 }
 
@@ -60,7 +61,7 @@ std::set<std::string> entries(const std::string& folder) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
-    static const std::string folder = scratchFolder() + "/spell";
+    static const std::string folder = processTempFolder().file("spell");
     static bool outputsChanged = true;
     resetFolder(folder, outputsChanged);
 
@@ -70,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string groups = std::string(reinterpret_cast<const char*>(data + 1), size - 1) +
                                "\n[Global]\nOutputFile = " + reportPath +
                                "\nLilyPondFile = " + scorePath + "\n";
-    writeWhole(groupsPath, groups);
+    writeFile(groupsPath, groups);
     {
         // Guards the rest of the disk: the command must see exactly the places chosen here.
         const BasicParser parser(groupsPath);
@@ -85,24 +86,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::set<std::string> kEntries = {"file", "folder", "groups.txt", "out.ly",
                                                    "out.txt"};
     fuzzCheck(entries(folder) == kEntries, "no file appears or disappears", groups);
-    fuzzCheck(readWhole(groupsPath) == groups, "the groups file is never written");
+    fuzzCheck(readFile(groupsPath) == groups, "the groups file is never written");
     fuzzCheck(outcome.caption.empty() && !outcome.isRefusal(), "spelling never refuses");
     const bool ordinary = reportPath == folder + "/out.txt" && scorePath == folder + "/out.ly";
     if (outcome.isError()) {
         fuzzCheck(!outcome.text.empty(), "an error is a non-empty line");
-        fuzzCheck(readWhole(folder + "/out.txt") == kEarlierReport &&
-                      readWhole(folder + "/out.ly") == kEarlierScore,
+        fuzzCheck(readFile(folder + "/out.txt") == kEarlierReport &&
+                      readFile(folder + "/out.ly") == kEarlierScore,
                   "a failed run keeps the earlier outputs", outcome.text);
         return 0;
     }
     fuzzCheck(outcome.isReport(), "an outcome is a report, a refusal or an error");
     fuzzCheck(startsWith(outcome.text, "groups.txt spelling...\n\n"), "the report's first line",
               outcome.text);
-    fuzzCheck(endsWith(outcome.text, "\n" + kSeparator), "the report ends with the separator",
-              outcome.text);
+    fuzzCheck(endsWith(outcome.text, std::string("\n") + kReportSeparator),
+              "the report ends with the separator", outcome.text);
     if (ordinary) {
-        fuzzCheck(readWhole(reportPath) == outcome.text, "the report file holds the report");
-        const std::string score = readWhole(scorePath);
+        fuzzCheck(readFile(reportPath) == outcome.text, "the report file holds the report");
+        const std::string score = readFile(scorePath);
         fuzzCheck(startsWith(score, "\\header {\n") && endsWith(score, "\t\\layout {}\n}\n"),
                   "the score is complete", score);
     }

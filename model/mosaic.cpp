@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/notation.h"
+#include "model/pitch_mask.h"
 #include "model/trichords.h"
 
 // The searches never build or parse a text for a candidate: each transform is packed into the
@@ -18,12 +20,12 @@
 
 namespace {
 
-constexpr std::uint16_t kAggregate = 0xfff;
 constexpr unsigned int kTransforms = 24;
+constexpr unsigned int kMasks = PitchMask::aggregate().bits() + 1;
 
 struct Group {
     std::uint64_t bits = 0;  // pitch classes, 4 bits each, the first lowest
-    std::uint16_t mask = 0;
+    PitchMask mask;
     unsigned int size = 0;
 
     unsigned int at(unsigned int k) const {
@@ -32,7 +34,7 @@ struct Group {
     std::uint64_t key() const { return bits | (static_cast<std::uint64_t>(size) << 48); }
     void push(unsigned int pc) {
         bits |= static_cast<std::uint64_t>(pc) << (4 * size);
-        mask = static_cast<std::uint16_t>(mask | (1u << pc));
+        mask = mask.with(pc);
         ++size;
     }
 };
@@ -60,7 +62,7 @@ struct Transforms {
     // Appends " t5(047)" or "it5(047)": both kinds have the same width.
     void appendLabel(std::string& out, unsigned int k) const {
         out += k < 12 ? " t" : "it";
-        out += "0123456789ab"[k % 12];
+        out += kPitchClassNotation[k % 12];
         out += '(';
         out += text;
         out += ')';
@@ -74,15 +76,15 @@ struct Transforms {
 // The elements of u followed by those of v that u lacks.
 Group join(const Group& u, const Group& v) {
     Group g = u;
-    if ((u.mask & v.mask) == 0) {
+    if ((u.mask & v.mask).empty()) {
         g.bits |= v.bits << (4 * u.size);
-        g.mask = static_cast<std::uint16_t>(u.mask | v.mask);
+        g.mask = u.mask | v.mask;
         g.size += v.size;
         return g;
     }
     for (unsigned int e = 0; e < v.size; ++e) {
         const unsigned int x = v.at(e);
-        if ((g.mask & (1u << x)) == 0) {
+        if (!g.mask.has(x)) {
             g.push(x);
         }
     }
@@ -92,7 +94,7 @@ Group join(const Group& u, const Group& v) {
 std::string compactText(const Group& g) {
     std::string text;
     for (unsigned int e = 0; e < g.size; ++e) {
-        text += "0123456789ab"[g.at(e)];
+        text += kPitchClassNotation[g.at(e)];
     }
     return text;
 }
@@ -107,30 +109,14 @@ PitchSet toSet(const Group& g, std::string comment) {
     return s;
 }
 
-// Bit counts of all 12-bit masks: the build targets no particular processor, and the portable
-// bit count is a library call.
-struct BitCounts {
-    BitCounts() {
-        for (unsigned int m = 1; m <= kAggregate; ++m) {
-            of[m] = static_cast<std::uint8_t>(of[m >> 1] + (m & 1u));
-        }
-    }
-    std::uint8_t of[kAggregate + 1] = {};
-};
-
-unsigned int unionSize(std::uint16_t a, std::uint16_t b) {
-    static const BitCounts counts;
-    return counts.of[a | b];
-}
-
 // Calls visit(i, j) for every pair of a transform i of the first group and a transform j of the
 // second whose union has n pitch classes, in search order.
 template <typename Visit>
 void forEachPair(const Transforms& first, const Transforms& second, unsigned int n, Visit visit) {
     for (unsigned int i = 0; i < kTransforms; ++i) {
-        const std::uint16_t mask = first.of[i].mask;
+        const PitchMask mask = first.of[i].mask;
         for (unsigned int j = 0; j < kTransforms; ++j) {
-            if (unionSize(mask, second.of[j].mask) == n) {
+            if ((mask | second.of[j].mask).count() == n) {
                 visit(i, j);
             }
         }
@@ -272,14 +258,14 @@ void Mosaic::trichordal(const PitchSet& p, const PitchSet& q, const PitchSet& r,
 
     // The hexachords of b chained by their pitch-class mask, each chain in b's order, so that
     // every x of a meets only the y that complete it, in the order a scan of b would meet them.
-    std::vector<int> firstWithMask(kAggregate + 1, -1);
+    std::vector<int> firstWithMask(kMasks, -1);
     std::vector<int> nextWithMask(b.size(), -1);
     for (std::size_t k = b.size(); k-- > 0;) {
-        nextWithMask[k] = firstWithMask[b[k].group.mask];
-        firstWithMask[b[k].group.mask] = static_cast<int>(k);
+        nextWithMask[k] = firstWithMask[b[k].group.mask.bits()];
+        firstWithMask[b[k].group.mask.bits()] = static_cast<int>(k);
     }
     for (const Generated& x : a) {
-        for (int k = firstWithMask[kAggregate & ~x.group.mask]; k >= 0;
+        for (int k = firstWithMask[x.group.mask.complement().bits()]; k >= 0;
              k = nextWithMask[static_cast<std::size_t>(k)]) {
             const Generated& y = b[static_cast<std::size_t>(k)];
             const Group g = join(x.group, y.group);
@@ -305,10 +291,10 @@ void Mosaic::trichordalGenerators(const PitchSet& h, PitchSetCollection& result)
     // The prime form is the same for every transposition and inversion of a set and differs
     // between set classes, so a hexachord has f as its prime form exactly when its pitch-class
     // mask is one of the 24 transforms of f.
-    std::bitset<kAggregate + 1> inClass;
+    std::bitset<kMasks> inClass;
     const Transforms ofF(pack(f), "");
     for (const Group& g : ofF.of) {
-        inClass.set(g.mask);
+        inClass.set(g.mask.bits());
     }
 
     const Trichords rows;
@@ -320,7 +306,7 @@ void Mosaic::trichordalGenerators(const PitchSet& h, PitchSetCollection& result)
         for (std::size_t j = i; j < trichords.size(); ++j) {
             forEachPair(trichords[i], trichords[j], 6, [&](unsigned int ti, unsigned int tj) {
                 const Group g = join(trichords[i].of[ti], trichords[j].of[tj]);
-                if (inClass.test(g.mask) && result.findKey(g.key()) < 0) {
+                if (inClass.test(g.mask.bits()) && result.findKey(g.key()) < 0) {
                     result.append(toSet(g, pairLabel(trichords[i], ti, trichords[j], tj, true)),
                                   g.key());
                 }

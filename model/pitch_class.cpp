@@ -2,12 +2,7 @@
 
 #include <stdexcept>
 
-namespace {
-
-const char kNotation[] = "0123456789ab";
-const char* const kNames[12] = {"c", "c#", "d", "d#", "e", "f", "f#", "g", "g#", "a", "a#", "b"};
-
-}  // namespace
+#include "model/notation.h"
 
 PitchClass::PitchClass(char c) : number(0) {
     if (c >= '0' && c <= '9') {
@@ -26,11 +21,11 @@ std::string invalidPitchClassMessage(const std::string& character) {
 }
 
 std::string PitchClass::print() const {
-    return std::string(1, kNotation[number]);
+    return std::string(1, kPitchClassNotation[number]);
 }
 
 std::string PitchClass::name() const {
-    return kNames[number];
+    return kNoteNames[number];
 }
 
 void PitchClass::invert() {

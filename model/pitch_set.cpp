@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "model/notation.h"
+
 PitchSet::PitchSet(std::string text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (static_cast<unsigned char>(text[i]) >= 0x80) {
@@ -23,7 +25,7 @@ std::string PitchSet::print() const {
     std::string text;
     text.reserve(elements.size());
     for (const PitchClass& p : elements) {
-        text += "0123456789ab"[p.number];
+        text += kPitchClassNotation[p.number];
     }
     return text;
 }

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "commands/trim.h"
+
 namespace {
 
 const char kBlanks[] = " \t\r\n";
@@ -42,14 +44,6 @@ BasicParser::BasicParser(const std::string& fileName) {
     // part way. Its lines are not the file's content.
     if (in.bad())
         throw std::runtime_error("invalid stream specified\n\n");
-}
-
-std::string BasicParser::trim(const std::string& text, const char* chars) {
-    std::string::size_type first = text.find_first_not_of(chars);
-    if (first == std::string::npos)
-        return std::string();
-    std::string::size_type last = text.find_last_not_of(chars);
-    return text.substr(first, last - first + 1);
 }
 
 const PolyType& BasicParser::val(const std::string& section, const std::string& key) const {

@@ -12,9 +12,6 @@ public:
     // Throws std::runtime_error "invalid stream specified\n\n" when the file cannot be read.
     explicit BasicParser(const std::string& fileName);
 
-    // Removes every character of `chars` from both ends of `text`.
-    static std::string trim(const std::string& text, const char* chars);
-
     // Throws std::runtime_error naming section and key when there is no such value.
     const PolyType& val(const std::string& section, const std::string& key) const;
 

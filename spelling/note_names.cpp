@@ -1,10 +1,10 @@
 #include "spelling/note_names.h"
 
-const char* const noteBase[12] = {"c", "c#", "d", "d#", "e", "f", "f#", "g", "g#", "a", "a#", "b"};
+#include "model/notation.h"
 
 int findNoteNumber(std::string text) {
     for (int i = 0; i < 12; ++i) {
-        if (text == noteBase[i])
+        if (text == kNoteNames[i])
             return i;
     }
     return -1;

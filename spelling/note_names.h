@@ -2,10 +2,8 @@
 
 #include <string>
 
-// The twelve note names in pitch-class order, as the groups file's T0 values spell them.
-extern const char* const noteBase[12];
-
-// The pitch class whose name is exactly `text` (case-sensitive, whole text), or -1.
+// The pitch class whose note name (model/notation.h) is exactly `text` (case-sensitive, whole
+// text), or -1: how the groups file's T0 values are read.
 int findNoteNumber(std::string text);
 
 // Replaces occurrences of `what` one at a time from the start until none is left, so `with`

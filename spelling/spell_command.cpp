@@ -7,6 +7,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "commands/command_table.h"
+#include "commands/report_text.h"
 #include "model/pitch_set.h"
 #include "spelling/basic_parser.h"
 #include "spelling/lilypond_score.h"
@@ -73,11 +75,10 @@ void appendGroup(const BasicParser& parser, int number, int segment, std::ostrea
         report << std::setfill(' ') << std::setw(8) << k << " = " << set.name(segment) << "\n";
         score += lilyPondSetNotes(set.name());
     }
-    report << "\n";
     score += "\n";
 }
 
-Outcome spell(const std::string& groupsFilePath) {
+Outcome spell(const std::string& groupsFilePath, const BusyStart& busy) {
     const std::string title = std::filesystem::path(groupsFilePath).filename().string();
     BasicParser parser(groupsFilePath);
 
@@ -97,10 +98,14 @@ Outcome spell(const std::string& groupsFilePath) {
     report << title << " spelling...\n\n";
 
     int segment = segmentFor(textOr(parser, "Global", "Separator", ""));
+    announceBusy(busy, commandInfo(CommandId::Spell).busyText);
     score += lilyPondOpening(segment);
-    for (int group = 1; group <= groups; ++group)
+    for (int group = 1; group <= groups; ++group) {
+        if (group > 1)
+            report << "\n";
         appendGroup(parser, group, segment, report, score);
-    report << std::string(60, '-') << "\n\n";
+    }
+    report << kReportSeparator;
     score += lilyPondClosing();
 
     // Nothing reaches a target before both outputs are complete on disk.
@@ -123,9 +128,9 @@ Outcome spell(const std::string& groupsFilePath) {
 
 }  // namespace
 
-Outcome runSpelling(const std::string& groupsFilePath) {
+Outcome runSpelling(const std::string& groupsFilePath, const BusyStart& busy) {
     try {
-        return spell(groupsFilePath);
+        return spell(groupsFilePath, busy);
     } catch (const std::runtime_error& error) {
         return Outcome::error(error.what());
     }

@@ -4,25 +4,26 @@
 
 #include <vector>
 
-TEST(PageLayout, A4AtScreenResolution) {
-    const PageLayout page = pageLayoutFor(96, 96, 210, 297);
-    EXPECT_EQ(page.pageWidth, 793);
-    EXPECT_EQ(page.pageHeight, 1122);
-    EXPECT_EQ(page.printLeft, 75);
-    EXPECT_EQ(page.printTop, 94);
-    EXPECT_EQ(page.printWidth, 643);
-    EXPECT_EQ(page.printHeight, 934);
-}
-
-TEST(PageLayout, ResolutionsDifferPerAxis) {
-    // Letter paper (216 by 279 mm) at 72 by 144 dpi: each axis uses its own resolution.
-    const PageLayout page = pageLayoutFor(72, 144, 216, 279);
-    EXPECT_EQ(page.pageWidth, 612);
-    EXPECT_EQ(page.pageHeight, 1581);
-    EXPECT_EQ(page.printLeft, 56);
-    EXPECT_EQ(page.printTop, 141);
-    EXPECT_EQ(page.printWidth, 500);
-    EXPECT_EQ(page.printHeight, 1299);
+TEST(PageLayout, MarginsAndPageInPixelsOfEachAxis) {
+    const struct {
+        const char* paper;
+        int ppiX, ppiY, widthMm, heightMm;
+        PageLayout want;  // page width and height, print left, top, width and height
+    } cases[] = {
+        {"A4 at screen resolution", 96, 96, 210, 297, {793, 1122, 75, 94, 643, 934}},
+        // Each axis uses its own resolution.
+        {"Letter at 72 by 144 dpi", 72, 144, 216, 279, {612, 1581, 56, 141, 500, 1299}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.paper);
+        const PageLayout page = pageLayoutFor(c.ppiX, c.ppiY, c.widthMm, c.heightMm);
+        EXPECT_EQ(page.pageWidth, c.want.pageWidth);
+        EXPECT_EQ(page.pageHeight, c.want.pageHeight);
+        EXPECT_EQ(page.printLeft, c.want.printLeft);
+        EXPECT_EQ(page.printTop, c.want.printTop);
+        EXPECT_EQ(page.printWidth, c.want.printWidth);
+        EXPECT_EQ(page.printHeight, c.want.printHeight);
+    }
 }
 
 // A formatter that fits a fixed number of characters on a page and records where each page began.

@@ -9,9 +9,9 @@
 #include "drawing/clock_caption.h"
 #include "drawing/clock_export.h"
 #include "model/pitch_set.h"
-#include "run_process.h"
+#include "tests/support/run_process.h"
 #include "tests/drawing/clock_pictures.h"
-#include "tests/spelling/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "commands/reports.h"
-#include "run_process.h"
+#include "dispatch/run_command.h"
+#include "tests/support/run_process.h"
 
 namespace {
 

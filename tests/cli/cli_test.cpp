@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "commands/reports.h"
-#include "run_process.h"
+#include "dispatch/run_command.h"
 #include "tests/commands/worked_examples.h"
+#include "tests/support/run_process.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -117,6 +116,22 @@ TEST(Cli, BatchModeRunsEveryLineAndExitsWithTheHighestStatus) {
     EXPECT_EQ(none.out, "");
 }
 
+TEST(Cli, ReadsABatchOfAnyLengthLineByLine) {
+    // Many entries, and one line far longer than any read buffer: each is one entry, whole.
+    const std::string longLine = std::string(200000, ' ') + "047";
+    std::string input;
+    for (int i = 0; i < 20000; ++i)
+        input += "012\n";
+    input += longLine + "\n012";
+    const ProcessResult result = cli({"analyse", "-"}, input);
+    EXPECT_EQ(result.status, 0) << result.err;
+    std::string want;
+    for (int i = 0; i < 20000; ++i)
+        want += kReport012;
+    want += runCommand(CommandId::EnterSet, longLine).text + kReport012;
+    EXPECT_TRUE(result.out == want) << "the output differs from " << 20002 << " reports";
+}
+
 TEST(Cli, AnswersHelpAndVersionOnStandardOutput) {
     const ProcessResult help = cli({"--help"});
     EXPECT_EQ(help.status, 0);
@@ -193,21 +208,18 @@ TEST(Cli, FailsWhenStandardOutputCannotBeWritten) {
 }
 
 TEST(Cli, SpellsAGroupsFileAndReportsItsErrors) {
-    const std::string dir = ::testing::TempDir();
-    const std::string groups = dir + "cli-groups.txt";
-    std::ofstream(groups) << "[Global]\nGroups = 1\nOutputFile = " << dir
-                          << "cli-spelling.txt\nLilyPondFile = " << dir
-                          << "cli-spelling.ly\n[Group1]\nT0 = c\nSets = 1\nSet0 = 047\n";
+    const TempFolder folder;
+    const std::string groups = folder.file("cli-groups.txt");
+    writeFile(groups, "[Global]\nGroups = 1\nOutputFile = " + folder.file("cli-spelling.txt") +
+                          "\nLilyPondFile = " + folder.file("cli-spelling.ly") +
+                          "\n[Group1]\nT0 = c\nSets = 1\nSet0 = 047\n");
     const ProcessResult spelled = cli({"spell", groups});
     EXPECT_EQ(spelled.status, 0) << spelled.err;
     EXPECT_EQ(spelled.out,
               "cli-groups.txt spelling...\n\nGroup 1 (T0 = 0)\n       0 =  c  e  g \n\n"
               "------------------------------------------------------------\n\n");
-    std::remove(groups.c_str());
-    std::remove((dir + "cli-spelling.txt").c_str());
-    std::remove((dir + "cli-spelling.ly").c_str());
 
-    const ProcessResult missing = cli({"spell", dir + "no-such-groups.txt"});
+    const ProcessResult missing = cli({"spell", folder.file("no-such-groups.txt")});
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.out, "");
     EXPECT_EQ(missing.err, "invalid stream specified\n\n");

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
-#include "commands/reports.h"
+#include "commands/catalogues.h"
+#include "dispatch/run_command.h"
 #include "report_test_util.h"
+#include "tests/support/example_groups.h"
+#include "tests/support/temp_folder.h"
 
 TEST(CommandTable, HasOneRowPerCommandInIdentifierOrder) {
     std::size_t index = 0;
@@ -11,14 +12,21 @@ TEST(CommandTable, HasOneRowPerCommandInIdentifierOrder) {
         EXPECT_EQ(static_cast<std::size_t>(row->id), index);
         EXPECT_EQ(&commandInfo(row->id), row);
         EXPECT_EQ(row->groups != 0, row->input == InputForm::GroupList) << index;
+        // A size to count before anything is built is that of a catalogue to search.
+        if (row->pitchClasses != 0) {
+            EXPECT_EQ(row->input, InputForm::OneGroup) << index;
+            EXPECT_TRUE(catalogueOfSize(row->pitchClasses)) << index;
+        }
     }
     EXPECT_EQ(index, kCommandCount);
 }
 
 TEST(CommandTable, EveryDefaultEntryGivesAReportThatStartsWithTheHeader) {
+    // The spelling command's default entry names a groups file in the current folder.
+    const TempFolder folder;
+    writeFile(folder.file(commandInfo(CommandId::Spell).defaultValue), kExampleGroups);
+    const CurrentFolder inFolder(folder.path());
     for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
-        if (row->id == CommandId::Spell)
-            continue;
         const Outcome outcome = runCommand(row->id, row->defaultValue);
         ASSERT_TRUE(outcome.isReport()) << row->caption << describe(outcome);
         const std::string header = row->id == CommandId::TriangRelat
@@ -36,5 +44,9 @@ TEST(CommandTable, HoldsTheSpellingFileDialogTexts) {
     EXPECT_STREQ(spell.message, "Load groups");
     EXPECT_STREQ(spell.defaultValue, "groups.txt");
     EXPECT_STREQ(spell.wildcard, "Text files (*.txt)|*.txt");
-    EXPECT_THROW(runCommand(CommandId::Spell, "groups.txt"), std::invalid_argument);
+    // It takes the same road as every other command: a file it cannot read is its Messages line.
+    const TempFolder folder;
+    const Outcome outcome = runCommand(CommandId::Spell, folder.file(spell.defaultValue));
+    EXPECT_TRUE(outcome.isError()) << describe(outcome);
+    EXPECT_EQ(outcome.text, "invalid stream specified\n\n");
 }

@@ -9,6 +9,7 @@
 
 #include "commands/json_commands.h"
 #include "commands/reports.h"
+#include "dispatch/run_command.h"
 #include "report_test_util.h"
 
 namespace {

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "commands/reports.h"
+#include "dispatch/run_command.h"
 #include "report_test_util.h"
+#include "tests/support/example_groups.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -121,9 +123,10 @@ TEST(RefusalsAndErrors, NoEntryMadeOfEdgeCharactersBreaksACommand) {
                                    "\xff\xfe",
                                    "\n",
                                    "0\n1"};
+    // For the spelling command each entry names a file, none of which exists in an empty folder.
+    const TempFolder folder;
+    const CurrentFolder inFolder(folder.path());
     for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
-        if (row->id == CommandId::Spell)
-            continue;
         for (const char* entry : entries) {
             const Outcome outcome = runCommand(row->id, entry);
             if (outcome.isRefusal()) {
@@ -142,9 +145,11 @@ TEST(RefusalsAndErrors, NoEntryMadeOfEdgeCharactersBreaksACommand) {
 }
 
 TEST(RefusalsAndErrors, OnlyAnAcceptedEntryRaisesTheBusyIndicatorOnce) {
+    // The spelling command's default entry names a groups file in the current folder.
+    const TempFolder folder;
+    writeFile(folder.file(commandInfo(CommandId::Spell).defaultValue), kExampleGroups);
+    const CurrentFolder inFolder(folder.path());
     for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
-        if (row->id == CommandId::Spell)
-            continue;
         std::vector<std::string> texts;
         const Outcome outcome = runCommand(row->id, row->defaultValue,
                                            [&texts](const char* text) { texts.push_back(text); });

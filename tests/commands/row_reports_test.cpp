@@ -6,6 +6,7 @@
 
 #include "commands/reports.h"
 #include "commands/row_reports.h"
+#include "dispatch/run_command.h"
 #include "report_test_util.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "commands/reports.h"
 #include "commands/set_class_reports.h"
+#include "dispatch/run_command.h"
 #include "report_test_util.h"
 
 namespace {

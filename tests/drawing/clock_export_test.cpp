@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "drawing/atomic_file.h"
-#include "tests/spelling/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "drawing/clock_export.h"
 #include "model/pitch_set.h"
 #include "tests/drawing/clock_pictures.h"
-#include "tests/spelling/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commands/reports.h"
+#include "dispatch/run_command.h"
 #include "model/pc_mask.h"
 
 namespace {

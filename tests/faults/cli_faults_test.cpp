@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "commands/command_table.h"
-#include "example_groups.h"
-#include "run_process.h"
-#include "temp_folder.h"
+#include "tests/support/example_groups.h"
+#include "tests/support/run_process.h"
+#include "tests/support/temp_folder.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define TONFELD_WITH_ASAN 1

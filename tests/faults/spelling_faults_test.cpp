@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "example_groups.h"
 #include "spelling/spell_command.h"
-#include "temp_folder.h"
+#include "tests/support/example_groups.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "app/app_frame.h"
-#include "app/common_prefs.h"
+#include "app/ids.h"
 #include "app/message_board.h"
 #include "editor/edit.h"
-#include "editor/ids.h"
+#include "settings/common_prefs.h"
 #include "tests/gui/gui_test_support.h"
 #include "tests/gui/report_frame_fixture.h"
 

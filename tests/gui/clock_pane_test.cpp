@@ -10,10 +10,10 @@
 #include <string>
 
 #include "app/clock_pane.h"
-#include "app/common_prefs.h"
+#include "settings/common_prefs.h"
 #include "app/message_board.h"
 #include "drawing/clock_drawing.h"
-#include "editor/ids.h"
+#include "app/ids.h"
 #include "model/pitch_set.h"
 #include "tests/gui/report_frame_fixture.h"
 

@@ -14,13 +14,14 @@
 #include <string>
 
 #include "app/app_frame.h"
+#include "app/ids.h"
 #include "app/message_board.h"
 #include "commands/command_table.h"
-#include "commands/reports.h"
+#include "dispatch/run_command.h"
 #include "editor/edit.h"
-#include "editor/ids.h"
 #include "tests/gui/expect_file_dialog.h"
 #include "tests/gui/gui_test_support.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -385,16 +386,9 @@ class SpellTest : public CommandTest {
 protected:
     void SetUp() override {
         CommandTest::SetUp();
-        folder = wxFileName::CreateTempFileName("tonfeld-spell");
-        wxRemoveFile(folder);
-        ASSERT_TRUE(wxFileName::Mkdir(folder));
-        groups = folder + "/groups.txt";
-        report = folder + "/spelled.txt";
-        score = folder + "/spelled.ly";
-    }
-    void TearDown() override {
-        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
-        CommandTest::TearDown();
+        groups = wxString::FromUTF8(m_folder.file("groups.txt"));
+        report = wxString::FromUTF8(m_folder.file("spelled.txt"));
+        score = wxString::FromUTF8(m_folder.file("spelled.ly"));
     }
     void WriteGroups(const std::string& groupsLine) {
         std::ofstream(groups.fn_str()) << "[Global]\n"
@@ -405,7 +399,8 @@ protected:
                                           "Set0 = 047\nSet1 = 269\n";
     }
 
-    wxString folder, groups, report, score;
+    TempFolder m_folder;
+    wxString groups, report, score;
 };
 
 TEST_F(SpellTest, FileDialogAnswerWritesTheFilesAndAppendsTheReport) {

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/common_prefs.h"
 #include "editor/edit.h"
-#include "editor/ids.h"
+#include "editor/edit_ids.h"
+#include "settings/common_prefs.h"
 #include "tests/gui/gui_test_support.h"
 
 namespace {

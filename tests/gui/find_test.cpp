@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "app/common_prefs.h"
 #include "commands/command_table.h"
-#include "commands/reports.h"
-#include "editor/ids.h"
+#include "dispatch/run_command.h"
+#include "editor/edit_ids.h"
 #include "editor/my_find_replace_dlg.h"
+#include "settings/settings_store.h"
 #include "tests/gui/modal_run.h"
 #include "tests/gui/report_frame_fixture.h"
 

@@ -1,13 +1,10 @@
 // The main() of the GUI tests: a wx application without the program's start-up, every wx
-// assertion turned into a test failure, and the globals App::OnInit would create.
+// assertion turned into a test failure, and the program-wide state App::OnInit sets up.
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
-#include <wx/cmndata.h>
-#include <wx/image.h>
 
-#include "app/app_info.h"
-#include "app/print_settings.h"
+#include "app/program_setup.h"
 
 namespace {
 
@@ -27,19 +24,11 @@ int main(int argc, char** argv) {
     if (!wxEntryStart(argc, argv)) {
         return 2;
     }
-    wxTheApp->SetAppName(APP_NAME);
-    wxTheApp->SetVendorName(APP_VENDOR);
-    g_appname = new wxString(APP_NAME);
-    wxInitAllImageHandlers();
-    g_printData = new wxPrintData;
-    g_pageSetupData = new wxPageSetupDialogData;
+    SetUpProgram(*wxTheApp);
 
     const int rc = RUN_ALL_TESTS();
 
-    delete g_pageSetupData;
-    delete g_printData;
-    delete g_appname;
-    g_appname = nullptr;
+    TearDownProgram();
     wxEntryCleanup();
     return rc;
 }

@@ -10,9 +10,9 @@
 #include <sstream>
 
 #include "app/app_frame.h"
-#include "app/app_info.h"
-#include "app/common_prefs.h"
 #include "app/print_settings.h"
+#include "settings/app_info.h"
+#include "settings/common_prefs.h"
 
 namespace guitest {
 

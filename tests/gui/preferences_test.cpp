@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "app/common_prefs.h"
 #include "app/preference_dlg.h"
+#include "settings/common_prefs.h"
 #include "tests/gui/modal_run.h"
 #include "tests/gui/report_frame_fixture.h"
 

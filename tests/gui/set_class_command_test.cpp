@@ -5,9 +5,10 @@
 
 #include <string>
 
+#include "app/ids.h"
 #include "app/message_board.h"
 #include "commands/reports.h"
-#include "editor/ids.h"
+#include "dispatch/run_command.h"
 #include "tests/gui/report_frame_fixture.h"
 
 namespace {

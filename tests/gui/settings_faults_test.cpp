@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "app/app_frame.h"
-#include "app/app_info.h"
-#include "app/common_prefs.h"
+#include "settings/app_info.h"
+#include "settings/common_prefs.h"
 #include "tests/gui/gui_test_support.h"
 
 namespace {

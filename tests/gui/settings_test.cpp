@@ -6,8 +6,8 @@
 #include <wx/wfstream.h>
 
 #include "app/app_frame.h"
-#include "app/common_prefs.h"
-#include "app/frame_geometry.h"
+#include "settings/common_prefs.h"
+#include "settings/frame_geometry.h"
 #include "tests/gui/gui_test_support.h"
 
 namespace {
@@ -74,6 +74,10 @@ TEST_F(SettingsTest, WrittenPreferencesSurviveARestart) {
     EXPECT_EQ(g_CommonPrefs.currentLayout, written.currentLayout);
 }
 
+wxRect AsWxRect(const WindowRect& r) {
+    return wxRect(r.x, r.y, r.width, r.height);
+}
+
 wxString StoredString(const char* key) {
     wxFileInputStream in(guitest::SettingsPath());
     wxFileConfig cfg(in);
@@ -102,58 +106,21 @@ TEST_F(SettingsTest, InstallationRecordFollowsTheMinorVersion) {
     }
 }
 
-TEST(FrameGeometry, DefaultWindowIsCentredOrFillsASmallDisplay) {
-    const struct {
-        wxSize display;
-        wxRect want;
-    } cases[] = {
-        {{1280, 1024}, {340, 312, 600, 400}},
-        {{641, 480}, {20, 40, 600, 400}},
-        {{640, 480}, {20, 40, 600, 400}},  // 40 narrower than the display
-        {{320, 240}, {20, -80, 280, 400}},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(DefaultFrameRect(c.display), c.want) << c.display.x << "x" << c.display.y;
-    }
-}
-
-TEST(FrameGeometry, StoredRectanglesAreClampedToTheDisplay) {
-    const wxSize display(1280, 1024);
-    const struct {
-        long x, y, w, h;
-        wxRect want;
-    } cases[] = {
-        {340, 312, 600, 400, {340, 312, 600, 400}},
-        {-50, 10, 600, 400, {50, 10, 600, 400}},        // negative position made positive
-        {10, -20, -700, -300, {10, 20, 700, 300}},      // negative size made positive
-        {10, 10, 30, 50, {10, 10, 100, 200}},           // too small
-        {100, 10, 5000, 400, {100, 10, 1180, 400}},     // wider than the display: W - x
-        {10, 100, 600, 5000, {10, 100, 600, 924}},      // taller than the display: H - y
-        {5000, 5000, 600, 400, {1180, 824, 100, 200}},  // off the display
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(ClampFrameRect(c.x, c.y, c.w, c.h, display), c.want)
-            << c.x << "," << c.y << " " << c.w << "x" << c.h;
-    }
-    // The clamping applies to the default rectangle of a tiny display too.
-    const wxSize tiny(320, 240);
-    const wxRect def = DefaultFrameRect(tiny);
-    EXPECT_EQ(ClampFrameRect(def.x, def.y, def.width, def.height, tiny), wxRect(20, 40, 280, 200));
-}
-
 TEST_F(SettingsTest, MainWindowTakesItsStoredGeometry) {
     const wxSize display = wxGetDisplaySize();
     guitest::WriteSettings("[Location]\nXpos=-50\nYpos=60\nWidth=30\n");
     AppFrame* frame = guitest::NewFrame();
-    const wxRect want = ClampFrameRect(50, 60, 30, DefaultFrameRect(display).height, display);
-    EXPECT_EQ(frame->DetermineFrameSize(), want);
+    const WindowRect want = ClampFrameRect(
+        50, 60, 30, DefaultFrameRect(display.x, display.y).height, display.x, display.y);
+    EXPECT_EQ(frame->DetermineFrameSize(), AsWxRect(want));
     EXPECT_EQ(want.width, 100);
     guitest::DestroyFrame(frame);
 }
 
 TEST_F(SettingsTest, FirstRunOpensTheDefaultWindow) {
     AppFrame* frame = guitest::NewFrame();
-    EXPECT_EQ(frame->DetermineFrameSize(), DefaultFrameRect(wxGetDisplaySize()));
+    const wxSize display = wxGetDisplaySize();
+    EXPECT_EQ(frame->DetermineFrameSize(), AsWxRect(DefaultFrameRect(display.x, display.y)));
     EXPECT_EQ(frame->GetSize(), wxSize(600, 400));
     guitest::DestroyFrame(frame);
 }

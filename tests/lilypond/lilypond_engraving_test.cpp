@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "spelling/spell_command.h"
-#include "tests/spelling/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "model/tetrachords.h"
 #include "model/trichords.h"
 #include "tests/model/subsets.h"
+#include "tests/support/expect_throw_msg.h"
 
 namespace {
 
@@ -82,13 +83,8 @@ TEST(ForteCatalogue, PositionsBeyondTheLastRowFail) {
     const Trichords trichords;
     for (auto call :
          {+[](const Trichords& t) { t.get(19); }, +[](const Trichords& t) { (void)t.forte(19); }}) {
-        try {
-            call(trichords);
-            ADD_FAILURE() << "position 19 accepted";
-        } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      "PitchSetCollection::get - invalid position specified: 19\n\n");
-        }
+        EXPECT_THROW_MSG(call(trichords), std::runtime_error,
+                         "PitchSetCollection::get - invalid position specified: 19\n\n");
     }
 }
 

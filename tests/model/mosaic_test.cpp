@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/trichords.h"
+#include "tests/support/expect_throw_msg.h"
 
 namespace {
 
@@ -316,12 +317,7 @@ TEST(Mosaic, WrongCardinalitiesFailBeforeSearching) {
         m.transformAndAdd(PitchSet("0"), true);
         PitchSetCollection result;
         result.add(PitchSet("5"));
-        try {
-            c.search(m, result);
-            ADD_FAILURE() << "no error for: " << c.message;
-        } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()), c.message);
-        }
+        EXPECT_THROW_MSG(c.search(m, result), std::runtime_error, c.message);
         EXPECT_EQ(contents(result), Lines{"5 ''"});
         EXPECT_EQ(m.cardinality(), 24u);
     }

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "tests/support/expect_throw_msg.h"
+
 namespace {
 
 TEST(PitchClass, ReadsPrintsAndNamesTheWholeNotation) {
@@ -29,14 +31,10 @@ TEST(PitchClass, ReadsPrintsAndNamesTheWholeNotation) {
 
 TEST(PitchClass, RejectsEveryOtherCharacterNamingIt) {
     for (char c : std::string(" ,#cdefgC-xz\t")) {
-        try {
-            PitchClass p(c);
-            ADD_FAILURE() << "accepted '" << c << "'";
-        } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      std::string("PitchClass::PitchClass - invalid pitch class specified '") + c +
-                          "'\n\n");
-        }
+        SCOPED_TRACE(std::string(1, c));
+        EXPECT_THROW_MSG(
+            PitchClass p(c), std::runtime_error,
+            std::string("PitchClass::PitchClass - invalid pitch class specified '") + c + "'\n\n");
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/model/subsets.h"
+#include "tests/support/expect_throw_msg.h"
 
 namespace {
 
@@ -67,13 +68,8 @@ TEST(PitchSetCollection, MembersAreCopies) {
 TEST(PitchSetCollection, GetChecksThePosition) {
     PitchSetCollection c;
     c.add(PitchSet("0"));
-    try {
-        c.get(1);
-        ADD_FAILURE() << "position 1 accepted";
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "PitchSetCollection::get - invalid position specified: 1\n\n");
-    }
+    EXPECT_THROW_MSG(c.get(1), std::runtime_error,
+                     "PitchSetCollection::get - invalid position specified: 1\n\n");
     EXPECT_EQ(c.cardinality(), 1u);
 }
 

@@ -8,17 +8,9 @@
 #include <vector>
 
 #include "tests/model/subsets.h"
+#include "tests/support/expect_throw_msg.h"
 
 namespace {
-
-std::string messageOf(void (*call)()) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "no error";
-}
 
 TEST(PitchSet, ReadsTheNotationKeepingFirstOccurrences) {
     const struct {
@@ -45,14 +37,10 @@ TEST(PitchSet, RejectsTextOutsideTheNotation) {
         char offending;
     } cases[] = {{" 047", ' '}, {"0,4,7", ','}, {"04c", 'c'}, {"-1", '-'}};
     for (const auto& c : cases) {
-        try {
-            PitchSet s(c.text);
-            ADD_FAILURE() << "accepted '" << c.text << "'";
-        } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      std::string("PitchClass::PitchClass - invalid pitch class specified '") +
-                          c.offending + "'\n\n");
-        }
+        SCOPED_TRACE(c.text);
+        EXPECT_THROW_MSG(PitchSet s(c.text), std::runtime_error,
+                         std::string("PitchClass::PitchClass - invalid pitch class specified '") +
+                             c.offending + "'\n\n");
     }
 }
 
@@ -72,8 +60,8 @@ TEST(PitchSet, AddChainsAndIgnoresPresentPitchClasses) {
 TEST(PitchSet, GetCopiesAMemberAndChecksThePosition) {
     const PitchSet s("047");
     EXPECT_EQ(s.get(2).get(), 7u);
-    EXPECT_EQ(messageOf([] { PitchSet("047").get(3); }),
-              "PitchSet::get - invalid position specified: 3\n\n");
+    EXPECT_THROW_MSG(PitchSet("047").get(3), std::runtime_error,
+                     "PitchSet::get - invalid position specified: 3\n\n");
 }
 
 TEST(PitchSet, CopiesCarryTheComment) {
@@ -117,10 +105,10 @@ TEST(PitchSet, IntervalIsAscendingAndChecksPositions) {
     EXPECT_EQ(PitchSet("047").interval(1, 1), 0u);
     EXPECT_EQ(PitchSet("5").interval(0, 5), 0u);
     EXPECT_EQ(PitchSet("").interval(7, 9), 0u);
-    EXPECT_EQ(messageOf([] { PitchSet("047").interval(3, 9); }),
-              "PitchSet::interval - invalid position specified: 3\n\n");
-    EXPECT_EQ(messageOf([] { PitchSet("047").interval(1, 9); }),
-              "PitchSet::interval - invalid position specified: 9\n\n");
+    EXPECT_THROW_MSG(PitchSet("047").interval(3, 9), std::runtime_error,
+                     "PitchSet::interval - invalid position specified: 3\n\n");
+    EXPECT_THROW_MSG(PitchSet("047").interval(1, 9), std::runtime_error,
+                     "PitchSet::interval - invalid position specified: 9\n\n");
 }
 
 TEST(PitchSet, NamesAlignAndDivideIntoSegments) {
@@ -241,23 +229,16 @@ TEST(PitchSet, PermutationsListEveryOrderingEndingWithTheSetsOwn) {
 TEST(PitchSet, PermutationsRejectOtherSegmentsAndShortSets) {
     const PitchSet aggregate("0123456789ab");
     std::vector<PitchSet> out;
-    try {
-        aggregate.permutations(5, out);
-        ADD_FAILURE() << "segment 5 accepted";
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), "PitchSet::slice - invalid segment length specified: 5");
-    }
+    EXPECT_THROW_MSG(aggregate.permutations(5, out), std::runtime_error,
+                     "PitchSet::slice - invalid segment length specified: 5");
     const struct {
         const char* set;
         int segment;
     } tooShort[] = {{"012345678", 2}, {"01234567", 3}, {"0123456", 4}};
     for (const auto& c : tooShort) {
-        try {
-            PitchSet(c.set).permutations(c.segment, out);
-            ADD_FAILURE() << c.set << " accepted";
-        } catch (const std::out_of_range& e) {
-            EXPECT_EQ(std::string(e.what()), "basic_string::substr");
-        }
+        SCOPED_TRACE(c.set);
+        EXPECT_THROW_MSG(PitchSet(c.set).permutations(c.segment, out), std::out_of_range,
+                         "basic_string::substr");
     }
     EXPECT_TRUE(out.empty());
     // A last piece starting right at the end is empty, not an error.

@@ -5,8 +5,9 @@
 #include <memory>
 #include <stdexcept>
 
-#include "example_groups.h"
-#include "temp_folder.h"
+#include "tests/support/example_groups.h"
+#include "tests/support/expect_throw_msg.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -23,16 +24,6 @@ private:
     TempFolder m_folder;
     std::unique_ptr<BasicParser> m_parser;
 };
-
-std::string lookupError(const BasicParser& parser, const std::string& section,
-                        const std::string& key) {
-    try {
-        parser.val(section, key);
-    } catch (const std::runtime_error& error) {
-        return error.what();
-    }
-    return "<found>";
-}
 
 }  // namespace
 
@@ -76,7 +67,8 @@ TEST(BasicParser, ReadsTheExampleGroupsFile) {
     EXPECT_EQ(parser.val("Group1", "Set1").text, "269");
     EXPECT_EQ(parser.val("Group1", "Comment").text, "opening chords");
     EXPECT_EQ(parser.val("Group2", "T0").text, "f#");
-    EXPECT_EQ(lookupError(parser, "Group2", "Comment"), "\"Group2\" or \"Comment\" not found\n\n");
+    EXPECT_THROW_MSG(parser.val("Group2", "Comment"), std::runtime_error,
+                     "\"Group2\" or \"Comment\" not found\n\n");
 }
 
 TEST(BasicParser, MissingValuesNameSectionAndKey) {
@@ -92,35 +84,15 @@ TEST(BasicParser, MissingValuesNameSectionAndKey) {
         {"[A]\nk = v\n", "A", "K"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
         ParsedText parsed(c.content);
-        EXPECT_EQ(lookupError(*parsed, c.section, c.key),
-                  std::string("\"") + c.section + "\" or \"" + c.key + "\" not found\n\n")
-            << c.content;
+        EXPECT_THROW_MSG((*parsed).val(c.section, c.key), std::runtime_error,
+                         std::string("\"") + c.section + "\" or \"" + c.key + "\" not found\n\n");
     }
 }
 
 TEST(BasicParser, AFileThatCannotBeOpenedFailsInTheConstructor) {
     TempFolder folder;
-    try {
-        BasicParser parser(folder.file("absent.txt"));
-        FAIL() << "no error";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "invalid stream specified\n\n");
-    }
-}
-
-TEST(BasicParser, TrimRemovesTheGivenCharactersFromBothEnds) {
-    const struct {
-        const char* text;
-        const char* chars;
-        const char* want;
-    } cases[] = {
-        {"  a b \t\r\n", " \t\r\n", "a b"},
-        {" \t\r\n ", " \t\r\n", ""},
-        {"", " ", ""},
-        {"xxaxbxx", "x", "axb"},
-        {"a", "", "a"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(BasicParser::trim(c.text, c.chars), c.want) << "'" << c.text << "'";
+    EXPECT_THROW_MSG(BasicParser parser(folder.file("absent.txt")), std::runtime_error,
+                     "invalid stream specified\n\n");
 }

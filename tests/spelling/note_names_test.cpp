@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/pitch_class.h"
+
 TEST(NoteNames, FindNoteNumberMatchesTheWholeNameExactly) {
     const struct {
         const char* name;
@@ -14,9 +16,11 @@ TEST(NoteNames, FindNoteNumberMatchesTheWholeNameExactly) {
         EXPECT_EQ(findNoteNumber(c.name), c.want) << "'" << c.name << "'";
 }
 
-TEST(NoteNames, NoteBaseIsInPitchClassOrder) {
+// The groups file's T0 values and the sets' spelled names are read and written with the same
+// names: every name a pitch class prints is found again as that pitch class.
+TEST(NoteNames, EveryPitchClassNameIsFoundAsThatPitchClass) {
     for (int i = 0; i < 12; ++i)
-        EXPECT_EQ(findNoteNumber(noteBase[i]), i);
+        EXPECT_EQ(findNoteNumber(PitchClass(i).name()), i) << PitchClass(i).name();
 }
 
 TEST(NoteNames, ReplaceCharsReplacesEveryOccurrence) {

@@ -8,8 +8,8 @@
 #include <csignal>
 #include <filesystem>
 
-#include "example_groups.h"
-#include "temp_folder.h"
+#include "tests/support/example_groups.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -55,13 +55,10 @@ std::string exampleWith(const std::string& from, const std::string& to) {
 class SpellTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_previous = std::filesystem::current_path();
-        std::filesystem::current_path(m_folder.path());
         writeFile("spelling.txt", "earlier report\n");
         writeFile("spelling.ly", "earlier score\n");
         std::filesystem::create_directory("sub");
     }
-    void TearDown() override { std::filesystem::current_path(m_previous); }
 
     Outcome spell(const std::string& groups) {
         writeFile("groups.txt", groups);
@@ -69,7 +66,7 @@ protected:
     }
 
     TempFolder m_folder;
-    std::filesystem::path m_previous;
+    CurrentFolder m_inFolder{m_folder.path()};
 };
 
 }  // namespace

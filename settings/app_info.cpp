@@ -1,3 +1,3 @@
-#include "app/app_info.h"
+#include "settings/app_info.h"
 
 wxString* g_appname = nullptr;

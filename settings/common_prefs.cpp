@@ -1,10 +1,9 @@
-#include "app/common_prefs.h"
+#include "settings/common_prefs.h"
 
-#include "app/app_info.h"
+#include "settings/settings_store.h"
 
 #include <wx/datetime.h>
 #include <wx/intl.h>
-#include <wx/log.h>
 
 const CommonPrefs g_CommonPrefsDefault = {
     true,   // syntaxEnable
@@ -57,42 +56,25 @@ wxString Key(const char* group, const char* key) {
 
 }  // namespace
 
-// The store reports no errors: a file it cannot read or write leaves the values in memory as they
-// are, so every caller keeps wx's own error messages quiet while it holds the store.
-std::unique_ptr<wxConfigBase> OpenSettings() {
-    const wxString appName = g_appname ? *g_appname : wxString(APP_NAME);
-    // The user's file must be named as well: with the global file alone, wx's file-based store
-    // (all but Windows) would read the system-wide values and never write anything.
-    auto cfg = std::make_unique<wxConfig>(appName, wxEmptyString, wxEmptyString, wxEmptyString,
-                                          wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE);
-    // Stored values come back as they were written: a "$" or "%" in them is text, not a
-    // variable of the environment.
-    cfg->SetExpandEnvVars(false);
-    return cfg;
-}
-
 void loadCommonInfo(bool useDefaults) {
     if (useDefaults) {
         g_CommonPrefs = g_CommonPrefsDefault;
         return;
     }
-    const wxLogNull quiet;  // declared first: it must outlive the store, which writes on deletion
-    const auto cfg = OpenSettings();
+    const QuietSettings cfg;
     ForEachCommonPref(g_CommonPrefs,
                       [&](const char* key, auto& field) { cfg->Read(CommonKey(key), &field); });
 }
 
 void saveCommonInfo() {
-    const wxLogNull quiet;  // declared first: it must outlive the store, which writes on deletion
-    const auto cfg = OpenSettings();
+    const QuietSettings cfg;
     ForEachCommonPref(g_CommonPrefs, [&](const char* key, const auto& field) {
         cfg->Write(CommonKey(key), field);
     });
 }
 
 void checkInstallation(wxString version) {
-    const wxLogNull quiet;  // declared first: it must outlive the store, which writes on deletion
-    const auto cfg = OpenSettings();
+    const QuietSettings cfg;
     wxString storedDate;
     wxString storedVersion;
     if (cfg->HasGroup(INSTALLATION) || cfg->HasEntry(INSTALLATION)) {

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <wx/gdicmn.h>
+#include "settings/window_rect.h"
 
 // The main window's rectangle, as plain arithmetic on the display size so that any display can
 // be tested. A 600 x 400 window centred on the display, or 40 pixels narrower than a display of
 // 640 pixels or less.
-wxRect DefaultFrameRect(const wxSize& display);
+WindowRect DefaultFrameRect(int displayWidth, int displayHeight);
 
 // Keeps a stored rectangle on the display: negative values are taken as their magnitude, the
 // window is at least 100 x 200 and its far edges stop at the display's.
-wxRect ClampFrameRect(long x, long y, long width, long height, const wxSize& display);
+WindowRect ClampFrameRect(long x, long y, long width, long height, int displayWidth,
+                          int displayHeight);

@@ -2,13 +2,12 @@
 
 #include <wx/defs.h>
 
-// The program's own command and window identifiers. They live beside the editor because the
-// editor answers some of the menu commands (select line, find next) that the main window hands
-// on to it. The values are fixed; the gaps between them are unused.
+#include "editor/edit_ids.h"
+
+// The main window's own command and window identifiers; those the report pane answers itself
+// come from the editor. The values are fixed; the gaps between them are unused.
 enum {
-    myID_FIND_NEXT = 6002,
     myID_RESET_LAYOUT = 6015,
-    myID_SELECT_LINE = 6132,
     myID_STATUSBAR = 6134,
     myID_ABOUT_TIMER = 6136,
     myID_UPDATE_TIMER = 6137,
@@ -39,4 +38,5 @@ enum {
     myID_ROW_SEGMENTS = 6168,
 };
 
-static_assert(int(myID_FIND_NEXT) > int(wxID_HIGHEST), "own identifiers must not clash with wx's");
+static_assert(int(myID_RESET_LAYOUT) > int(wxID_HIGHEST),
+              "own identifiers must not clash with wx's");

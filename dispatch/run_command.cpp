@@ -1,8 +1,11 @@
+#include "dispatch/run_command.h"
+
 #include <stdexcept>
 
 #include "commands/reports.h"
 #include "commands/row_reports.h"
 #include "commands/set_class_reports.h"
+#include "spelling/spell_command.h"
 
 Outcome runCommand(CommandId id, const std::string& entry, const BusyStart& busy) {
     switch (id) {
@@ -37,7 +40,7 @@ Outcome runCommand(CommandId id, const std::string& entry, const BusyStart& busy
         case CommandId::GroupPermutations:
             return groupPermutations(entry, busy);
         case CommandId::Spell:
-            break;
+            return runSpelling(entry, busy);
         case CommandId::SetClassProfile:
             return setClassProfile(entry, busy);
         case CommandId::CompareSets:
@@ -53,5 +56,5 @@ Outcome runCommand(CommandId id, const std::string& entry, const BusyStart& busy
         case CommandId::RowSegments:
             return rowSegmentsReport(entry, busy);
     }
-    throw std::invalid_argument("runCommand: the spelling command runs through runSpelling");
+    throw std::invalid_argument("runCommand: no command has this identifier");
 }

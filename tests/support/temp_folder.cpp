@@ -1,4 +1,4 @@
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,7 +10,7 @@
 namespace fs = std::filesystem;
 
 TempFolder::TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "tonfeld-spell-XXXXXX").string();
+    std::string pattern = (fs::temp_directory_path() / "tonfeld-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr)
         throw std::runtime_error("cannot create a temporary folder");
     m_path = pattern;
@@ -29,10 +29,24 @@ std::vector<std::string> TempFolder::entries() const {
     return names;
 }
 
+const TempFolder& processTempFolder() {
+    static const TempFolder folder;
+    return folder;
+}
+
+CurrentFolder::CurrentFolder(const std::string& path) : m_previous(fs::current_path().string()) {
+    fs::current_path(path);
+}
+
+CurrentFolder::~CurrentFolder() {
+    std::error_code ignored;
+    fs::current_path(m_previous, ignored);
+}
+
 void writeFile(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
     out << text;
-    if (!out)
+    if (!out.flush())
         throw std::runtime_error("cannot write " + path);
 }
 

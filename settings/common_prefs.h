@@ -1,9 +1,6 @@
 #pragma once
 
-#include <wx/config.h>
 #include <wx/string.h>
-
-#include <memory>
 
 // The common preferences: editor options, font size, splash flag and the saved docking layout.
 struct CommonPrefs {
@@ -50,11 +47,6 @@ constexpr const char LOCATION_X[] = "Xpos";
 constexpr const char LOCATION_Y[] = "Ypos";
 constexpr const char LOCATION_W[] = "Width";
 constexpr const char LOCATION_H[] = "Height";
-
-// A settings object for the application named by g_appname (user file, falling back to the
-// system-wide one). Each settings operation opens its own and drops it before returning, which
-// flushes the store.
-std::unique_ptr<wxConfigBase> OpenSettings();
 
 // With useDefaults: g_CommonPrefs = g_CommonPrefsDefault, the store untouched. Otherwise reads
 // the group "Common"; absent keys leave their fields as they are.

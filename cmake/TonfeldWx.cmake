@@ -1,0 +1,9 @@
+# tonfeld_wx: wx for every GUI target (settings, editor, app, GUI tests), its headers as system
+# headers so that -Werror on our code never trips over the toolkit's own warnings. Never linked
+# by a wx-free layer.
+find_package(wxWidgets REQUIRED COMPONENTS stc aui adv html core base)
+add_library(tonfeld_wx INTERFACE)
+target_include_directories(tonfeld_wx SYSTEM INTERFACE ${wxWidgets_INCLUDE_DIRS})
+target_compile_definitions(tonfeld_wx INTERFACE ${wxWidgets_DEFINITIONS})
+target_compile_options(tonfeld_wx INTERFACE ${wxWidgets_CXX_FLAGS})
+target_link_libraries(tonfeld_wx INTERFACE ${wxWidgets_LIBRARIES})

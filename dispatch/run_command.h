@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "commands/busy_start.h"
+#include "commands/command_table.h"
+#include "commands/outcome.h"
+
+// Runs command `id` of the command table on `entry`: the text as typed into its prompt (ignored
+// by the listings) or, for a command that reads a file, the file's path. `busy` hears when the
+// work starts. The one road from an entry to its outcome for every front end and every command.
+Outcome runCommand(CommandId id, const std::string& entry, const BusyStart& busy = {});

@@ -1,0 +1,35 @@
+#include "model/pitch_mask.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "tests/model/subsets.h"
+#include "tests/support/expect_throw_msg.h"
+
+namespace {
+
+// The searches and catalogue lookups rule on masks alone, so a mask must hold exactly the pitch
+// classes of its set whatever their order, and count them right, for every set there is.
+TEST(PitchMask, HoldsAndCountsExactlyTheSetsPitchClasses) {
+    for (unsigned int bits = 0; bits < kAllSubsets; ++bits) {
+        const PitchMask mask(bits);
+        const PitchSet set = scrambled(bits);
+        ASSERT_EQ(PitchMask::fromSet(set).bits(), bits);
+        ASSERT_EQ(PitchMask::fromText(set.print()).bits(), bits);
+        ASSERT_EQ(mask.ascending().print(), subset(bits).print());
+        ASSERT_EQ(mask.count(), set.cardinality());
+        ASSERT_EQ(mask.complement().count(), 12 - set.cardinality());
+        ASSERT_EQ((mask | mask.complement()), PitchMask::aggregate());
+        ASSERT_TRUE((mask & mask.complement()).empty());
+    }
+}
+
+TEST(PitchMask, ReadsTheNotationInEitherCase) {
+    EXPECT_EQ(PitchMask::fromText("0AbB").bits(), (1u << 0) | (1u << 10) | (1u << 11));
+    EXPECT_TRUE(PitchMask::fromText("").empty());
+    EXPECT_THROW_MSG(PitchMask::fromText("04x"), std::runtime_error,
+                     "PitchClass::PitchClass - invalid pitch class specified 'x'\n\n");
+}
+
+}  // namespace
