@@ -1,8 +1,17 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "commands/command_table.h"
@@ -17,6 +26,8 @@
 #define TONFELD_WITH_ASAN 1
 #endif
 #endif
+
+extern char** environ;
 
 namespace {
 
@@ -162,3 +173,34 @@ TEST(CliFaults, NoCommandLeaksOnItsDefaultEntry) {
         EXPECT_FALSE(result.out.empty()) << command.words[0];
     }
 }
+
+// Text from a groups file or a batch reaches the streams as the bytes it was, a zero byte
+// named so that the line does not end there.
+TEST(CliFaults, BytesThatAreNotUtf8PassThroughAndAZeroByteIsNamed) {
+    GroupsFolder folder;
+    std::string groups = readFile(folder.groups());
+    groups.replace(groups.find("opening chords"), 14, "caf\xe9");
+    writeFile(folder.groups(), groups);
+    const ProcessResult latin1 = runProcess(TONFELD_CLI, {"spell", folder.groups()});
+    EXPECT_EQ(latin1.status, 0) << latin1.err;
+    EXPECT_NE(latin1.out.find("Group 1 (T0 = 0): caf\xe9\n"), std::string::npos) << latin1.out;
+    EXPECT_EQ(readFile(folder.report()), latin1.out);
+
+    const char kNamed[] = "PitchClass::PitchClass - invalid pitch class specified '\\0'\n\n";
+    groups.replace(groups.find("Set1 = 269"), 10,
+                   std::string("Set1 = 2\0"
+                               "9",
+                               9));
+    writeFile(folder.groups(), groups);
+    const ProcessResult zero = runProcess(TONFELD_CLI, {"spell", folder.groups()});
+    EXPECT_EQ(zero.status, 1);
+    EXPECT_EQ(zero.err, kNamed);
+
+    const ProcessResult batch = runProcess(TONFELD_CLI, {"common-tones", "-"},
+                                           std::string("0\0"
+                                                       "1 024\n",
+                                                       8));
+    EXPECT_EQ(batch.status, 1);
+    EXPECT_EQ(batch.err, kNamed);
+}
+
