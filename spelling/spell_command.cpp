@@ -3,10 +3,10 @@
 #include <climits>
 #include <cmath>
 #include <filesystem>
-#include <iomanip>
-#include <sstream>
 #include <stdexcept>
+#include <utility>
 
+#include "commands/report_text.h"
 #include "model/pitch_set.h"
 #include "spelling/basic_parser.h"
 #include "spelling/lilypond_score.h"
@@ -49,10 +49,25 @@ std::string textOr(const BasicParser& parser, const std::string& section, const 
     }
 }
 
-void appendGroup(const BasicParser& parser, int number, int segment, std::ostream& report,
+// The score goes to its output in pieces of about this size while the groups are spelled, so
+// that it is never held whole beside the report.
+constexpr std::size_t kScorePiece = 1 << 16;
+
+const char kReportError[] = "can't create output file";
+const char kScoreError[] = "can't create output file for LilyPond";
+
+void appendScore(PendingOutput& scoreFile, std::string& piece, bool force) {
+    if (piece.size() < kScorePiece && !force)
+        return;
+    if (!scoreFile.append(piece))
+        throw std::runtime_error(kScoreError);
+    piece.clear();
+}
+
+void appendGroup(const BasicParser& parser, int number, int segment, std::string& report,
                  std::string& score) {
     const std::string section = "Group" + std::to_string(number);
-    report << "Group " << number;
+    report += "Group " + std::to_string(number);
 
     int sets = truncatedCount(parser.val(section, "Sets"));
     if (sets < 1)
@@ -60,20 +75,23 @@ void appendGroup(const BasicParser& parser, int number, int segment, std::ostrea
     int t0 = findNoteNumber(parser.val(section, "T0"));
     if (t0 == -1)
         throw std::runtime_error("invalid T0 for " + section + "\n\n");
-    report << " (T0 = " << t0 << ")";
+    report += " (T0 = " + std::to_string(t0) + ")";
     std::string comment = textOr(parser, section, "Comment", "");
     if (!comment.empty())
-        report << ": " << comment;
-    report << "\n";
+        report += ": " + comment;
+    report += "\n";
 
     score += "\t\t";
     for (int k = 0; k < sets; ++k) {
         PitchSet set(static_cast<std::string>(parser.val(section, "Set" + std::to_string(k))));
         set.transpose(t0);
-        report << std::setfill(' ') << std::setw(8) << k << " = " << set.name(segment) << "\n";
+        appendRight(report, std::to_string(k), 8);
+        report += " = ";
+        report += set.name(segment);
+        report += "\n";
         score += lilyPondSetNotes(set.name());
     }
-    report << "\n";
+    report += "\n";
     score += "\n";
 }
 
@@ -87,38 +105,40 @@ Outcome spell(const std::string& groupsFilePath) {
 
     PendingOutput reportFile;
     if (!reportFile.open(parser.val("Global", "OutputFile"), groupsFilePath))
-        throw std::runtime_error("can't create output file");
+        throw std::runtime_error(kReportError);
     PendingOutput scoreFile;
     if (!scoreFile.open(parser.val("Global", "LilyPondFile"), groupsFilePath))
-        throw std::runtime_error("can't create output file for LilyPond");
+        throw std::runtime_error(kScoreError);
 
     std::string score = lilyPondHeader(title);
-    std::ostringstream report;
-    report << title << " spelling...\n\n";
+    std::string report = title + " spelling...\n\n";
 
     int segment = segmentFor(textOr(parser, "Global", "Separator", ""));
     score += lilyPondOpening(segment);
-    for (int group = 1; group <= groups; ++group)
+    for (int group = 1; group <= groups; ++group) {
         appendGroup(parser, group, segment, report, score);
-    report << std::string(60, '-') << "\n\n";
+        appendScore(scoreFile, score, false);
+    }
+    report += std::string(60, '-') + "\n\n";
     score += lilyPondClosing();
+    if (!reportFile.append(report))
+        throw std::runtime_error(kReportError);
+    appendScore(scoreFile, score, true);
 
     // Nothing reaches a target before both outputs are complete on disk.
-    const char* const reportError = "can't create output file";
-    const char* const scoreError = "can't create output file for LilyPond";
-    if (!reportFile.stage(report.str()))
-        throw std::runtime_error(reportError);
-    if (!scoreFile.stage(score))
-        throw std::runtime_error(scoreError);
+    if (!reportFile.stage())
+        throw std::runtime_error(kReportError);
+    if (!scoreFile.stage())
+        throw std::runtime_error(kScoreError);
     if (!reportFile.writeDirect())
-        throw std::runtime_error(reportError);
+        throw std::runtime_error(kReportError);
     if (!scoreFile.writeDirect())
-        throw std::runtime_error(scoreError);
+        throw std::runtime_error(kScoreError);
     if (!reportFile.moveIntoPlace())
-        throw std::runtime_error(reportError);
+        throw std::runtime_error(kReportError);
     if (!scoreFile.moveIntoPlace())
-        throw std::runtime_error(scoreError);
-    return Outcome::report(report.str());
+        throw std::runtime_error(kScoreError);
+    return Outcome::report(std::move(report));
 }
 
 }  // namespace

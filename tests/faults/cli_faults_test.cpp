@@ -174,6 +174,99 @@ TEST(CliFaults, NoCommandLeaksOnItsDefaultEntry) {
     }
 }
 
+namespace {
+
+// Starts the CLI with `args`, standard input from `inputPath` and the other two streams
+// discarded.
+pid_t startCli(const std::vector<std::string>& args, const std::string& inputPath = "/dev/null") {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, inputPath.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv = {const_cast<char*>(TONFELD_CLI)};
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, TONFELD_CLI, &actions, nullptr, argv.data(), environ) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// A groups file of `groups` groups of four sets each, about 90 bytes a group, whose outputs are
+// spelling.txt and spelling.ly in the same folder.
+std::string manyGroups(const TempFolder& folder, int groups) {
+    std::string text = "[Global]\nGroups = " + std::to_string(groups) +
+                       "\nOutputFile = " + folder.file("spelling.txt") +
+                       "\nLilyPondFile = " + folder.file("spelling.ly") +
+                       "\nSeparator = Trichord\n";
+    const char* const sets[] = {"047", "0123456789ab", "269", "13579b"};
+    for (int group = 1; group <= groups; ++group) {
+        text += "[Group" + std::to_string(group) + "]\nT0 = f#\nSets = 4\n";
+        for (int k = 0; k < 4; ++k)
+            text += "Set" + std::to_string(k) + " = " + sets[(group + k) % 4] + "\n";
+    }
+    return text;
+}
+
+}  // namespace
+
+// A long run stopped at several points, by each of the usual signals: at no moment does the
+// folder show anything but the groups file and the two outputs, and each output is either the
+// earlier one or the complete new one.
+TEST(CliFaults, AStoppedSpellingLeavesNoTemporaryFile) {
+    TempFolder folder;
+    writeFile(folder.file("groups.txt"), manyGroups(folder, 40000));
+    const std::vector<std::string> expected = {"groups.txt", "spelling.ly", "spelling.txt"};
+    const auto watch = [&](pid_t pid, std::chrono::steady_clock::duration stopAfter, int signal) {
+        const auto start = std::chrono::steady_clock::now();
+        std::set<std::string> seen;
+        int status = 0;
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            for (const std::string& name : folder.entries())
+                seen.insert(name);
+            if (std::chrono::steady_clock::now() - start >= stopAfter) {
+                kill(pid, signal);
+                waitpid(pid, &status, 0);
+                break;
+            }
+        }
+        return std::vector<std::string>(seen.begin(), seen.end());
+    };
+
+    // One whole run gives the complete outputs and the length of a run.
+    const auto started = std::chrono::steady_clock::now();
+    const pid_t whole = startCli({"spell", folder.file("groups.txt")});
+    ASSERT_GT(whole, 0);
+    EXPECT_EQ(watch(whole, std::chrono::hours(1), SIGKILL), expected);
+    const auto length = std::chrono::steady_clock::now() - started;
+    const std::string report = readFile(folder.file("spelling.txt"));
+    const std::string score = readFile(folder.file("spelling.ly"));
+    ASSERT_EQ(report.rfind("groups.txt spelling...", 0), 0u);
+
+    const struct {
+        double at;
+        int signal;
+    } stops[] = {{0.02, SIGKILL}, {0.3, SIGTERM}, {0.6, SIGINT}, {0.85, SIGKILL},
+                 {0.95, SIGTERM}, {0.99, SIGINT}, {1.0, SIGKILL}};
+    for (const auto& stop : stops) {
+        writeFile(folder.file("spelling.txt"), "earlier report\n");
+        writeFile(folder.file("spelling.ly"), "earlier score\n");
+        const pid_t pid = startCli({"spell", folder.file("groups.txt")});
+        ASSERT_GT(pid, 0);
+        const auto after =
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(length * stop.at);
+        EXPECT_EQ(watch(pid, after, stop.signal), expected) << stop.at;
+        EXPECT_EQ(folder.entries(), expected) << stop.at;
+        const std::string reportNow = readFile(folder.file("spelling.txt"));
+        const std::string scoreNow = readFile(folder.file("spelling.ly"));
+        EXPECT_TRUE(reportNow == "earlier report\n" || reportNow == report) << stop.at;
+        EXPECT_TRUE(scoreNow == "earlier score\n" || scoreNow == score) << stop.at;
+    }
+}
+
 // Text from a groups file or a batch reaches the streams as the bytes it was, a zero byte
 // named so that the line does not end there.
 TEST(CliFaults, BytesThatAreNotUtf8PassThroughAndAZeroByteIsNamed) {

@@ -1,14 +1,30 @@
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "example_groups.h"
+#include "spelling/pending_output.h"
 #include "spelling/spell_command.h"
 #include "temp_folder.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // A groups file in a fresh folder whose outputs go where the test says; earlier outputs sit in
 // the folder and must survive every failed run.
@@ -87,3 +103,35 @@ TEST_F(SpellingFaults, AGroupsFileThatCannotBeReadIsAnInvalidStream) {
         expectEarlierOutputs(path);
     }
 }
+
+// Nothing of a run in progress is seen in the output folder: the outputs are unnamed files until
+// the run has succeeded, and a run that ends any other way leaves nothing.
+TEST_F(SpellingFaults, ARunInProgressShowsNoFile) {
+    const std::vector<std::string> before = m_folder.entries();
+    const std::string target = m_folder.file("spelling.txt");
+    {
+        PendingOutput output;
+        ASSERT_TRUE(output.open(target, m_folder.file("groups.txt")));
+        ASSERT_TRUE(output.append("new report\n"));
+        EXPECT_EQ(m_folder.entries(), before) << "after writing started";
+        ASSERT_TRUE(output.stage());
+        ASSERT_TRUE(output.writeDirect());
+        EXPECT_EQ(m_folder.entries(), before) << "after writing ended";
+        // Given up here, as by an error of the other output.
+    }
+    EXPECT_EQ(m_folder.entries(), before);
+    expectEarlierOutputs("a run given up");
+
+    for (const std::string& name : {std::string("spelling.txt"), std::string("new.txt")}) {
+        PendingOutput output;
+        ASSERT_TRUE(output.open(m_folder.file(name), m_folder.file("groups.txt")));
+        ASSERT_TRUE(output.append("new report\n"));
+        ASSERT_TRUE(output.stage() && output.writeDirect() && output.moveIntoPlace());
+        EXPECT_EQ(readFile(m_folder.file(name)), "new report\n");
+    }
+    std::vector<std::string> after = before;
+    after.push_back("new.txt");
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(m_folder.entries(), after);
+}
+
