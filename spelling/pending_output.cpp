@@ -89,6 +89,9 @@ bool PendingOutput::open(const std::string& target, const std::string& inputPath
         if (!m_regular) {
             return openDirect(0);
         }
+        // Replacing a file the user has write-protected would be writing it anyway.
+        if (::access(target.c_str(), W_OK) != 0)
+            return false;
         m_permissions = targetStat.st_mode & 07777;
         // Renaming onto a link would replace the link; write where it points instead.
         std::error_code ec;

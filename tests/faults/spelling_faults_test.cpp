@@ -26,6 +26,59 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Runs `run` in a child process and gives back the text it returned, or nothing when the child
+// did not finish within five seconds (it is then killed). With `user`, the child first becomes
+// that user: file modes do not stop root, who runs the tests in CI, but they stop other users.
+std::optional<std::string> inChild(const std::function<std::string()>& run,
+                                   const struct passwd* user = nullptr) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return std::nullopt;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(pipeEnds[0]);
+        if (user && (::setgid(user->pw_gid) != 0 || ::setuid(user->pw_uid) != 0))
+            ::_exit(3);
+        const std::string text = run();
+        const bool sent =
+            ::write(pipeEnds[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        ::_exit(sent ? 0 : 4);
+    }
+    ::close(pipeEnds[1]);
+    std::string text;
+    struct pollfd wait = {pipeEnds[0], POLLIN, 0};
+    bool finished = false;
+    while (::poll(&wait, 1, 5000) > 0) {
+        char chunk[4096];
+        const ssize_t got = ::read(pipeEnds[0], chunk, sizeof chunk);
+        if (got <= 0) {
+            finished = got == 0;
+            break;
+        }
+        text.append(chunk, static_cast<std::size_t>(got));
+    }
+    ::close(pipeEnds[0]);
+    if (!finished)
+        ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!finished || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return text;
+}
+
+// The unprivileged user the tests become when they run as root, or nullptr when they run as
+// another user already.
+const struct passwd* unprivilegedUser() {
+    if (::geteuid() != 0)
+        return nullptr;
+    return ::getpwnam("nobody");
+}
+
+std::string outcomeLine(const Outcome& outcome) {
+    return (outcome.isError() ? "error: " : "report: ") + outcome.text;
+}
+
 // A groups file in a fresh folder whose outputs go where the test says; earlier outputs sit in
 // the folder and must survive every failed run.
 class SpellingFaults : public ::testing::Test {
@@ -133,5 +186,41 @@ TEST_F(SpellingFaults, ARunInProgressShowsNoFile) {
     after.push_back("new.txt");
     std::sort(after.begin(), after.end());
     EXPECT_EQ(m_folder.entries(), after);
+}
+
+// The earlier outputs may not be written by the user who runs the command; the folder may. A
+// run would have replaced them by renaming, permissions or not.
+TEST_F(SpellingFaults, WriteProtectedOutputsAreRefusedAndKept) {
+    const struct passwd* user = unprivilegedUser();
+    if (::geteuid() == 0 && !user) {
+        GTEST_SKIP() << "no unprivileged user to become";
+    }
+    const std::string groups = m_folder.file("groups.txt");
+    writeFile(groups, groupsWith(m_folder.file("spelling.txt"), m_folder.file("spelling.ly")));
+    if (user) {
+        for (const char* name : {"", "spelling.txt", "spelling.ly"})
+            ASSERT_EQ(::chown(m_folder.file(name).c_str(), user->pw_uid, user->pw_gid), 0);
+    }
+    const struct {
+        const char* protectedFile;
+        const char* want;
+    } cases[] = {
+        {"spelling.txt", "error: can't create output file"},
+        {"spelling.ly", "error: can't create output file for LilyPond"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = m_folder.file(c.protectedFile);
+        ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+        const std::vector<std::string> before = m_folder.entries();
+        const std::optional<std::string> result =
+            inChild([&] { return outcomeLine(runSpelling(groups)); }, user);
+        EXPECT_EQ(result.value_or("<no outcome>"), c.want);
+        expectEarlierOutputs(c.protectedFile);
+        struct stat info;
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0444u) << c.protectedFile;
+        EXPECT_EQ(m_folder.entries(), before) << c.protectedFile;
+        ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    }
 }
 
