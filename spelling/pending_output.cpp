@@ -87,7 +87,9 @@ bool PendingOutput::open(const std::string& target, const std::string& inputPath
             return false;
         m_regular = S_ISREG(targetStat.st_mode);
         if (!m_regular) {
-            return openDirect(0);
+            // Not blocking in open: a pipe that nobody reads fails here instead of waiting
+            // forever. Writing waits for the reader as usual.
+            return openDirect(O_NONBLOCK);
         }
         // Replacing a file the user has write-protected would be writing it anyway.
         if (::access(target.c_str(), W_OK) != 0)
@@ -139,6 +141,8 @@ bool PendingOutput::openDirect(int flags) {
     m_fd = ::open(m_target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | flags);
     if (m_fd < 0)
         return false;
+    if (flags & O_NONBLOCK)
+        ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
     return true;
 }
 

@@ -23,8 +23,9 @@ public:
     PendingOutput& operator=(const PendingOutput&) = delete;
     ~PendingOutput();
 
-    // False when the target can be neither replaced nor written, or is the same file as
-    // `inputPath`: the run's input must never be overwritten by its output.
+    // False when the target can be neither replaced nor written (a write-protected file, a pipe
+    // that nobody reads, a folder), or is the same file as `inputPath`: the run's input must
+    // never be overwritten by its output.
     bool open(const std::string& target, const std::string& inputPath);
 
     // Adds text to the content: an unnamed file takes it at once, the other outputs keep it

@@ -224,3 +224,45 @@ TEST_F(SpellingFaults, WriteProtectedOutputsAreRefusedAndKept) {
     }
 }
 
+TEST_F(SpellingFaults, APipeIsWrittenOnlyWhenSomeoneReadsIt) {
+    const std::string pipe = m_folder.file("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string groups = m_folder.file("groups.txt");
+    const struct {
+        std::string report;
+        std::string score;
+        const char* want;
+    } cases[] = {
+        {pipe, m_folder.file("spelling.ly"), "error: can't create output file"},
+        {m_folder.file("spelling.txt"), pipe, "error: can't create output file for LilyPond"},
+    };
+    for (const auto& c : cases) {
+        writeFile(groups, groupsWith(c.report, c.score));
+        const std::vector<std::string> before = m_folder.entries();
+        const std::optional<std::string> result =
+            inChild([&] { return outcomeLine(runSpelling(groups)); });
+        EXPECT_EQ(result.value_or("<waited for a reader>"), c.want);
+        expectEarlierOutputs(c.report);
+        EXPECT_EQ(m_folder.entries(), before);
+    }
+
+    // With a reader, the report arrives through the pipe.
+    writeFile(groups, groupsWith(pipe, m_folder.file("spelling.ly")));
+    std::string received;
+    std::thread reader([&] {
+        std::ifstream in(pipe, std::ios::binary);
+        received.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    });
+    Outcome outcome = Outcome::error("not run");
+    // The reader opens the pipe in its own time; until then the pipe has none.
+    for (int attempt = 0; attempt < 500; ++attempt) {
+        outcome = runSpelling(groups);
+        if (outcome.isReport())
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    reader.join();
+    ASSERT_TRUE(outcome.isReport()) << outcome.text;
+    EXPECT_EQ(received, outcome.text);
+}
+
