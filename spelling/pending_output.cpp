@@ -146,6 +146,19 @@ bool PendingOutput::openDirect(int flags) {
     return true;
 }
 
+bool PendingOutput::sameFileAs(const PendingOutput& other) const {
+    if (!m_regular || !other.m_regular)
+        return false;
+    if (m_exists && other.m_exists)
+        return m_device == other.m_device && m_inode == other.m_inode;
+    if (m_exists != other.m_exists)
+        return false;
+    std::error_code ec1, ec2;
+    const fs::path first = fs::weakly_canonical(fs::absolute(m_target), ec1);
+    const fs::path second = fs::weakly_canonical(fs::absolute(other.m_target), ec2);
+    return !ec1 && !ec2 && first == second;
+}
+
 bool PendingOutput::createNamed() {
     const fs::path target(m_target);
     const std::string stem =

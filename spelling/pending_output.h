@@ -28,6 +28,10 @@ public:
     // never be overwritten by its output.
     bool open(const std::string& target, const std::string& inputPath);
 
+    // True when both outputs would end up in the same file (under one name, through a link or
+    // as hard links), so that one would overwrite the other. Devices and pipes may be shared.
+    bool sameFileAs(const PendingOutput& other) const;
+
     // Adds text to the content: an unnamed file takes it at once, the other outputs keep it
     // until the end.
     bool append(const std::string& text);

@@ -109,6 +109,9 @@ Outcome spell(const std::string& groupsFilePath) {
     PendingOutput scoreFile;
     if (!scoreFile.open(parser.val("Global", "LilyPondFile"), groupsFilePath))
         throw std::runtime_error(kScoreError);
+    // Otherwise the score would silently take the report's place.
+    if (reportFile.sameFileAs(scoreFile))
+        throw std::runtime_error("\"OutputFile\" and \"LilyPondFile\" name the same file\n\n");
 
     std::string score = lilyPondHeader(title);
     std::string report = title + " spelling...\n\n";

@@ -266,3 +266,37 @@ TEST_F(SpellingFaults, APipeIsWrittenOnlyWhenSomeoneReadsIt) {
     EXPECT_EQ(received, outcome.text);
 }
 
+TEST_F(SpellingFaults, BothOutputsInOneFileAreRefusedBeforeAnythingIsWritten) {
+    const std::string report = m_folder.file("spelling.txt");
+    const std::string groups = m_folder.file("groups.txt");
+    fs::create_directory(m_folder.file("sub"));
+    fs::create_symlink(report, m_folder.file("link-to-report"));
+    fs::create_hard_link(report, m_folder.file("hard-link"));
+    const struct {
+        std::string report;
+        std::string score;
+    } cases[] = {
+        {report, report},
+        {report, m_folder.file("sub/../spelling.txt")},
+        {report, m_folder.file("link-to-report")},
+        {m_folder.file("hard-link"), report},
+        // Neither exists yet.
+        {m_folder.file("new.txt"), m_folder.file("./new.txt")},
+        {m_folder.file("new.txt"), m_folder.file("sub/../new.txt")},
+    };
+    for (const auto& c : cases) {
+        const std::string text = groupsWith(c.report, c.score);
+        writeFile(groups, text);
+        const std::vector<std::string> before = m_folder.entries();
+        const Outcome outcome = runSpelling(groups);
+        EXPECT_TRUE(outcome.isError()) << c.report << " " << c.score;
+        EXPECT_EQ(outcome.text, "\"OutputFile\" and \"LilyPondFile\" name the same file\n\n")
+            << c.report << " " << c.score;
+        expectEarlierOutputs(c.report + " " + c.score);
+        EXPECT_EQ(m_folder.entries(), before) << c.report << " " << c.score;
+        EXPECT_FALSE(fs::exists(m_folder.file("new.txt")));
+    }
+    // A device takes both.
+    writeFile(groups, groupsWith("/dev/null", "/dev/null"));
+    EXPECT_TRUE(runSpelling(groups).isReport());
+}
