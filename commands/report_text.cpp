@@ -36,9 +36,9 @@ std::string trimEntry(const std::string& entry) {
     return entry.substr(first, last - first + 1);
 }
 
-std::vector<std::string> splitGroups(const std::string& entry) {
+std::vector<std::string> splitGroups(const std::string& entry, std::size_t limit) {
     Tokenizer<char> tokenizer;
-    tokenizer.split(entry, " ");
+    tokenizer.split(entry, " ", limit);
     return std::move(tokenizer.tokens);
 }
 

@@ -1,8 +1,11 @@
 #include "spelling/spell_command.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -42,11 +45,31 @@ int truncatedCount(double value) {
 
 std::string textOr(const BasicParser& parser, const std::string& section, const std::string& key,
                    const std::string& fallback) {
-    try {
-        return parser.val(section, key);
-    } catch (const std::runtime_error&) {
-        return fallback;
+    const std::optional<PolyType> value = parser.find(section, key);
+    return value ? value->text : fallback;
+}
+
+// The most a report can need: a string that grows copies itself and for a moment holds its
+// text twice, so the report is given its room at once (room not written to costs no memory).
+// A group line is at most 30 characters and its comment; a set line at most 65: its number,
+// " = ", twelve names of three characters with five bar lines, the line end. Every set is a
+// line of its own of at least five bytes in the groups file, which bounds the count of sets
+// that a wrong "Sets" value claims.
+std::size_t reportCapacity(const BasicParser& parser, int groups, const std::string& title,
+                           std::uintmax_t inputSize) {
+    std::uintmax_t capacity = title.size() + 80;
+    std::uintmax_t sets = 0;
+    for (int group = 1; group <= groups; ++group) {
+        const std::string section = "Group" + std::to_string(group);
+        const std::optional<PolyType> count = parser.find(section, "Sets");
+        // The run stops at this group, so the report can need no more.
+        if (!count || truncatedCount(*count) < 1)
+            break;
+        sets += static_cast<std::uintmax_t>(truncatedCount(*count));
+        capacity += 30 + textOr(parser, section, "Comment", "").size();
     }
+    capacity += 65 * std::min(sets, inputSize / 5 + 1);
+    return static_cast<std::size_t>(capacity);
 }
 
 // The score goes to its output in pieces of about this size while the groups are spelled, so
@@ -114,7 +137,11 @@ Outcome spell(const std::string& groupsFilePath) {
         throw std::runtime_error("\"OutputFile\" and \"LilyPondFile\" name the same file\n\n");
 
     std::string score = lilyPondHeader(title);
-    std::string report = title + " spelling...\n\n";
+    std::string report;
+    std::error_code sizeUnknown;
+    report.reserve(reportCapacity(parser, groups, title,
+                                  std::filesystem::file_size(groupsFilePath, sizeUnknown)));
+    report += title + " spelling...\n\n";
 
     int segment = segmentFor(textOr(parser, "Global", "Separator", ""));
     score += lilyPondOpening(segment);

@@ -297,3 +297,68 @@ TEST(CliFaults, BytesThatAreNotUtf8PassThroughAndAZeroByteIsNamed) {
     EXPECT_EQ(batch.err, kNamed);
 }
 
+namespace {
+
+// The most memory the CLI held at once, in bytes, for one run. The CLI is forked, not spawned:
+// a process started sharing this one's memory would count this one's peak as its own.
+long peakBytes(const std::vector<std::string>& args, const std::string& inputPath) {
+    std::vector<char*> argv = {const_cast<char*>(TONFELD_CLI)};
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int in = open(inputPath.c_str(), O_RDONLY);
+        const int out = open("/dev/null", O_WRONLY);
+        if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(out, 2) < 0)
+            _exit(127);
+        execv(TONFELD_CLI, argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    struct rusage usage = {};
+    if (pid <= 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) ||
+        WEXITSTATUS(status) == 127)
+        return -1;
+    return usage.ru_maxrss * 1024L;
+}
+
+}  // namespace
+
+// The spelling command and the group-list commands hold a few times their input at most (the
+// figures are in bench/README.md). A process of the CLI starts at a few MB whatever its input.
+TEST(CliFaults, MemoryStaysWithinAFewTimesTheInput) {
+#ifdef TONFELD_WITH_ASAN
+    GTEST_SKIP() << "AddressSanitizer holds memory of its own";
+#endif
+    TempFolder folder;
+    const long kStart = 16L << 20;
+    // Written and let go before any run, so that the runs start from a small test process.
+    writeFile(folder.file("many.txt"), manyGroups(folder, 90000));
+    // A line without "=" is both key and value.
+    writeFile(folder.file("long-line.txt"), manyGroups(folder, 1) + std::string(20 << 20, 'x'));
+    std::string tokens;
+    for (int i = 0; i < (5 << 20); ++i)
+        tokens += "0 ";
+    writeFile(folder.file("tokens.txt"), tokens);
+    tokens = std::string();
+
+    const struct {
+        std::vector<std::string> args;
+        std::string input;
+        long times;
+    } cases[] = {
+        // The report is held whole for the window, and is twice the groups file.
+        {{"spell", folder.file("many.txt")}, "/dev/null", 6},
+        {{"spell", folder.file("long-line.txt")}, "/dev/null", 2},
+        {{"common-tones", "-"}, folder.file("tokens.txt"), 4},
+    };
+    for (const auto& c : cases) {
+        const long size =
+            static_cast<long>(std::filesystem::file_size(c.args[1] == "-" ? c.input : c.args[1]));
+        const long peak = peakBytes(c.args, c.input);
+        EXPECT_GT(peak, 0) << c.args[0];
+        EXPECT_LE(peak, kStart + c.times * size)
+            << c.args[0] << " " << c.args[1] << ": " << peak << " bytes for " << size;
+    }
+}
