@@ -57,18 +57,8 @@ wxString Key(const char* group, const char* key) {
 
 }  // namespace
 
-// The store reports no errors: a file it cannot read or write leaves the values in memory as they
-// are, so every caller keeps wx's own error messages quiet while it holds the store.
-std::unique_ptr<wxConfigBase> OpenSettings() {
-    const wxString appName = g_appname ? *g_appname : wxString(APP_NAME);
-    // The user's file must be named as well: with the global file alone, wx's file-based store
-    // (all but Windows) would read the system-wide values and never write anything.
-    auto cfg = std::make_unique<wxConfig>(appName, wxEmptyString, wxEmptyString, wxEmptyString,
-                                          wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE);
-    // Stored values come back as they were written: a "$" or "%" in them is text, not a
-    // variable of the environment.
-    cfg->SetExpandEnvVars(false);
-    return cfg;
+SettingsAccess OpenSettings() {
+    return SettingsAccess();
 }
 
 void loadCommonInfo(bool useDefaults) {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <wx/config.h>
 #include <wx/string.h>
 
-#include <memory>
+#include "app/settings_store.h"
 
 // The common preferences: editor options, font size, splash flag and the saved docking layout.
 struct CommonPrefs {
@@ -51,10 +50,10 @@ constexpr const char LOCATION_Y[] = "Ypos";
 constexpr const char LOCATION_W[] = "Width";
 constexpr const char LOCATION_H[] = "Height";
 
-// A settings object for the application named by g_appname (user file, falling back to the
-// system-wide one). Each settings operation opens its own and drops it before returning, which
-// flushes the store.
-std::unique_ptr<wxConfigBase> OpenSettings();
+// The settings of the application named by g_appname (user file, falling back to the
+// system-wide one). Each settings operation opens its own use and drops it before returning,
+// which writes what it changed.
+SettingsAccess OpenSettings();
 
 // With useDefaults: g_CommonPrefs = g_CommonPrefsDefault, the store untouched. Otherwise reads
 // the group "Common"; absent keys leave their fields as they are.

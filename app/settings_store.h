@@ -1,0 +1,27 @@
+#pragma once
+
+#include <wx/confbase.h>
+#include <wx/log.h>
+
+// The settings store of a run: the user's file, read once and kept in memory, and written back
+// after every use that changed something. It is read again only when the file has changed on
+// disk since (another program, a test). The store never reports an error, to the user or
+// otherwise: a file it cannot read cleanly (damaged, unreadable, not a plain file, or larger
+// than any store the program writes) is left exactly as it is, the defaults stand in for its
+// values, and whatever the run changes stays in memory.
+//
+// One use of the store; the toolkit's log is silent while it lasts.
+class SettingsAccess {
+public:
+    SettingsAccess();
+    ~SettingsAccess();
+    SettingsAccess(const SettingsAccess&) = delete;
+    SettingsAccess& operator=(const SettingsAccess&) = delete;
+
+    wxConfigBase* operator->() const { return m_config; }
+    wxConfigBase& operator*() const { return *m_config; }
+
+private:
+    const wxLogNull m_quiet;
+    wxConfigBase* m_config;
+};
