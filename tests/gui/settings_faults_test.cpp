@@ -275,3 +275,29 @@ TEST_F(SettingsFaults, AHugeFileIsNotReadAndLeftAlone) {
     EXPECT_TRUE(Bytes(SettingsFile()) == huge) << "the file was changed";
 }
 
+// A layout is about a kilobyte; one of many times that (here a real one with a hidden toolbar,
+// padded with panes that do not exist, all of which the docking manager would read) was not
+// written by the program and gives way to the default layout.
+TEST_F(SettingsFaults, ALayoutFarLongerThanAnyWrittenGivesWayToTheDefaultOne) {
+    wxString layout;
+    {
+        AppFrame* frame = guitest::NewFrame();
+        frame->GetLayoutManager().GetPane("tb2").Hide();
+        layout = frame->GetLayoutManager().SavePerspective();
+        guitest::DestroyFrame(frame);
+    }
+    ASSERT_EQ(ShownPanes(layout), (std::vector<std::string>{"edit1", "edit2", "tb1"}));
+    const wxString ghost = "name=ghost%d;caption=;state=0;dir=1;layer=0;row=0;pos=0;prop=100000;"
+                           "bestw=1;besth=1;minw=-1;minh=-1;maxw=-1;maxh=-1;floatx=-1;floaty=-1;"
+                           "floatw=-1;floath=-1|";
+    wxString padding;
+    for (int i = 0; padding.length() < 100 * 1024; ++i)
+        padding += wxString::Format(ghost, i);
+    layout.Replace("layout2|", "layout2|" + padding);
+
+    Clear();
+    guitest::WriteSettings("[Common]\nCurrentLayout=" + layout.utf8_string() + "\n");
+    StartAndClose();
+    EXPECT_EQ(ShownPanes(g_CommonPrefs.currentLayout),
+              (std::vector<std::string>{"edit1", "edit2", "tb1", "tb2"}));
+}
