@@ -4,6 +4,7 @@
 #include "app/app_frame.h"
 #include "app/app_info.h"
 #include "app/common_prefs.h"
+#include "app/instance_lock.h"
 #include "app/print_settings.h"
 
 #include <wx/cmndata.h>
@@ -18,8 +19,8 @@ bool App::OnInit() {
     g_appname = new wxString(APP_NAME);
 
     // The user's login in the name lets two users run the program side by side.
-    m_instanceChecker = new wxSingleInstanceChecker(*g_appname + wxGetUserId(), wxEmptyString);
-    if (m_instanceChecker->IsAnotherRunning()) {
+    m_instanceChecker = CreateInstanceChecker(*g_appname + wxGetUserId());
+    if (m_instanceChecker && m_instanceChecker->IsAnotherRunning()) {
         wxLogError(_("Another program instance is already running, aborting"));
         return false;
     }
