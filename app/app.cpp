@@ -2,6 +2,8 @@
 
 #include "app/app_about.h"
 #include "app/app_frame.h"
+#include "app/instance_lock.h"
+#include "app/print_settings.h"
 #include "app/program_setup.h"
 #include "settings/app_info.h"
 #include "settings/common_prefs.h"
@@ -14,8 +16,8 @@ bool App::OnInit() {
     SetUpProgram(*this);
 
     // The user's login in the name lets two users run the program side by side.
-    m_instanceChecker = new wxSingleInstanceChecker(*g_appname + wxGetUserId(), wxEmptyString);
-    if (m_instanceChecker->IsAnotherRunning()) {
+    m_instanceChecker = CreateInstanceChecker(*g_appname + wxGetUserId());
+    if (m_instanceChecker && m_instanceChecker->IsAnotherRunning()) {
         wxLogError(_("Another program instance is already running, aborting"));
         return false;
     }

@@ -18,6 +18,10 @@ namespace {
 
 bool g_layoutRejected = false;
 
+// The layout of the four panes takes about a kilobyte; one many times longer was not written by
+// the program, and the docking manager would take seconds to read it.
+constexpr size_t kLongestLayout = 64 * 1024;
+
 void NoteRejectedLayout(const wxString&, int, const wxString&, const wxString&, const wxString&) {
     g_layoutRejected = true;
 }
@@ -263,6 +267,10 @@ void AppFrame::LoadSavedLayout(const wxString& layout) {
     // parts it cannot read after it may have applied others, so such a layout gives way to the
     // default one as a whole. A pane hidden by default may be missing: a layout stored before
     // the pane existed leaves it hidden, as the default does.
+    if (layout.length() > kLongestLayout) {
+        m_layoutMgr.LoadPerspective(m_defaultLayout, true);
+        return;
+    }
     wxAuiPaneInfoArray& panes = m_layoutMgr.GetAllPanes();
     for (size_t i = 0; i < panes.GetCount(); ++i) {
         if (panes[i].IsShown() && !layout.Contains("name=" + panes[i].name + ";")) {

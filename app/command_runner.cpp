@@ -12,6 +12,7 @@
 #include "app/app_frame.h"
 #include "app/clock_pane.h"
 #include "app/message_board.h"
+#include "commands/display_text.h"
 #include "dispatch/run_command.h"
 #include "editor/edit.h"
 
@@ -26,6 +27,12 @@ std::optional<std::string> AskFile(AppFrame& frame, const CommandInfo& info) {
         return std::nullopt;
     }
     return std::string(dlg.GetPath().fn_str());
+}
+
+// Text from a groups file need not be UTF-8, and the toolkit would turn such text into an empty
+// string: it is shown with replacement characters instead.
+wxString Shown(const std::string& text) {
+    return wxString::FromUTF8(displayText(text));
 }
 
 // The entry as typed, or nothing when the prompt was not confirmed.
@@ -75,17 +82,17 @@ void ShowOutcome(AppFrame& frame, const Outcome& outcome) {
         case Outcome::Kind::Report: {
             Edit* edit = frame.GetEdit();
             edit->SetReadOnly(false);
-            edit->AppendText(wxString::FromUTF8(outcome.text));
+            edit->AppendText(Shown(outcome.text));
             edit->SetReadOnly(true);
             break;
         }
         case Outcome::Kind::Refusal:
-            wxMessageBox(wxGetTranslation(wxString::FromUTF8(outcome.text)),
-                         wxGetTranslation(wxString::FromUTF8(outcome.caption)),
-                         wxOK | wxICON_EXCLAMATION, &frame);
+            wxMessageBox(wxGetTranslation(Shown(outcome.text)),
+                         wxGetTranslation(Shown(outcome.caption)), wxOK | wxICON_EXCLAMATION,
+                         &frame);
             break;
         case Outcome::Kind::Error:
-            frame.GetMessageBoard()->AddMessage(wxString::FromUTF8(outcome.text));
+            frame.GetMessageBoard()->AddMessage(Shown(outcome.text));
             break;
     }
 }

@@ -14,7 +14,8 @@
 template <typename Body>
 Outcome groupListCommand(const CommandInfo& info, const std::string& entry, const BusyStart& busy,
                          Body&& body) {
-    const std::vector<std::string> tokens = splitGroups(entry);
+    // One token more than wanted is enough to know the count is wrong.
+    const std::vector<std::string> tokens = splitGroups(entry, info.groups + 1);
     if (tokens.size() != info.groups)
         return refusalOf(info);
 

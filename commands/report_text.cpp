@@ -32,9 +32,9 @@ std::string trimEntry(const std::string& entry) {
     return trim(entry, " \t\n\r\v\f");
 }
 
-std::vector<std::string> splitGroups(const std::string& entry) {
+std::vector<std::string> splitGroups(const std::string& entry, std::size_t limit) {
     Tokenizer<char> tokenizer;
-    tokenizer.split(entry, " ");
+    tokenizer.split(entry, " ", limit);
     return std::move(tokenizer.tokens);
 }
 

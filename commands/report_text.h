@@ -23,8 +23,9 @@ void appendCounts(std::string& out, const std::vector<unsigned int>& counts);
 
 // The entry of a one-group prompt: white space removed at both ends.
 std::string trimEntry(const std::string& entry);
-// The tokens of a group-list prompt: the entry split on single spaces.
-std::vector<std::string> splitGroups(const std::string& entry);
+// The tokens of a group-list prompt: the entry split on single spaces, at most `limit` of them.
+std::vector<std::string> splitGroups(const std::string& entry,
+                                     std::size_t limit = static_cast<std::size_t>(-1));
 
 // The command's message box for an entry it turns away.
 Outcome refusalOf(const CommandInfo& info);

@@ -17,7 +17,10 @@ PitchClass::PitchClass(char c) : number(0) {
 }
 
 std::string invalidPitchClassMessage(const std::string& character) {
-    return "PitchClass::PitchClass - invalid pitch class specified '" + character + "'\n\n";
+    // The message travels as std::exception::what(), which a zero byte would end: the line
+    // would stop at the opening quote. It is named \0 instead.
+    const std::string named = character == std::string(1, '\0') ? "\\0" : character;
+    return "PitchClass::PitchClass - invalid pitch class specified '" + named + "'\n\n";
 }
 
 std::string PitchClass::print() const {

@@ -1,27 +1,35 @@
 #pragma once
 
-#include <wx/config.h>
+#include <wx/confbase.h>
 #include <wx/log.h>
 
-#include <memory>
-
-// A settings object for the application named by g_appname (user file, falling back to the
-// system-wide one). Each settings operation opens its own and drops it before returning, which
-// flushes the store.
-std::unique_ptr<wxConfigBase> OpenSettings();
-
-// The store, opened with the toolkit's log silenced for as long as it is held. The store reports
-// no errors: a file it cannot read or write leaves the values in memory as they are, and wx's own
-// messages about it would only be boxes the user can do nothing about.
-class QuietSettings {
+// The settings store of a run: the user's file, read once and kept in memory, and written back
+// after every use that changed something. It is read again only when the file has changed on
+// disk since (another program, a test). The store never reports an error, to the user or
+// otherwise: a file it cannot read cleanly (damaged, unreadable, not a plain file, or larger
+// than any store the program writes) is left exactly as it is, the defaults stand in for its
+// values, and whatever the run changes stays in memory.
+//
+// One use of the store; the toolkit's log is silent while it lasts.
+class SettingsAccess {
 public:
-    QuietSettings() : m_store(OpenSettings()) {}
+    SettingsAccess();
+    ~SettingsAccess();
+    SettingsAccess(const SettingsAccess&) = delete;
+    SettingsAccess& operator=(const SettingsAccess&) = delete;
 
-    wxConfigBase* operator->() const { return m_store.get(); }
-    wxConfigBase& operator*() const { return *m_store; }
+    wxConfigBase* operator->() const { return m_config; }
+    wxConfigBase& operator*() const { return *m_config; }
 
 private:
-    // Declared first: it must outlive the store, which writes on deletion.
-    wxLogNull m_quiet;
-    std::unique_ptr<wxConfigBase> m_store;
+    const wxLogNull m_quiet;
+    wxConfigBase* m_config;
 };
+
+// A use of the store, with the toolkit's log silenced for as long as it is held.
+using QuietSettings = SettingsAccess;
+
+// The settings of the application named by g_appname (user file, falling back to the
+// system-wide one). Each settings operation opens its own use and drops it before returning,
+// which writes what it changed.
+SettingsAccess OpenSettings();

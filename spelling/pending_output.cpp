@@ -1,6 +1,7 @@
 #include "spelling/pending_output.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,8 @@
 #include <string>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 bool writeAll(int fd, const std::string& text) {
     const char* data = text.data();
@@ -34,6 +37,31 @@ bool closeChecked(int& fd) {
     return result == 0;
 }
 
+// The errors with which open() says that the file system has no unnamed files.
+bool noUnnamedFiles(int error) {
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
+// Keeps the usual ways of ending a program (Ctrl+C, kill, a closed terminal) waiting while an
+// output gets its name, so that none of them can stop the program between the two steps of
+// replacing a file. They take effect as soon as the name is in place.
+class TerminationDeferred {
+public:
+    TerminationDeferred() {
+        sigset_t deferred;
+        sigemptyset(&deferred);
+        for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+            sigaddset(&deferred, signal);
+        pthread_sigmask(SIG_BLOCK, &deferred, &m_previous);
+    }
+    ~TerminationDeferred() { pthread_sigmask(SIG_SETMASK, &m_previous, nullptr); }
+    TerminationDeferred(const TerminationDeferred&) = delete;
+    TerminationDeferred& operator=(const TerminationDeferred&) = delete;
+
+private:
+    sigset_t m_previous;
+};
+
 }  // namespace
 
 PendingOutput::~PendingOutput() {
@@ -44,23 +72,29 @@ PendingOutput::~PendingOutput() {
 }
 
 bool PendingOutput::open(const std::string& target, const std::string& inputPath) {
-    namespace fs = std::filesystem;
     if (target.empty())
         return false;
     m_target = target;
 
     struct stat targetStat;
-    bool exists = ::stat(target.c_str(), &targetStat) == 0;
-    if (exists) {
+    m_exists = ::stat(target.c_str(), &targetStat) == 0;
+    if (m_exists) {
+        m_device = targetStat.st_dev;
+        m_inode = targetStat.st_ino;
         struct stat inputStat;
         if (::stat(inputPath.c_str(), &inputStat) == 0 && inputStat.st_dev == targetStat.st_dev &&
             inputStat.st_ino == targetStat.st_ino)
             return false;
-        if (!S_ISREG(targetStat.st_mode)) {
-            m_direct = true;
-            m_fd = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-            return m_fd >= 0;
+        m_regular = S_ISREG(targetStat.st_mode);
+        if (!m_regular) {
+            // Not blocking in open: a pipe that nobody reads fails here instead of waiting
+            // forever. Writing waits for the reader as usual.
+            return openDirect(O_NONBLOCK);
         }
+        // Replacing a file the user has write-protected would be writing it anyway.
+        if (::access(target.c_str(), W_OK) != 0)
+            return false;
+        m_permissions = targetStat.st_mode & 07777;
         // Renaming onto a link would replace the link; write where it points instead.
         std::error_code ec;
         if (fs::is_symlink(target, ec)) {
@@ -69,33 +103,73 @@ bool PendingOutput::open(const std::string& target, const std::string& inputPath
                 m_target = resolved.string();
         }
     }
-    if (openStaged()) {
-        // The replacement keeps the permissions the user gave the earlier file.
-        if (exists)
-            ::fchmod(m_fd, targetStat.st_mode & 07777);
+
+    return openReplacement();
+}
+
+bool PendingOutput::openReplacement() {
+    const fs::path path(m_target);
+    if (!path.has_filename())
+        return false;
+    m_folder = path.has_parent_path() ? path.parent_path().string() : std::string(".");
+    // Giving an unnamed file a name goes through /proc; without it the hidden file will do.
+    bool unnamedFiles = ::access("/proc/self/fd", X_OK) == 0;
+    if (unnamedFiles) {
+        m_fd = ::open(m_folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (m_fd >= 0) {
+            m_mode = Mode::Unnamed;
+            // The replacement keeps the permissions the user gave the earlier file.
+            if (m_exists)
+                ::fchmod(m_fd, m_permissions);
+            return true;
+        }
+        unnamedFiles = !noUnnamedFiles(errno);
+    }
+    if (!unnamedFiles && ::access(m_folder.c_str(), W_OK | X_OK) == 0) {
+        m_mode = Mode::Named;
         return true;
     }
     // A folder we may not write in can still hold a file we may write.
-    if (!exists)
+    if (!m_exists)
         return false;
-    m_direct = true;
     m_truncate = true;
-    m_fd = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    return m_fd >= 0;
+    return openDirect(0);
 }
 
-bool PendingOutput::openStaged() {
-    namespace fs = std::filesystem;
-    fs::path target(m_target);
-    if (!target.has_filename())
+bool PendingOutput::openDirect(int flags) {
+    m_mode = Mode::Direct;
+    m_fd = ::open(m_target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | flags);
+    if (m_fd < 0)
         return false;
-    fs::path folder = target.parent_path();
-    std::string stem = "." + target.filename().string() + ".tmp" + std::to_string(::getpid());
+    if (flags & O_NONBLOCK)
+        ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
+    return true;
+}
+
+bool PendingOutput::sameFileAs(const PendingOutput& other) const {
+    if (!m_regular || !other.m_regular)
+        return false;
+    if (m_exists && other.m_exists)
+        return m_device == other.m_device && m_inode == other.m_inode;
+    if (m_exists != other.m_exists)
+        return false;
+    std::error_code ec1, ec2;
+    const fs::path first = fs::weakly_canonical(fs::absolute(m_target), ec1);
+    const fs::path second = fs::weakly_canonical(fs::absolute(other.m_target), ec2);
+    return !ec1 && !ec2 && first == second;
+}
+
+bool PendingOutput::createNamed() {
+    const fs::path target(m_target);
+    const std::string stem =
+        "." + target.filename().string() + ".tmp" + std::to_string(::getpid()) + "-";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path candidate = folder / (stem + "-" + std::to_string(attempt));
+        const fs::path candidate = fs::path(m_folder) / (stem + std::to_string(attempt));
         m_fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (m_fd >= 0) {
             m_tempPath = candidate.string();
+            if (m_exists)
+                ::fchmod(m_fd, m_permissions);
             return true;
         }
         if (errno != EEXIST)
@@ -104,17 +178,24 @@ bool PendingOutput::openStaged() {
     return false;
 }
 
-bool PendingOutput::stage(const std::string& text) {
-    if (m_direct) {
-        m_text = text;
+bool PendingOutput::append(const std::string& text) {
+    if (m_mode == Mode::Unnamed)
+        return writeAll(m_fd, text);
+    m_text += text;
+    return true;
+}
+
+bool PendingOutput::stage() {
+    if (m_mode != Mode::Named)
         return true;
-    }
-    bool written = writeAll(m_fd, text);
+    if (!createNamed())
+        return false;
+    bool written = writeAll(m_fd, m_text);
     return closeChecked(m_fd) && written;
 }
 
 bool PendingOutput::writeDirect() {
-    if (!m_direct)
+    if (m_mode != Mode::Direct)
         return true;
     if (m_truncate && ::ftruncate(m_fd, 0) != 0)
         return false;
@@ -123,10 +204,51 @@ bool PendingOutput::writeDirect() {
 }
 
 bool PendingOutput::moveIntoPlace() {
-    if (m_direct)
-        return true;
+    switch (m_mode) {
+        case Mode::Direct:
+            return true;
+        case Mode::Unnamed: {
+            bool linked = linkUnnamed();
+            return closeChecked(m_fd) && linked;
+        }
+        case Mode::Named:
+            break;
+    }
     if (::rename(m_tempPath.c_str(), m_target.c_str()) != 0)
         return false;
     m_tempPath.clear();
     return true;
+}
+
+bool PendingOutput::linkUnnamed() {
+    const std::string linkPath = "/proc/self/fd/" + std::to_string(m_fd);
+    // A new file gets its name in one step, with no other name on the way.
+    if (::linkat(AT_FDCWD, linkPath.c_str(), AT_FDCWD, m_target.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return true;
+    if (errno != EEXIST)
+        return false;
+    return linkAndReplace(linkPath);
+}
+
+// A name cannot be given over an existing file, so the file gets a hidden name beside the
+// target and is renamed over it at once; the hidden name lives only between these two calls.
+bool PendingOutput::linkAndReplace(const std::string& linkPath) {
+    const TerminationDeferred deferred;
+    const std::string stem = (fs::path(m_folder) / ("." + fs::path(m_target).filename().string() +
+                                                    ".tmp" + std::to_string(::getpid()) + "-"))
+                                 .string();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string hidden = stem + std::to_string(attempt);
+        if (::linkat(AT_FDCWD, linkPath.c_str(), AT_FDCWD, hidden.c_str(), AT_SYMLINK_FOLLOW) !=
+            0) {
+            if (errno == EEXIST)
+                continue;
+            return false;
+        }
+        if (::rename(hidden.c_str(), m_target.c_str()) == 0)
+            return true;
+        ::unlink(hidden.c_str());
+        return false;
+    }
+    return false;
 }

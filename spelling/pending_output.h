@@ -1,16 +1,21 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 
-// An output file that changes only when a whole run has succeeded. A regular target is written
-// to a temporary file beside it and renamed over it at the end, so a run that fails keeps the
-// earlier file as it was and the destructor removes the temporary file. A target that cannot be
-// replaced by renaming (a device, a pipe, a file in a folder we may not write) is written in
-// place, but only at the end as well.
+// An output file that changes only when a whole run has succeeded, and that never shows a
+// half-written or temporary file, even when the run is killed. A regular target is written to an
+// unnamed file in its folder (O_TMPFILE), which is given the target's name only at the end; a
+// run that fails or is killed leaves nothing behind. Where the file system has no unnamed files,
+// a hidden temporary file beside the target is created once writing starts and renamed over the
+// target. A target that cannot be replaced by renaming (a device, a pipe, a file in a folder we
+// may not write) is written in place, but only at the end as well.
 //
-// The end of a run goes through three steps for all outputs in turn: stage(), writeDirect(),
-// moveIntoPlace(). Staging every output before anything reaches a target keeps a late failure
-// from leaving one output new and the other old where that can be avoided.
+// The content is added with append() while the run goes on. The end of a run goes through three
+// steps for all outputs in turn: stage(), writeDirect(), moveIntoPlace(). Staging every output
+// before anything reaches a target keeps a late failure from leaving one output new and the
+// other old where that can be avoided.
 class PendingOutput {
 public:
     PendingOutput() = default;
@@ -18,23 +23,43 @@ public:
     PendingOutput& operator=(const PendingOutput&) = delete;
     ~PendingOutput();
 
-    // False when the target can be neither replaced nor written, or is the same file as
-    // `inputPath`: the run's input must never be overwritten by its output.
+    // False when the target can be neither replaced nor written (a write-protected file, a pipe
+    // that nobody reads, a folder), or is the same file as `inputPath`: the run's input must
+    // never be overwritten by its output.
     bool open(const std::string& target, const std::string& inputPath);
 
-    // Writes the text to the temporary file (direct targets only keep it for writeDirect).
-    bool stage(const std::string& text);
+    // True when both outputs would end up in the same file (under one name, through a link or
+    // as hard links), so that one would overwrite the other. Devices and pipes may be shared.
+    bool sameFileAs(const PendingOutput& other) const;
+
+    // Adds text to the content: an unnamed file takes it at once, the other outputs keep it
+    // until the end.
+    bool append(const std::string& text);
+    // Writes the hidden temporary file where there is one.
+    bool stage();
     bool writeDirect();
     bool moveIntoPlace();
 
 private:
-    bool openStaged();
+    enum class Mode { Unnamed, Named, Direct };
+
+    bool openReplacement();
+    bool openDirect(int flags);
+    bool createNamed();
+    bool linkUnnamed();
+    bool linkAndReplace(const std::string& linkPath);
 
     std::string m_target;
+    std::string m_folder;
     std::string m_tempPath;
     std::string m_text;
     int m_fd = -1;
-    bool m_direct = false;
+    Mode m_mode = Mode::Unnamed;
+    bool m_exists = false;
+    bool m_regular = true;
+    mode_t m_permissions = 0;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
     // Only a regular file written in place needs emptying first; devices ignore it anyway.
     bool m_truncate = false;
 };

@@ -1,11 +1,13 @@
 #include "spelling/spell_command.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
-#include <iomanip>
-#include <sstream>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "commands/command_table.h"
 #include "commands/report_text.h"
@@ -44,17 +46,52 @@ int truncatedCount(double value) {
 
 std::string textOr(const BasicParser& parser, const std::string& section, const std::string& key,
                    const std::string& fallback) {
-    try {
-        return parser.val(section, key);
-    } catch (const std::runtime_error&) {
-        return fallback;
-    }
+    const std::optional<PolyType> value = parser.find(section, key);
+    return value ? value->text : fallback;
 }
 
-void appendGroup(const BasicParser& parser, int number, int segment, std::ostream& report,
+// The most a report can need: a string that grows copies itself and for a moment holds its
+// text twice, so the report is given its room at once (room not written to costs no memory).
+// A group line is at most 30 characters and its comment; a set line at most 65: its number,
+// " = ", twelve names of three characters with five bar lines, the line end. Every set is a
+// line of its own of at least five bytes in the groups file, which bounds the count of sets
+// that a wrong "Sets" value claims.
+std::size_t reportCapacity(const BasicParser& parser, int groups, const std::string& title,
+                           std::uintmax_t inputSize) {
+    std::uintmax_t capacity = title.size() + 80;
+    std::uintmax_t sets = 0;
+    for (int group = 1; group <= groups; ++group) {
+        const std::string section = "Group" + std::to_string(group);
+        const std::optional<PolyType> count = parser.find(section, "Sets");
+        // The run stops at this group, so the report can need no more.
+        if (!count || truncatedCount(*count) < 1)
+            break;
+        sets += static_cast<std::uintmax_t>(truncatedCount(*count));
+        capacity += 30 + textOr(parser, section, "Comment", "").size();
+    }
+    capacity += 65 * std::min(sets, inputSize / 5 + 1);
+    return static_cast<std::size_t>(capacity);
+}
+
+// The score goes to its output in pieces of about this size while the groups are spelled, so
+// that it is never held whole beside the report.
+constexpr std::size_t kScorePiece = 1 << 16;
+
+const char kReportError[] = "can't create output file";
+const char kScoreError[] = "can't create output file for LilyPond";
+
+void appendScore(PendingOutput& scoreFile, std::string& piece, bool force) {
+    if (piece.size() < kScorePiece && !force)
+        return;
+    if (!scoreFile.append(piece))
+        throw std::runtime_error(kScoreError);
+    piece.clear();
+}
+
+void appendGroup(const BasicParser& parser, int number, int segment, std::string& report,
                  std::string& score) {
     const std::string section = "Group" + std::to_string(number);
-    report << "Group " << number;
+    report += "Group " + std::to_string(number);
 
     int sets = truncatedCount(parser.val(section, "Sets"));
     if (sets < 1)
@@ -62,17 +99,20 @@ void appendGroup(const BasicParser& parser, int number, int segment, std::ostrea
     int t0 = findNoteNumber(parser.val(section, "T0"));
     if (t0 == -1)
         throw std::runtime_error("invalid T0 for " + section + "\n\n");
-    report << " (T0 = " << t0 << ")";
+    report += " (T0 = " + std::to_string(t0) + ")";
     std::string comment = textOr(parser, section, "Comment", "");
     if (!comment.empty())
-        report << ": " << comment;
-    report << "\n";
+        report += ": " + comment;
+    report += "\n";
 
     score += "\t\t";
     for (int k = 0; k < sets; ++k) {
         PitchSet set(static_cast<std::string>(parser.val(section, "Set" + std::to_string(k))));
         set.transpose(t0);
-        report << std::setfill(' ') << std::setw(8) << k << " = " << set.name(segment) << "\n";
+        appendRight(report, std::to_string(k), 8);
+        report += " = ";
+        report += set.name(segment);
+        report += "\n";
         score += lilyPondSetNotes(set.name());
     }
     score += "\n";
@@ -88,42 +128,50 @@ Outcome spell(const std::string& groupsFilePath, const BusyStart& busy) {
 
     PendingOutput reportFile;
     if (!reportFile.open(parser.val("Global", "OutputFile"), groupsFilePath))
-        throw std::runtime_error("can't create output file");
+        throw std::runtime_error(kReportError);
     PendingOutput scoreFile;
     if (!scoreFile.open(parser.val("Global", "LilyPondFile"), groupsFilePath))
-        throw std::runtime_error("can't create output file for LilyPond");
+        throw std::runtime_error(kScoreError);
+    // Otherwise the score would silently take the report's place.
+    if (reportFile.sameFileAs(scoreFile))
+        throw std::runtime_error("\"OutputFile\" and \"LilyPondFile\" name the same file\n\n");
 
     std::string score = lilyPondHeader(title);
-    std::ostringstream report;
-    report << title << " spelling...\n\n";
+    std::string report;
+    std::error_code sizeUnknown;
+    report.reserve(reportCapacity(parser, groups, title,
+                                  std::filesystem::file_size(groupsFilePath, sizeUnknown)));
+    report += title + " spelling...\n\n";
 
     int segment = segmentFor(textOr(parser, "Global", "Separator", ""));
     announceBusy(busy, commandInfo(CommandId::Spell).busyText);
     score += lilyPondOpening(segment);
     for (int group = 1; group <= groups; ++group) {
         if (group > 1)
-            report << "\n";
+            report += "\n";
         appendGroup(parser, group, segment, report, score);
+        appendScore(scoreFile, score, false);
     }
-    report << kReportSeparator;
+    report += kReportSeparator;
     score += lilyPondClosing();
+    if (!reportFile.append(report))
+        throw std::runtime_error(kReportError);
+    appendScore(scoreFile, score, true);
 
     // Nothing reaches a target before both outputs are complete on disk.
-    const char* const reportError = "can't create output file";
-    const char* const scoreError = "can't create output file for LilyPond";
-    if (!reportFile.stage(report.str()))
-        throw std::runtime_error(reportError);
-    if (!scoreFile.stage(score))
-        throw std::runtime_error(scoreError);
+    if (!reportFile.stage())
+        throw std::runtime_error(kReportError);
+    if (!scoreFile.stage())
+        throw std::runtime_error(kScoreError);
     if (!reportFile.writeDirect())
-        throw std::runtime_error(reportError);
+        throw std::runtime_error(kReportError);
     if (!scoreFile.writeDirect())
-        throw std::runtime_error(scoreError);
+        throw std::runtime_error(kScoreError);
     if (!reportFile.moveIntoPlace())
-        throw std::runtime_error(reportError);
+        throw std::runtime_error(kReportError);
     if (!scoreFile.moveIntoPlace())
-        throw std::runtime_error(scoreError);
-    return Outcome::report(report.str());
+        throw std::runtime_error(kScoreError);
+    return Outcome::report(std::move(report));
 }
 
 }  // namespace

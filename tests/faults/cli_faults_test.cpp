@@ -1,8 +1,17 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "commands/command_table.h"
@@ -17,6 +26,8 @@
 #define TONFELD_WITH_ASAN 1
 #endif
 #endif
+
+extern char** environ;
 
 namespace {
 
@@ -167,5 +178,194 @@ TEST(CliFaults, NoCommandLeaksOnItsDefaultEntry) {
         const ProcessResult result = runProcess(program, args);
         EXPECT_EQ(result.status, 0) << command.words[0] << "\n" << result.err;
         EXPECT_FALSE(result.out.empty()) << command.words[0];
+    }
+}
+
+namespace {
+
+// Starts the CLI with `args`, standard input from `inputPath` and the other two streams
+// discarded.
+pid_t startCli(const std::vector<std::string>& args, const std::string& inputPath = "/dev/null") {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, inputPath.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv = {const_cast<char*>(TONFELD_CLI)};
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, TONFELD_CLI, &actions, nullptr, argv.data(), environ) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// A groups file of `groups` groups of four sets each, about 90 bytes a group, whose outputs are
+// spelling.txt and spelling.ly in the same folder.
+std::string manyGroups(const TempFolder& folder, int groups) {
+    std::string text = "[Global]\nGroups = " + std::to_string(groups) +
+                       "\nOutputFile = " + folder.file("spelling.txt") +
+                       "\nLilyPondFile = " + folder.file("spelling.ly") +
+                       "\nSeparator = Trichord\n";
+    const char* const sets[] = {"047", "0123456789ab", "269", "13579b"};
+    for (int group = 1; group <= groups; ++group) {
+        text += "[Group" + std::to_string(group) + "]\nT0 = f#\nSets = 4\n";
+        for (int k = 0; k < 4; ++k)
+            text += "Set" + std::to_string(k) + " = " + sets[(group + k) % 4] + "\n";
+    }
+    return text;
+}
+
+}  // namespace
+
+// A long run stopped at several points, by each of the usual signals: at no moment does the
+// folder show anything but the groups file and the two outputs, and each output is either the
+// earlier one or the complete new one.
+TEST(CliFaults, AStoppedSpellingLeavesNoTemporaryFile) {
+    TempFolder folder;
+    writeFile(folder.file("groups.txt"), manyGroups(folder, 40000));
+    const std::vector<std::string> expected = {"groups.txt", "spelling.ly", "spelling.txt"};
+    const auto watch = [&](pid_t pid, std::chrono::steady_clock::duration stopAfter, int signal) {
+        const auto start = std::chrono::steady_clock::now();
+        std::set<std::string> seen;
+        int status = 0;
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            for (const std::string& name : folder.entries())
+                seen.insert(name);
+            if (std::chrono::steady_clock::now() - start >= stopAfter) {
+                kill(pid, signal);
+                waitpid(pid, &status, 0);
+                break;
+            }
+        }
+        return std::vector<std::string>(seen.begin(), seen.end());
+    };
+
+    // One whole run gives the complete outputs and the length of a run.
+    const auto started = std::chrono::steady_clock::now();
+    const pid_t whole = startCli({"spell", folder.file("groups.txt")});
+    ASSERT_GT(whole, 0);
+    EXPECT_EQ(watch(whole, std::chrono::hours(1), SIGKILL), expected);
+    const auto length = std::chrono::steady_clock::now() - started;
+    const std::string report = readFile(folder.file("spelling.txt"));
+    const std::string score = readFile(folder.file("spelling.ly"));
+    ASSERT_EQ(report.rfind("groups.txt spelling...", 0), 0u);
+
+    const struct {
+        double at;
+        int signal;
+    } stops[] = {{0.02, SIGKILL}, {0.3, SIGTERM}, {0.6, SIGINT}, {0.85, SIGKILL},
+                 {0.95, SIGTERM}, {0.99, SIGINT}, {1.0, SIGKILL}};
+    for (const auto& stop : stops) {
+        writeFile(folder.file("spelling.txt"), "earlier report\n");
+        writeFile(folder.file("spelling.ly"), "earlier score\n");
+        const pid_t pid = startCli({"spell", folder.file("groups.txt")});
+        ASSERT_GT(pid, 0);
+        const auto after =
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(length * stop.at);
+        EXPECT_EQ(watch(pid, after, stop.signal), expected) << stop.at;
+        EXPECT_EQ(folder.entries(), expected) << stop.at;
+        const std::string reportNow = readFile(folder.file("spelling.txt"));
+        const std::string scoreNow = readFile(folder.file("spelling.ly"));
+        EXPECT_TRUE(reportNow == "earlier report\n" || reportNow == report) << stop.at;
+        EXPECT_TRUE(scoreNow == "earlier score\n" || scoreNow == score) << stop.at;
+    }
+}
+
+// Text from a groups file or a batch reaches the streams as the bytes it was, a zero byte
+// named so that the line does not end there.
+TEST(CliFaults, BytesThatAreNotUtf8PassThroughAndAZeroByteIsNamed) {
+    GroupsFolder folder;
+    std::string groups = readFile(folder.groups());
+    groups.replace(groups.find("opening chords"), 14, "caf\xe9");
+    writeFile(folder.groups(), groups);
+    const ProcessResult latin1 = runProcess(TONFELD_CLI, {"spell", folder.groups()});
+    EXPECT_EQ(latin1.status, 0) << latin1.err;
+    EXPECT_NE(latin1.out.find("Group 1 (T0 = 0): caf\xe9\n"), std::string::npos) << latin1.out;
+    EXPECT_EQ(readFile(folder.report()), latin1.out);
+
+    const char kNamed[] = "PitchClass::PitchClass - invalid pitch class specified '\\0'\n\n";
+    groups.replace(groups.find("Set1 = 269"), 10,
+                   std::string("Set1 = 2\0"
+                               "9",
+                               9));
+    writeFile(folder.groups(), groups);
+    const ProcessResult zero = runProcess(TONFELD_CLI, {"spell", folder.groups()});
+    EXPECT_EQ(zero.status, 1);
+    EXPECT_EQ(zero.err, kNamed);
+
+    const ProcessResult batch = runProcess(TONFELD_CLI, {"common-tones", "-"},
+                                           std::string("0\0"
+                                                       "1 024\n",
+                                                       8));
+    EXPECT_EQ(batch.status, 1);
+    EXPECT_EQ(batch.err, kNamed);
+}
+
+namespace {
+
+// The most memory the CLI held at once, in bytes, for one run. The CLI is forked, not spawned:
+// a process started sharing this one's memory would count this one's peak as its own.
+long peakBytes(const std::vector<std::string>& args, const std::string& inputPath) {
+    std::vector<char*> argv = {const_cast<char*>(TONFELD_CLI)};
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int in = open(inputPath.c_str(), O_RDONLY);
+        const int out = open("/dev/null", O_WRONLY);
+        if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(out, 2) < 0)
+            _exit(127);
+        execv(TONFELD_CLI, argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    struct rusage usage = {};
+    if (pid <= 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) ||
+        WEXITSTATUS(status) == 127)
+        return -1;
+    return usage.ru_maxrss * 1024L;
+}
+
+}  // namespace
+
+// The spelling command and the group-list commands hold a few times their input at most (the
+// figures are in bench/README.md). A process of the CLI starts at a few MB whatever its input.
+TEST(CliFaults, MemoryStaysWithinAFewTimesTheInput) {
+#ifdef TONFELD_WITH_ASAN
+    GTEST_SKIP() << "AddressSanitizer holds memory of its own";
+#endif
+    TempFolder folder;
+    const long kStart = 16L << 20;
+    // Written and let go before any run, so that the runs start from a small test process.
+    writeFile(folder.file("many.txt"), manyGroups(folder, 90000));
+    // A line without "=" is both key and value.
+    writeFile(folder.file("long-line.txt"), manyGroups(folder, 1) + std::string(20 << 20, 'x'));
+    std::string tokens;
+    for (int i = 0; i < (5 << 20); ++i)
+        tokens += "0 ";
+    writeFile(folder.file("tokens.txt"), tokens);
+    tokens = std::string();
+
+    const struct {
+        std::vector<std::string> args;
+        std::string input;
+        long times;
+    } cases[] = {
+        // The report is held whole for the window, and is twice the groups file.
+        {{"spell", folder.file("many.txt")}, "/dev/null", 6},
+        {{"spell", folder.file("long-line.txt")}, "/dev/null", 2},
+        {{"common-tones", "-"}, folder.file("tokens.txt"), 4},
+    };
+    for (const auto& c : cases) {
+        const long size =
+            static_cast<long>(std::filesystem::file_size(c.args[1] == "-" ? c.input : c.args[1]));
+        const long peak = peakBytes(c.args, c.input);
+        EXPECT_GT(peak, 0) << c.args[0];
+        EXPECT_LE(peak, kStart + c.times * size)
+            << c.args[0] << " " << c.args[1] << ": " << peak << " bytes for " << size;
     }
 }

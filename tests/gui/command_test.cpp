@@ -428,4 +428,52 @@ TEST_F(SpellTest, FailureBecomesOneMessagesEntry) {
     EXPECT_TRUE(edit->GetReadOnly());
 }
 
+// Bytes of a groups file that are not UTF-8 are shown as replacement characters and a zero byte
+// as \0; the report file keeps the bytes as they were.
+TEST_F(SpellTest, TextThatIsNotUtf8IsShownWhole) {
+    const std::string kReplacement = "\xef\xbf\xbd";
+    const std::string kPitchError = "PitchClass::PitchClass - invalid pitch class specified '";
+    const struct {
+        std::string from;
+        std::string to;
+        std::string workspace;  // a line the Workspace must hold, or empty
+        std::string message;    // the Messages line, or empty
+    } cases[] = {
+        {"Comment = opening chords", "Comment = caf\xe9",
+         "Group 1 (T0 = 0): caf" + kReplacement + "\n", ""},
+        {"Comment = opening chords", std::string("Comment = a\0b", 13), "Group 1 (T0 = 0): a\\0b\n",
+         ""},
+        {"Set1 = 269",
+         "Set1 = 2\xe9"
+         "9",
+         "", kPitchError + kReplacement + "'\n\n"},
+        {"Set1 = 269",
+         std::string("Set1 = 2\0"
+                     "9",
+                     9),
+         "", kPitchError + "\\0'\n\n"},
+    };
+    for (const auto& c : cases) {
+        WriteGroups("Groups = 1");
+        std::string text = FileText(groups);
+        text.replace(text.find(c.from), c.from.size(), c.to);
+        std::ofstream(groups.fn_str(), std::ios::binary) << text;
+        edit->SetReadOnly(false);
+        edit->ClearAll();
+        edit->SetReadOnly(true);
+        board->Clear();
+
+        wxTEST_DIALOG(Send(CommandId::Spell), ExpectGroupsFile(groups));
+        if (c.message.empty()) {
+            EXPECT_NE(Workspace().find(c.workspace), std::string::npos) << Workspace();
+            EXPECT_TRUE(Messages().empty());
+            const std::string bytes = c.to.substr(std::string("Comment = ").size());
+            EXPECT_NE(FileText(report).find(bytes + "\n"), std::string::npos);
+        } else {
+            EXPECT_EQ(Workspace(), "");
+            EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+        }
+    }
+}
+
 }  // namespace

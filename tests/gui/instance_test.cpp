@@ -3,6 +3,7 @@
 // settings when it is quit.
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,9 +14,12 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <regex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/gui/gui_test_support.h"
@@ -170,6 +174,71 @@ TEST(SingleInstance, SecondStartIsRefusedAndTheFirstWritesItsSettingsAtExit) {
     EXPECT_NE(settingsAtExit.find("ShowSplashScreen=0"), std::string::npos) << settingsAtExit;
     EXPECT_NE(settingsAtExit.find("CurrentLayout=layout2|"), std::string::npos) << settingsAtExit;
     EXPECT_NE(settingsAtExit.find("[Location]"), std::string::npos) << settingsAtExit;
+}
+
+// Sets environment variables for the programs started while it lives, and puts them back.
+class Environment {
+public:
+    void Set(const char* name, const char* value) {
+        const char* old = std::getenv(name);
+        m_saved.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+        if (value) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~Environment() {
+        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
+            if (it->second) {
+                setenv(it->first.c_str(), it->second->c_str(), 1);
+            } else {
+                unsetenv(it->first.c_str());
+            }
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
+};
+
+// A home folder that does not exist stands for a read-only one (which would not stop root): no
+// lock file can be made there. The program starts without a message; with a runtime folder the
+// lock is held there, and a second start is refused as usual.
+TEST(SingleInstance, AHomeWithoutRoomForTheLockStillStartsAndTheRuntimeFolderHoldsIt) {
+    const std::string base = wxGetHomeDir().utf8_string();
+    const std::string runtime = base + "/runtime";
+    ASSERT_EQ(mkdir(runtime.c_str(), 0700), 0);
+    Environment environment;
+    environment.Set("HOME", (base + "/missing").c_str());
+
+    for (const char* runtimeFolder : {static_cast<const char*>(nullptr), runtime.c_str()}) {
+        environment.Set("XDG_RUNTIME_DIR", runtimeFolder);
+        const pid_t first = Start();
+        Reaper firstReaper{first};
+        Window frame;
+        ASSERT_TRUE(WaitFor(kFrameTitle, &frame));
+        // A message would come with the first idle time after the window opened.
+        wxMilliSleep(1000);
+        EXPECT_EQ(Count("Tonfeld Error"), 0) << (runtimeFolder ? runtimeFolder : "no runtime");
+
+        if (runtimeFolder) {
+            const pid_t second = Start();
+            Reaper secondReaper{second};
+            Window error;
+            const bool refused = WaitFor("Tonfeld Error", &error);
+            EXPECT_TRUE(refused) << "the second start was not refused";
+            if (refused) {
+                KeyInto(error, WXK_RETURN, wxMOD_NONE);
+            }
+            const int secondStatus = WaitExit(second);
+            EXPECT_NE(secondStatus, 0);
+            EXPECT_NE(secondStatus, -1) << "the second instance did not end";
+            EXPECT_EQ(Count(kFrameTitle), 1);
+        }
+        KeyInto(frame, 'Q', wxMOD_CONTROL);
+        EXPECT_EQ(WaitExit(first), 0);
+    }
 }
 
 }  // namespace

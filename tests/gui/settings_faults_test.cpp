@@ -6,15 +6,24 @@
 #include <wx/log.h>
 #include <wx/utils.h>
 
+#include <pwd.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/app_frame.h"
 #include "settings/app_info.h"
 #include "settings/common_prefs.h"
+#include "editor/text_history.h"
 #include "tests/gui/gui_test_support.h"
 
 namespace {
@@ -23,6 +32,19 @@ namespace fs = std::filesystem;
 
 fs::path SettingsFile() {
     return fs::path(guitest::SettingsPath().utf8_string());
+}
+
+std::vector<std::string> Entries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string Bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 class SettingsFaults : public ::testing::Test {
@@ -60,7 +82,9 @@ void StartAndClose() {
 TEST_F(SettingsFaults, AFolderWhereTheFileBelongsIsLeftAloneAndTheDefaultsStand) {
     fs::create_directory(SettingsFile());
     std::ofstream(SettingsFile() / "keep") << "not ours\n";
+    const std::vector<std::string> before = Entries(SettingsFile().parent_path());
     StartAndClose();
+    EXPECT_EQ(Entries(SettingsFile().parent_path()), before) << "no file was left beside it";
     EXPECT_EQ(g_CommonPrefs.fontSize, g_CommonPrefsDefault.fontSize);
     EXPECT_TRUE(fs::is_directory(SettingsFile()));
     std::string line;
@@ -127,4 +151,153 @@ TEST_F(SettingsFaults, ADamagedLayoutGivesWayToTheDefaultOne) {
         StartAndClose();
         EXPECT_EQ(ShownPanes(g_CommonPrefs.currentLayout), all) << layout;
     }
+}
+
+// A file the toolkit cannot read cleanly is not the user's problem at every start: no message at
+// all (the find dialog reads its history from the store too), the defaults, and the file as it
+// was, byte for byte.
+TEST_F(SettingsFaults, ADamagedFileIsLeftAsItIsAndTheDefaultsStand) {
+    const std::string damaged[] = {
+        "[Common]\nFontSize=20\nthis line has no equals sign\n",
+        "[Common]\nFontSize=20\n[Location\nXpos=1\n",
+        "[Common]\nFontSize=20\nFontSize=21\n",
+    };
+    for (const std::string& text : damaged) {
+        Clear();
+        guitest::WriteSettings(text);
+        StartAndClose();
+        EXPECT_EQ(g_CommonPrefs.fontSize, g_CommonPrefsDefault.fontSize) << text;
+        EXPECT_EQ(Bytes(SettingsFile()), text);
+    }
+}
+
+// The same for a file that the user may not read, which root always may: a child process that
+// has become another user holds the store.
+TEST_F(SettingsFaults, AFileThatCannotBeReadIsLeftAloneWithoutAMessage) {
+    const struct passwd* user = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
+    if (::geteuid() == 0 && !user) {
+        GTEST_SKIP() << "no unprivileged user to become";
+    }
+    // Outside the test's own home, which only root may enter.
+    std::string folder = (fs::temp_directory_path() / "tonfeld-home-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    const fs::path home = folder;
+    const fs::path file = home / (std::string(".") + APP_NAME);
+    std::ofstream(file) << "[Common]\nFontSize=20\n";
+    fs::permissions(file, fs::perms::owner_write);
+    if (user) {
+        ASSERT_EQ(::chown(home.c_str(), user->pw_uid, user->pw_gid), 0);
+    }
+
+    // Everything the toolkit would show is counted instead.
+    class Shown : public wxLog {
+    public:
+        int count = 0;
+
+    protected:
+        void DoLogRecord(wxLogLevel level, const wxString&, const wxLogRecordInfo&) override {
+            count += level <= wxLOG_Message;
+        }
+    };
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (user && (::setgid(user->pw_gid) != 0 || ::setuid(user->pw_uid) != 0)) {
+            ::_exit(3);
+        }
+        wxSetEnv("HOME", home.string());
+        Shown shown;
+        wxLog::SetActiveTarget(&shown);
+        g_CommonPrefs = g_CommonPrefsDefault;
+        checkInstallation(APP_VERSION);
+        loadCommonInfo(false);
+        TextHistory history("FindReplaceDlg/History/Findtext");
+        history.Load(*OpenSettings());
+        history.Update("abc");
+        history.Store(*OpenSettings());
+        g_CommonPrefs.fontSize = 30;
+        saveCommonInfo();
+        ::_exit(shown.count == 0 ? 0 : 10 + std::min(shown.count, 9));
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "3: could not become another user; 1x: x messages";
+    EXPECT_EQ(Bytes(file), "[Common]\nFontSize=20\n");
+    EXPECT_EQ(Entries(home), std::vector<std::string>{file.filename().string()});
+    fs::remove_all(home);
+}
+
+namespace {
+
+// How often the settings file was opened while `run` ran.
+int OpensDuring(const std::function<void()>& run) {
+    const int watcher = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    const std::string folder = SettingsFile().parent_path().string();
+    const std::string name = SettingsFile().filename().string();
+    EXPECT_GE(::inotify_add_watch(watcher, folder.c_str(), IN_OPEN), 0);
+    run();
+    int opens = 0;
+    alignas(inotify_event) char buffer[4096];
+    ssize_t got;
+    while ((got = ::read(watcher, buffer, sizeof buffer)) > 0) {
+        for (char* at = buffer; at < buffer + got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            opens += event->len > 0 && name == event->name;
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    ::close(watcher);
+    return opens;
+}
+
+}  // namespace
+
+// The store is read once for a start and a close, however often the program looks into it;
+// writing does not read it again.
+TEST_F(SettingsFaults, TheFileIsReadOncePerRun) {
+    guitest::WriteSettings("[Common]\nFontSize=14\n");
+    EXPECT_EQ(OpensDuring(StartAndClose), 1);
+    EXPECT_EQ(g_CommonPrefs.fontSize, 14);
+    // Changed on disk, it is read again.
+    guitest::WriteSettings("[Common]\nFontSize=15\n");
+    EXPECT_EQ(OpensDuring(StartAndClose), 1);
+    EXPECT_EQ(g_CommonPrefs.fontSize, 15);
+}
+
+// A store far larger than any the program writes (a layout of megabytes, say) is not read at
+// all: it counts as damaged.
+TEST_F(SettingsFaults, AHugeFileIsNotReadAndLeftAlone) {
+    const std::string huge =
+        "[Common]\nFontSize=20\nCurrentLayout=layout2|" + std::string(3 << 20, 'x') + "\n";
+    guitest::WriteSettings(huge);
+    EXPECT_EQ(OpensDuring(StartAndClose), 0);
+    EXPECT_EQ(g_CommonPrefs.fontSize, g_CommonPrefsDefault.fontSize);
+    EXPECT_TRUE(Bytes(SettingsFile()) == huge) << "the file was changed";
+}
+
+// A layout is about a kilobyte; one of many times that (here a real one with a hidden toolbar,
+// padded with panes that do not exist, all of which the docking manager would read) was not
+// written by the program and gives way to the default layout.
+TEST_F(SettingsFaults, ALayoutFarLongerThanAnyWrittenGivesWayToTheDefaultOne) {
+    wxString layout;
+    {
+        AppFrame* frame = guitest::NewFrame();
+        frame->GetLayoutManager().GetPane("tb2").Hide();
+        layout = frame->GetLayoutManager().SavePerspective();
+        guitest::DestroyFrame(frame);
+    }
+    ASSERT_EQ(ShownPanes(layout), (std::vector<std::string>{"edit1", "edit2", "tb1"}));
+    const wxString ghost = "name=ghost%d;caption=;state=0;dir=1;layer=0;row=0;pos=0;prop=100000;"
+                           "bestw=1;besth=1;minw=-1;minh=-1;maxw=-1;maxh=-1;floatx=-1;floaty=-1;"
+                           "floatw=-1;floath=-1|";
+    wxString padding;
+    for (int i = 0; padding.length() < 100 * 1024; ++i)
+        padding += wxString::Format(ghost, i);
+    layout.Replace("layout2|", "layout2|" + padding);
+
+    Clear();
+    guitest::WriteSettings("[Common]\nCurrentLayout=" + layout.utf8_string() + "\n");
+    StartAndClose();
+    EXPECT_EQ(ShownPanes(g_CommonPrefs.currentLayout),
+              (std::vector<std::string>{"edit1", "edit2", "tb1", "tb2"}));
 }

@@ -38,6 +38,17 @@ TEST(PitchClass, RejectsEveryOtherCharacterNamingIt) {
     }
 }
 
+// The message travels as what(), a C string: a zero byte would end it at the opening quote.
+TEST(PitchClass, NamesAZeroByteVisibly) {
+    try {
+        PitchClass p('\0');
+        ADD_FAILURE() << "accepted a zero byte";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "PitchClass::PitchClass - invalid pitch class specified '\\0'\n\n");
+    }
+}
+
 TEST(PitchClass, NumberIsTakenModuloTwelve) {
     EXPECT_EQ(PitchClass(12).get(), 0u);
     EXPECT_EQ(PitchClass(25u).get(), 1u);

@@ -1,0 +1,25 @@
+#include "app/instance_lock.h"
+
+#include <wx/filefn.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+
+#include <vector>
+
+wxSingleInstanceChecker* CreateInstanceChecker(const wxString& name) {
+    // The toolkit reports a lock file it cannot make in a message box of its own.
+    const wxLogNull quiet;
+    // An empty folder is the toolkit's default, the home folder.
+    std::vector<wxString> folders = {wxString()};
+    wxString runtimeFolder;
+    if (wxGetEnv("XDG_RUNTIME_DIR", &runtimeFolder) && wxIsAbsolutePath(runtimeFolder) &&
+        wxDirExists(runtimeFolder))
+        folders.push_back(runtimeFolder);
+    for (const wxString& folder : folders) {
+        auto* checker = new wxSingleInstanceChecker;
+        if (checker->Create(name, folder))
+            return checker;
+        delete checker;
+    }
+    return nullptr;
+}
