@@ -73,6 +73,8 @@ struct Store {
     std::unique_ptr<wxFileConfig> config;
     // False for a file that is left alone: nothing is ever written to it.
     bool writable = false;
+    // Uses in progress: the store is not read again under one of them, which holds it.
+    int users = 0;
 };
 
 Store& TheStore() {
@@ -119,9 +121,10 @@ Store& CurrentStore() {
     Store& store = TheStore();
     const wxString appName = g_appname ? *g_appname : wxString(APP_NAME);
     const wxString path = wxFileConfig::GetLocalFileName(appName, kStyle);
-    if (!store.config || appName != store.appName || path != store.path ||
-        StampOf(path) != store.stamp)
+    if (store.users == 0 && (!store.config || appName != store.appName || path != store.path ||
+                             StampOf(path) != store.stamp))
         Load(store, appName, path);
+    ++store.users;
     return store;
 }
 
@@ -131,7 +134,7 @@ SettingsAccess::SettingsAccess() : m_config(CurrentStore().config.get()) {}
 
 SettingsAccess::~SettingsAccess() {
     Store& store = TheStore();
-    if (!store.writable || store.config.get() != m_config)
+    if (--store.users > 0 || !store.writable)
         return;
     // A file that cannot be written (no home folder) keeps the values in memory for the run.
     if (store.config->Flush())
