@@ -153,14 +153,6 @@ int BasicParser::compare(const Entry& entry, const std::string& wanted) const {
     return compareJoined(a, b);
 }
 
-std::string BasicParser::trim(const std::string& text, const char* chars) {
-    std::string::size_type first = text.find_first_not_of(chars);
-    if (first == std::string::npos)
-        return std::string();
-    std::string::size_type last = text.find_last_not_of(chars);
-    return text.substr(first, last - first + 1);
-}
-
 std::optional<PolyType> BasicParser::find(const std::string& section,
                                           const std::string& key) const {
     const std::string wanted = section + "/" + key;
