@@ -150,6 +150,9 @@ std::optional<PitchClassBits> setOfCommandEntry(CommandId id, const std::string&
         case CommandId::TriangRelat:
         case CommandId::GroupPermutations:
         case CommandId::SetClassProfile:
+        case CommandId::TwelveToneMatrix:
+        case CommandId::RowCombinatoriality:
+        case CommandId::RowSegments:
             return setOfCompactText(trimEntry(entry));
         case CommandId::CommonTones:
         case CommandId::GeneratedHexachords:
@@ -157,6 +160,7 @@ std::optional<PitchClassBits> setOfCommandEntry(CommandId id, const std::string&
         case CommandId::TetrachordalMosaic:
         case CommandId::HexachordalMosaic:
         case CommandId::CompareSets:
+        case CommandId::RowForms:
             return firstGroup(entry);
         case CommandId::ListOfTrichords:
         case CommandId::ListOfTetrachords:
