@@ -69,17 +69,17 @@ void AppFrame::OnListOfHexachords(wxCommandEvent&) {
 }
 
 void AppFrame::OnTwelveToneMatrix(wxCommandEvent&) {
-    RunAnalysisCommand(*this, CommandId::TwelveToneMatrix);
+    RunCommand(*this, CommandId::TwelveToneMatrix);
 }
 
 void AppFrame::OnRowForms(wxCommandEvent&) {
-    RunAnalysisCommand(*this, CommandId::RowForms);
+    RunCommand(*this, CommandId::RowForms);
 }
 
 void AppFrame::OnRowCombinatoriality(wxCommandEvent&) {
-    RunAnalysisCommand(*this, CommandId::RowCombinatoriality);
+    RunCommand(*this, CommandId::RowCombinatoriality);
 }
 
 void AppFrame::OnRowSegments(wxCommandEvent&) {
-    RunAnalysisCommand(*this, CommandId::RowSegments);
+    RunCommand(*this, CommandId::RowSegments);
 }

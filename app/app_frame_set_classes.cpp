@@ -4,13 +4,13 @@
 // The set-class commands appended to the Analyse menu: the same road as the analysis commands.
 
 void AppFrame::OnSetClassProfile(wxCommandEvent&) {
-    RunAnalysisCommand(*this, CommandId::SetClassProfile);
+    RunCommand(*this, CommandId::SetClassProfile);
 }
 
 void AppFrame::OnCompareSets(wxCommandEvent&) {
-    RunAnalysisCommand(*this, CommandId::CompareSets);
+    RunCommand(*this, CommandId::CompareSets);
 }
 
 void AppFrame::OnListOfSetClasses(wxCommandEvent&) {
-    RunAnalysisCommand(*this, CommandId::ListOfSetClasses);
+    RunCommand(*this, CommandId::ListOfSetClasses);
 }
