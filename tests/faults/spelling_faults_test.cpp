@@ -35,6 +35,11 @@ std::optional<std::string> inChild(const std::function<std::string()>& run,
     if (::pipe(pipeEnds) != 0)
         return std::nullopt;
     const pid_t pid = ::fork();
+    if (pid < 0) {
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
+        return std::nullopt;
+    }
     if (pid == 0) {
         ::close(pipeEnds[0]);
         if (user && (::setgid(user->pw_gid) != 0 || ::setuid(user->pw_uid) != 0))
