@@ -4,13 +4,15 @@
 
 #include <string>
 
-// An output file that changes only when a whole run has succeeded, and that never shows a
-// half-written or temporary file, even when the run is killed. A regular target is written to an
-// unnamed file in its folder (O_TMPFILE), which is given the target's name only at the end; a
-// run that fails or is killed leaves nothing behind. Where the file system has no unnamed files,
-// a hidden temporary file beside the target is created once writing starts and renamed over the
-// target. A target that cannot be replaced by renaming (a device, a pipe, a file in a folder we
-// may not write) is written in place, but only at the end as well.
+// An output file that changes only when a whole run has succeeded, and that shows no half-written
+// or temporary file while the run works, even when it is killed. A regular target is written to
+// an unnamed file in its folder (O_TMPFILE), which is given the target's name only at the end; a
+// run that fails or is killed leaves nothing behind. (A new target gets its name in one step; one
+// that replaces a file holds a hidden name between two system calls, as no call gives a file a
+// name that is taken.) Where the file system has no unnamed files, a hidden temporary file beside
+// the target is created once writing starts and renamed over the target. A target that cannot be
+// replaced by renaming (a device, a pipe, a file in a folder we may not write) is written in
+// place, but only at the end as well.
 //
 // The content is added with append() while the run goes on. The end of a run goes through three
 // steps for all outputs in turn: stage(), writeDirect(), moveIntoPlace(). Staging every output
