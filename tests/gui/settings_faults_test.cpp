@@ -21,9 +21,10 @@
 #include <vector>
 
 #include "app/app_frame.h"
+#include "editor/text_history.h"
 #include "settings/app_info.h"
 #include "settings/common_prefs.h"
-#include "editor/text_history.h"
+#include "settings/settings_store.h"
 #include "tests/gui/gui_test_support.h"
 
 namespace {
@@ -287,9 +288,10 @@ TEST_F(SettingsFaults, ALayoutFarLongerThanAnyWrittenGivesWayToTheDefaultOne) {
         guitest::DestroyFrame(frame);
     }
     ASSERT_EQ(ShownPanes(layout), (std::vector<std::string>{"edit1", "edit2", "tb1"}));
-    const wxString ghost = "name=ghost%d;caption=;state=0;dir=1;layer=0;row=0;pos=0;prop=100000;"
-                           "bestw=1;besth=1;minw=-1;minh=-1;maxw=-1;maxh=-1;floatx=-1;floaty=-1;"
-                           "floatw=-1;floath=-1|";
+    const wxString ghost =
+        "name=ghost%d;caption=;state=0;dir=1;layer=0;row=0;pos=0;prop=100000;"
+        "bestw=1;besth=1;minw=-1;minh=-1;maxw=-1;maxh=-1;floatx=-1;floaty=-1;"
+        "floatw=-1;floath=-1|";
     wxString padding;
     for (int i = 0; padding.length() < 100 * 1024; ++i)
         padding += wxString::Format(ghost, i);
