@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "commands/json_reports.h"
 #include "commands/json_set_class.h"
 
 namespace {
@@ -15,6 +16,21 @@ const JsonCommand kJsonCommands[] = {
     {CommandId::SetClassProfile, setClassProfileJson},
     {CommandId::CompareSets, compareSetsJson},
     {CommandId::ListOfSetClasses, listOfSetClassesJson},
+    {CommandId::EnterSet, enterSetJson},
+    {CommandId::ListOfTrichords, listOfTrichordsJson},
+    {CommandId::ListOfTetrachords, listOfTetrachordsJson},
+    {CommandId::ListOfHexachords, listOfHexachordsJson},
+    {CommandId::ZRelatedTrichords, zRelatedTrichordsJson},
+    {CommandId::ZRelatedTetrachords, zRelatedTetrachordsJson},
+    {CommandId::ZRelatedHexachords, zRelatedHexachordsJson},
+    {CommandId::CommonTones, commonTonesJson},
+    {CommandId::GeneratedHexachords, generatedHexachordsJson},
+    {CommandId::TrichordalGenerators, trichordalGeneratorsJson},
+    {CommandId::TrichordalMosaic, trichordalMosaicJson},
+    {CommandId::TetrachordalMosaic, tetrachordalMosaicJson},
+    {CommandId::HexachordalMosaic, hexachordalMosaicJson},
+    {CommandId::TriangRelat, triangRelatJson},
+    {CommandId::GroupPermutations, groupPermutationsJson},
 };
 
 }  // namespace

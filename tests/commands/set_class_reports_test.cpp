@@ -225,7 +225,9 @@ TEST(SetClassReports, RefusesAndRejectsAsTheOtherPromptsDo) {
         {CommandId::CompareSets, "047 037 012", nullptr},
         {CommandId::CompareSets, " 047", nullptr},  // a leading space leaves the first group empty
         {CommandId::CompareSets, "", nullptr},
-        {CommandId::CompareSets, "047 0\xc3\xa9" "7",
+        {CommandId::CompareSets,
+         "047 0\xc3\xa9"
+         "7",
          "PitchClass::PitchClass - invalid pitch class specified '\xc3\xa9'\n\n"},
         {CommandId::ListOfSetClasses, "0", nullptr},
         {CommandId::ListOfSetClasses, "13", nullptr},
