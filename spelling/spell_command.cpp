@@ -7,11 +7,11 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "model/pitch_set.h"
 #include "spelling/basic_parser.h"
 #include "spelling/lilypond_score.h"
 #include "spelling/note_names.h"
 #include "spelling/pending_output.h"
+#include "spelling/spelled_groups.h"
 
 namespace {
 
@@ -49,64 +49,85 @@ std::string textOr(const BasicParser& parser, const std::string& section, const 
     }
 }
 
-void appendGroup(const BasicParser& parser, int number, int segment, std::ostream& report,
-                 std::string& score) {
+SpelledGroup readGroup(const BasicParser& parser, int number, int segment) {
     const std::string section = "Group" + std::to_string(number);
-    report << "Group " << number;
+    SpelledGroup group{number, 0, {}, {}};
 
     int sets = truncatedCount(parser.val(section, "Sets"));
     if (sets < 1)
         throw std::runtime_error("invalid number of sets\n\n");
-    int t0 = findNoteNumber(parser.val(section, "T0"));
-    if (t0 == -1)
+    group.t0 = findNoteNumber(parser.val(section, "T0"));
+    if (group.t0 == -1)
         throw std::runtime_error("invalid T0 for " + section + "\n\n");
-    report << " (T0 = " << t0 << ")";
-    std::string comment = textOr(parser, section, "Comment", "");
-    if (!comment.empty())
-        report << ": " << comment;
-    report << "\n";
+    group.comment = textOr(parser, section, "Comment", "");
 
-    score += "\t\t";
     for (int k = 0; k < sets; ++k) {
         PitchSet set(static_cast<std::string>(parser.val(section, "Set" + std::to_string(k))));
-        set.transpose(t0);
-        report << std::setfill(' ') << std::setw(8) << k << " = " << set.name(segment) << "\n";
-        score += lilyPondSetNotes(set.name());
+        set.transpose(group.t0);
+        std::string spelling = set.name(segment);
+        group.sets.push_back({std::move(set), std::move(spelling)});
     }
-    report << "\n";
-    score += "\n";
+    return group;
 }
 
-Outcome spell(const std::string& groupsFilePath) {
-    const std::string title = std::filesystem::path(groupsFilePath).filename().string();
+std::string spellingReport(const SpelledGroups& spelled) {
+    std::ostringstream report;
+    report << spelled.title << " spelling...\n\n";
+    for (const SpelledGroup& group : spelled.groups) {
+        report << "Group " << group.number << " (T0 = " << group.t0 << ")";
+        if (!group.comment.empty())
+            report << ": " << group.comment;
+        report << "\n";
+        for (std::size_t k = 0; k < group.sets.size(); ++k)
+            report << std::setfill(' ') << std::setw(8) << k << " = " << group.sets[k].spelling
+                   << "\n";
+        report << "\n";
+    }
+    report << std::string(60, '-') << "\n\n";
+    return report.str();
+}
+
+std::string spellingScore(const SpelledGroups& spelled, int segment) {
+    std::string score = lilyPondHeader(spelled.title);
+    score += lilyPondOpening(segment);
+    for (const SpelledGroup& group : spelled.groups) {
+        score += "\t\t";
+        for (const SpelledSet& set : group.sets)
+            score += lilyPondSetNotes(set.set.name());
+        score += "\n";
+    }
+    score += lilyPondClosing();
+    return score;
+}
+
+Outcome spell(const std::string& groupsFilePath, const SpellingWriter& write) {
+    SpelledGroups spelled;
+    spelled.title = std::filesystem::path(groupsFilePath).filename().string();
     BasicParser parser(groupsFilePath);
 
     int groups = truncatedCount(parser.val("Global", "Groups"));
     if (groups < 1)
         throw std::runtime_error("invalid number of groups\n\n");
 
+    spelled.outputFile = static_cast<std::string>(parser.val("Global", "OutputFile"));
     PendingOutput reportFile;
-    if (!reportFile.open(parser.val("Global", "OutputFile"), groupsFilePath))
+    if (!reportFile.open(spelled.outputFile, groupsFilePath))
         throw std::runtime_error("can't create output file");
+    spelled.lilyPondFile = static_cast<std::string>(parser.val("Global", "LilyPondFile"));
     PendingOutput scoreFile;
-    if (!scoreFile.open(parser.val("Global", "LilyPondFile"), groupsFilePath))
+    if (!scoreFile.open(spelled.lilyPondFile, groupsFilePath))
         throw std::runtime_error("can't create output file for LilyPond");
 
-    std::string score = lilyPondHeader(title);
-    std::ostringstream report;
-    report << title << " spelling...\n\n";
-
     int segment = segmentFor(textOr(parser, "Global", "Separator", ""));
-    score += lilyPondOpening(segment);
     for (int group = 1; group <= groups; ++group)
-        appendGroup(parser, group, segment, report, score);
-    report << std::string(60, '-') << "\n\n";
-    score += lilyPondClosing();
+        spelled.groups.push_back(readGroup(parser, group, segment));
+    std::string report = spellingReport(spelled);
+    const std::string score = spellingScore(spelled, segment);
 
     // Nothing reaches a target before both outputs are complete on disk.
     const char* const reportError = "can't create output file";
     const char* const scoreError = "can't create output file for LilyPond";
-    if (!reportFile.stage(report.str()))
+    if (!reportFile.stage(report))
         throw std::runtime_error(reportError);
     if (!scoreFile.stage(score))
         throw std::runtime_error(scoreError);
@@ -118,15 +139,21 @@ Outcome spell(const std::string& groupsFilePath) {
         throw std::runtime_error(reportError);
     if (!scoreFile.moveIntoPlace())
         throw std::runtime_error(scoreError);
-    return Outcome::report(report.str());
+    return write(spelled, std::move(report));
 }
 
 }  // namespace
 
-Outcome runSpelling(const std::string& groupsFilePath) {
+Outcome spellGroupsFile(const std::string& groupsFilePath, const SpellingWriter& write) {
     try {
-        return spell(groupsFilePath);
+        return spell(groupsFilePath, write);
     } catch (const std::runtime_error& error) {
         return Outcome::error(error.what());
     }
+}
+
+Outcome runSpelling(const std::string& groupsFilePath) {
+    return spellGroupsFile(groupsFilePath, [](const SpelledGroups&, std::string report) {
+        return Outcome::report(std::move(report));
+    });
 }
