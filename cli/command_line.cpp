@@ -33,6 +33,12 @@ const CliCommand kCliCommands[] = {
     {"list", "set-classes", CommandId::ListOfSetClasses},
 };
 
+// The spelling command writes its JSON form through the spelling library, beside the analysis
+// commands' table.
+bool answersInJson(CommandId id) {
+    return id == CommandId::Spell || hasJsonForm(id);
+}
+
 Invocation usageError(std::string problem) {
     Invocation invocation;
     invocation.action = Invocation::Action::Usage;
@@ -65,8 +71,8 @@ const char kUsage[] =
     "ENTRY is the text as typed into the command's prompt; its arguments are joined with\n"
     "single spaces. A lone - reads one entry per line of standard input.\n"
     "\n"
-    "  --format=json  each report as one JSON object on one line (profile, compare,\n"
-    "                 list set-classes); --format=text, the default, as the Workspace\n"
+    "  --format=json  each report as one JSON object on one line; --format=text, the\n"
+    "                 default, as the Workspace\n"
     "  --help         show this help\n"
     "  --version      show the version\n"
     "\n"
@@ -118,11 +124,9 @@ Invocation parseCommandLine(const std::vector<std::string>& given) {
     std::size_t first = *found->word == '\0' ? 1 : 2;
     std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(first), args.end());
 
-    if (json && !hasJsonForm(found->id)) {
+    if (json && !answersInJson(found->id)) {
         const std::string name = *found->word == '\0' ? args[0] : args[0] + " " + found->word;
-        return usageError("'" + name +
-                          "' has no JSON form; --format=json works with profile, compare "
-                          "and list set-classes");
+        return usageError("'" + name + "' has no JSON form");
     }
 
     Invocation invocation;

@@ -10,6 +10,7 @@
 #include "commands/json_commands.h"
 #include "commands/reports.h"
 #include "spelling/spell_command.h"
+#include "spelling/spell_json.h"
 
 namespace {
 
@@ -34,9 +35,11 @@ int printText(const char* text) {
 int run(const Invocation& invocation) {
     OutcomeWriter writer;
     auto runOne = [&](const std::string& entry) {
-        writer.write(invocation.command == CommandId::Spell ? runSpelling(entry)
-                     : invocation.json ? runCommandJson(invocation.command, entry)
-                                       : runCommand(invocation.command, entry));
+        if (invocation.command == CommandId::Spell)
+            writer.write(invocation.json ? runSpellingJson(entry) : runSpelling(entry));
+        else
+            writer.write(invocation.json ? runCommandJson(invocation.command, entry)
+                                         : runCommand(invocation.command, entry));
     };
     if (!invocation.batch) {
         runOne(invocation.entry);
