@@ -1,0 +1,121 @@
+#include "score_checks.h"
+
+#include <bitset>
+#include <cstddef>
+#include <vector>
+
+#include "fuzz_check.h"
+#include "score/score_text.h"
+#include "score/segments.h"
+
+namespace {
+
+// The note-by-note searches are quadratic; past these sizes they are left out, so that one
+// run stays short and the fuzzer tries many.
+constexpr std::size_t kSearchedNotes = 300;
+constexpr std::size_t kSearchedNotesTimesMeasures = 100000;
+
+bool isOneLine(const std::string& text) {
+    return text == oneLine(text) && text == asUtf8(text);
+}
+
+std::bitset<12> soundingAt(const Score& score, const Rational& time) {
+    std::bitset<12> sounding;
+    for (const ScoreNote& note : score.notes) {
+        if (note.onset <= time && time < note.end)
+            sounding.set(static_cast<std::size_t>(pitchClassOf(note.pitch)));
+    }
+    return sounding;
+}
+
+std::bitset<12> soundingIn(const Score& score, const ScoreMeasure& measure) {
+    std::bitset<12> sounding;
+    for (const ScoreNote& note : score.notes) {
+        if (note.onset < measure.end && measure.start < note.end)
+            sounding.set(static_cast<std::size_t>(pitchClassOf(note.pitch)));
+    }
+    return sounding;
+}
+
+void checkOnsets(const Score& score) {
+    const std::vector<Segment> segments = segmentScore(score, Segmentation::Onsets);
+    fuzzCheck(segments.size() <= score.notes.size(), "no more onsets than notes");
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        fuzzCheck(segments[i].pitchClasses.any(), "an onset segment sounds");
+        fuzzCheck(i == 0 || segments[i - 1].offset < segments[i].offset, "onsets ascend");
+        const ScoreMeasure* measure = measureAt(score.measures, segments[i].offset);
+        fuzzCheck(measure && measure->number == segments[i].measure, "an onset's measure");
+    }
+    if (score.notes.size() > kSearchedNotes)
+        return;
+    std::vector<Segment> expected;
+    for (std::size_t i = 0; i < score.notes.size(); ++i) {
+        const Rational& onset = score.notes[i].onset;
+        if (i > 0 && score.notes[i - 1].onset == onset)
+            continue;
+        const std::bitset<12> sounding = soundingAt(score, onset);
+        if (sounding.any())
+            expected.push_back({std::string(), onset, sounding});
+    }
+    fuzzCheck(expected.size() == segments.size(), "as many onsets as a plain search finds");
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        fuzzCheck(segments[i].offset == expected[i].offset, "the onsets of a plain search");
+        fuzzCheck(segments[i].pitchClasses == expected[i].pitchClasses, "what sounds at an onset",
+                  segments[i].offset.decimal());
+    }
+}
+
+void checkMeasures(const Score& score) {
+    const std::vector<Segment> segments = segmentScore(score, Segmentation::Measures);
+    fuzzCheck(segments.size() <= score.measures.size(), "no more measure segments than measures");
+    if (score.notes.size() * score.measures.size() > kSearchedNotesTimesMeasures)
+        return;
+    std::size_t next = 0;
+    for (const ScoreMeasure& measure : score.measures) {
+        const std::bitset<12> sounding = soundingIn(score, measure);
+        if (sounding.none() || measure.start == measure.end)
+            continue;
+        fuzzCheck(next < segments.size(), "a sounding measure has its segment", measure.number);
+        fuzzCheck(
+            segments[next].measure == measure.number && segments[next].offset == measure.start,
+            "a measure segment's place", measure.number);
+        fuzzCheck(segments[next].pitchClasses == sounding, "what sounds in a measure",
+                  measure.number);
+        ++next;
+    }
+    fuzzCheck(next == segments.size(), "only sounding measures have segments");
+}
+
+}  // namespace
+
+void checkScore(const Score& score) {
+    fuzzCheck(isOneLine(score.title), "the title is one line", score.title);
+    fuzzCheck(isOneLine(score.composer), "the composer is one line", score.composer);
+    Rational end;
+    for (const ScoreMeasure& measure : score.measures) {
+        fuzzCheck(measure.start == end, "measures follow one another from 0", measure.number);
+        fuzzCheck(measure.start <= measure.end, "a measure does not end before it starts");
+        fuzzCheck(!measure.number.empty() && isOneLine(measure.number),
+                  "a measure has a number on one line", measure.number);
+        end = measure.end;
+    }
+    for (std::size_t i = 0; i < score.notes.size(); ++i) {
+        const ScoreNote& note = score.notes[i];
+        fuzzCheck(Rational(0) <= note.onset && note.onset < note.end, "a note sounds for a time");
+        fuzzCheck(note.end <= end, "a note ends within the measures");
+        fuzzCheck(i == 0 || score.notes[i - 1].onset <= note.onset, "notes in onset order");
+        const ScoreMeasure* measure = measureAt(score.measures, note.onset);
+        fuzzCheck(measure && measure->number == note.measure, "a note's measure", note.measure);
+    }
+    checkOnsets(score);
+    checkMeasures(score);
+}
+
+void checkScoreError(const char* what, const std::string& name) {
+    const std::string message = what;
+    fuzzCheck(startsWith(message, name + ": ") && message.size() > name.size() + 2,
+              "an error names the file and the fault", message);
+    const std::string fault = message.substr(name.size() + 2);
+    fuzzCheck(fault == oneLine(fault) && fault == asUtf8(fault), "an error is one line of UTF-8",
+              message);
+}

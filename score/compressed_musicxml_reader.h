@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+#include "score/score.h"
+
+// Reads compressed MusicXML (.mxl): a zip archive whose META-INF/container.xml names the score
+// inside it. `name` names the file in errors. Throws ScoreError.
+Score readCompressedMusicXml(const std::string& bytes, const std::string& name);

@@ -1,0 +1,100 @@
+#include "score/read_score.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "score/compressed_musicxml_reader.h"
+#include "score/midi_reader.h"
+#include "score/musicxml_reader.h"
+#include "score/score_problem.h"
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+std::string tooLarge() {
+    return "the file is larger than " + std::to_string(kMaxScoreBytes / (1024 * 1024)) +
+           " MB, more than a score can be";
+}
+
+std::string readWhole(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        throw ScoreError(path, "this is a folder, not a score file");
+    // Files that state their size are refused before reading; others are read up to the limit.
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > kMaxScoreBytes)
+        throw ScoreError(path, tooLarge());
+
+    errno = 0;
+    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file)
+        throw ScoreError(path, std::string("cannot open the file (") + std::strerror(errno) + ")");
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get());
+        if (bytes.size() + got > kMaxScoreBytes)
+            throw ScoreError(path, tooLarge());
+        bytes.append(buffer, got);
+        if (got < sizeof buffer)
+            break;
+    }
+    if (std::ferror(file.get()))
+        throw ScoreError(path, std::string("cannot read the file (") + std::strerror(errno) + ")");
+    return bytes;
+}
+
+std::string extension(const std::string& name) {
+    std::string found = std::filesystem::path(name).extension().string();
+    std::transform(found.begin(), found.end(), found.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return found;
+}
+
+bool startsWith(const std::string& bytes, const char* head, std::size_t length) {
+    return bytes.size() >= length && bytes.compare(0, length, head, length) == 0;
+}
+
+// XML opens with a tag, perhaps after a byte order mark and white space; a UTF-16 file opens
+// with its byte order mark.
+bool looksLikeXml(const std::string& bytes) {
+    if (startsWith(bytes, "\xFF\xFE", 2) || startsWith(bytes, "\xFE\xFF", 2))
+        return true;
+    std::size_t at = startsWith(bytes, "\xEF\xBB\xBF", 3) ? 3 : 0;
+    while (at < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[at])))
+        ++at;
+    return at < bytes.size() && bytes[at] == '<';
+}
+
+}  // namespace
+
+Score readScore(const std::string& path) {
+    return readScoreBytes(readWhole(path), path);
+}
+
+Score readScoreBytes(const std::string& bytes, const std::string& name) {
+    if (startsWith(bytes, "MThd", 4))
+        return readMidi(bytes, name);
+    // A zip archive opens with a local file header, or with the end record when it is empty.
+    if (startsWith(bytes, "PK\x03\x04", 4) || startsWith(bytes, "PK\x05\x06", 4))
+        return readCompressedMusicXml(bytes, name);
+    // A score saved under another kind's extension is still read; the extension only decides
+    // which kind's error a file of none of them gets.
+    if (looksLikeXml(bytes))
+        return readMusicXml(bytes, name);
+    const std::string kind = extension(name);
+    if (kind == ".mid" || kind == ".midi")
+        return readMidi(bytes, name);
+    if (kind == ".mxl")
+        return readCompressedMusicXml(bytes, name);
+    return readMusicXml(bytes, name);
+}

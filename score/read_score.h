@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "score/score.h"
+
+// Reads a score file: MusicXML (.musicxml, .xml), compressed MusicXML (.mxl) or a Standard
+// MIDI File (.mid, .midi). The contents decide the kind (a MIDI header, a zip archive, XML),
+// the name's extension only for a file that is none of them. Throws ScoreError with the path
+// and what is wrong; files over 64 MB are refused unread.
+Score readScore(const std::string& path);
+
+// The same for a file's contents already in memory; `name` stands for the file in errors and
+// lends its extension.
+Score readScoreBytes(const std::string& bytes, const std::string& name);

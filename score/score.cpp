@@ -1,0 +1,17 @@
+#include "score/score.h"
+
+#include <algorithm>
+#include <tuple>
+
+void sortNotes(std::vector<ScoreNote>& notes) {
+    std::stable_sort(notes.begin(), notes.end(), [](const ScoreNote& a, const ScoreNote& b) {
+        return std::tie(a.onset, a.pitch, a.end) < std::tie(b.onset, b.pitch, b.end);
+    });
+}
+
+const ScoreMeasure* measureAt(const std::vector<ScoreMeasure>& measures, const Rational& time) {
+    const auto after =
+        std::upper_bound(measures.begin(), measures.end(), time,
+                         [](const Rational& t, const ScoreMeasure& m) { return t < m.start; });
+    return after == measures.begin() ? nullptr : &*(after - 1);
+}

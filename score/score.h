@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "score/rational.h"
+
+// A note as it sounds: tied notes are one note, transposing instruments are at sounding pitch.
+// Times are quarter notes from the start of the score as written (repeats are not unfolded).
+struct ScoreNote {
+    Rational onset;
+    Rational end;
+    // MIDI note number (60 is middle C); a transposition may take it outside 0..127.
+    int pitch = 0;
+    // The measure the note begins in, numbered as the score writes it ("0" for a pickup, "12a").
+    std::string measure;
+};
+
+struct ScoreMeasure {
+    std::string number;
+    Rational start;
+    Rational end;
+};
+
+struct Score {
+    // Empty when the file names none.
+    std::string title;
+    std::string composer;
+    // Ordered by onset, then pitch, then end.
+    std::vector<ScoreNote> notes;
+    // In the order written, end to end from 0; a measure may be empty (start equals end).
+    std::vector<ScoreMeasure> measures;
+};
+
+// Orders notes by onset, then pitch, then end.
+void sortNotes(std::vector<ScoreNote>& notes);
+
+// The measure sounding at `time`: the last one that starts at or before it (an empty measure
+// gives way to the one that starts with it). Null when there are no measures or the time comes
+// before the first.
+const ScoreMeasure* measureAt(const std::vector<ScoreMeasure>& measures, const Rational& time);

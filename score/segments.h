@@ -1,0 +1,30 @@
+#pragma once
+
+#include <bitset>
+#include <string>
+#include <vector>
+
+#include "score/score.h"
+
+enum class Segmentation {
+    // One segment for every time at which a note begins: what sounds then, the notes beginning
+    // there and those held across it, all parts together.
+    Onsets,
+    // One segment for every measure: every pitch class sounding anywhere in it.
+    Measures,
+};
+
+struct Segment {
+    // The number of the measure the segment lies in, as the score writes it.
+    std::string measure;
+    // Quarter notes from the start of the score.
+    Rational offset;
+    // Bit n for pitch class n; never empty.
+    std::bitset<12> pitchClasses;
+};
+
+// The segments in time order. A time or measure in which nothing sounds gives no segment.
+std::vector<Segment> segmentScore(const Score& score, Segmentation by);
+
+// The pitch class of a MIDI note number, 0 (C) to 11 (B), for any number.
+int pitchClassOf(int pitch);

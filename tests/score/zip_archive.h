@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// The bytes of a zip archive holding `entries` (name, contents) uncompressed, made in memory.
+std::string zipArchive(const std::vector<std::pair<std::string, std::string>>& entries);
