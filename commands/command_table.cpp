@@ -2,6 +2,14 @@
 
 #define PC_HINT "Use 0 for c, 1 for c#, etc.\nFor a# use 'a' and for b use 'b'"
 
+// The score file dialog offers every kind the reader knows, then each kind alone; the reader
+// goes by what a file holds, so any file may be tried.
+#define SCORE_FILES                                                                     \
+    "Scores (*.musicxml;*.xml;*.mxl;*.mid;*.midi)|*.musicxml;*.xml;*.mxl;*.mid;*.midi|" \
+    "MusicXML (*.musicxml;*.xml;*.mxl)|*.musicxml;*.xml;*.mxl|"                         \
+    "MIDI (*.mid;*.midi)|*.mid;*.midi|"                                                 \
+    "All files (*)|*"
+
 namespace {
 
 // clang-format off
@@ -97,10 +105,23 @@ const CommandInfo kCommands[kCommandCount] = {
      "Listing set classes...",
      "List of set classes", "Enter a number of pitch classes from 1 to 12",
      "listing set classes of cardinality ", "", ""},
+    {CommandId::ScoreByOnsets, InputForm::FilePath, 0,
+     "By onsets: what sounds wherever a note begins", "Open a score", "",
+     "Analysing score...",
+     "Analyse score", "Name a score file to analyse",
+     "analysing score ", "no pitched note sounds in this score", SCORE_FILES},
+    {CommandId::ScoreByMeasures, InputForm::FilePath, 0,
+     "By measures: every pitch class of each measure", "Open a score", "",
+     "Analysing score...",
+     "Analyse score", "Name a score file to analyse",
+     "analysing score ", "no pitched note sounds in this score", SCORE_FILES},
 };
 // clang-format on
 
 }  // namespace
+
+const char kSegmentationCaption[] = "Analyse score";
+const char kSegmentationMessage[] = "Cut the score into segments:";
 
 const CommandInfo& commandInfo(CommandId id) {
     return kCommands[static_cast<std::size_t>(id)];

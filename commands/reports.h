@@ -26,8 +26,8 @@ Outcome hexachordalMosaic(const std::string& entry, const BusyStart& busy = {});
 Outcome triangRelat(const std::string& entry, const BusyStart& busy = {});
 Outcome groupPermutations(const std::string& entry, const BusyStart& busy = {});
 
-// Runs the analysis command `id` on `entry` (ignored by the listings); `busy` hears when the
-// search starts. The spelling command is
+// Runs the analysis command `id` on `entry` (ignored by the listings; for the score analysis,
+// the path of the score file); `busy` hears when the search starts. The spelling command is
 // not an analysis command: it lives with the spelling code (runSpelling), so CommandId::Spell
 // throws std::invalid_argument here.
 Outcome runCommand(CommandId id, const std::string& entry, const BusyStart& busy = {});

@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "commands/reports.h"
+#include "commands/score_reports.h"
 #include "commands/set_class_reports.h"
 
 Outcome runCommand(CommandId id, const std::string& entry, const BusyStart& busy) {
@@ -43,6 +44,10 @@ Outcome runCommand(CommandId id, const std::string& entry, const BusyStart& busy
             return compareSets(entry, busy);
         case CommandId::ListOfSetClasses:
             return listOfSetClasses(entry, busy);
+        case CommandId::ScoreByOnsets:
+            return analyseScoreByOnsets(entry, busy);
+        case CommandId::ScoreByMeasures:
+            return analyseScoreByMeasures(entry, busy);
     }
     throw std::invalid_argument("runCommand: the spelling command runs through runSpelling");
 }

@@ -17,7 +17,7 @@ TEST(CommandTable, HasOneRowPerCommandInIdentifierOrder) {
 
 TEST(CommandTable, EveryDefaultEntryGivesAReportThatStartsWithTheHeader) {
     for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
-        if (row->id == CommandId::Spell)
+        if (row->input == InputForm::FilePath)
             continue;
         const Outcome outcome = runCommand(row->id, row->defaultValue);
         ASSERT_TRUE(outcome.isReport()) << row->caption << describe(outcome);

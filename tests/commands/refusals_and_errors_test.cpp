@@ -129,7 +129,7 @@ TEST(RefusalsAndErrors, NoEntryMadeOfEdgeCharactersBreaksACommand) {
 
 TEST(RefusalsAndErrors, OnlyAnAcceptedEntryRaisesTheBusyIndicatorOnce) {
     for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
-        if (row->id == CommandId::Spell)
+        if (row->input == InputForm::FilePath)
             continue;
         std::vector<std::string> texts;
         const Outcome outcome = runCommand(row->id, row->defaultValue,
