@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "commands/json_score.h"
 #include "commands/json_set_class.h"
 
 namespace {
@@ -15,6 +16,8 @@ const JsonCommand kJsonCommands[] = {
     {CommandId::SetClassProfile, setClassProfileJson},
     {CommandId::CompareSets, compareSetsJson},
     {CommandId::ListOfSetClasses, listOfSetClassesJson},
+    {CommandId::ScoreByOnsets, analyseScoreByOnsetsJson},
+    {CommandId::ScoreByMeasures, analyseScoreByMeasuresJson},
 };
 
 }  // namespace

@@ -136,11 +136,12 @@ TEST(JsonSetClass, RefusalsAndErrorsAreThoseOfTheTextForm) {
     }
 }
 
-TEST(JsonSetClass, OnlyTheSetClassCommandsHaveAJsonFormSoFar) {
+TEST(JsonSetClass, OnlyTheSetClassCommandsAndTheScoreAnalysisHaveAJsonFormSoFar) {
     for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
-        const bool setClass = row->id == CommandId::SetClassProfile ||
-                              row->id == CommandId::CompareSets ||
-                              row->id == CommandId::ListOfSetClasses;
+        const bool setClass =
+            row->id == CommandId::SetClassProfile || row->id == CommandId::CompareSets ||
+            row->id == CommandId::ListOfSetClasses || row->id == CommandId::ScoreByOnsets ||
+            row->id == CommandId::ScoreByMeasures;
         EXPECT_EQ(hasJsonForm(row->id), setClass) << row->caption;
         if (!setClass) {
             EXPECT_THROW(runCommandJson(row->id, row->defaultValue), std::invalid_argument);
