@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include "commands/json_commands.h"
+#include "commands/score_analysis.h"
 
 namespace {
 
@@ -31,7 +32,11 @@ const CliCommand kCliCommands[] = {
     {"profile", "", CommandId::SetClassProfile},
     {"compare", "", CommandId::CompareSets},
     {"list", "set-classes", CommandId::ListOfSetClasses},
+    {"score", "", CommandId::ScoreByOnsets},
 };
+
+// The rows of the score analysis that --by chooses from, the default first.
+const CommandId kScoreCommands[] = {CommandId::ScoreByOnsets, CommandId::ScoreByMeasures};
 
 // The words a command accepts, as a reader would list them: "a, b or c".
 std::string wordsOf(const std::string& name) {
@@ -56,6 +61,52 @@ Invocation usageError(std::string problem) {
     return invocation;
 }
 
+// `score FILE [--by onsets|measures]`: the option goes before or after the file, and "--" ends
+// the options for a file whose name starts with a dash.
+Invocation scoreInvocation(const std::vector<std::string>& rest, bool json) {
+    Invocation invocation;
+    invocation.action = Invocation::Action::Run;
+    invocation.command = kScoreCommands[0];
+    invocation.json = json;
+    std::vector<std::string> files;
+    bool options = true;
+    bool batch = false;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        const std::string& arg = rest[i];
+        if (!options || arg == "-" || arg.empty() || arg[0] != '-') {
+            files.push_back(arg);
+            batch = options && arg == "-";
+            continue;
+        }
+        if (arg == "--") {
+            options = false;
+            continue;
+        }
+        if (arg != "--by" && arg.rfind("--by=", 0) != 0)
+            return usageError("unknown option '" + arg + "' for 'score'");
+        if (arg == "--by" && i + 1 == rest.size())
+            return usageError("'--by' needs onsets or measures");
+        const std::string way = arg == "--by" ? rest[++i] : arg.substr(5);
+        const CommandId* chosen = nullptr;
+        for (const CommandId& id : kScoreCommands) {
+            if (way == segmentationWord(id))
+                chosen = &id;
+        }
+        if (!chosen)
+            return usageError("unknown segmentation '" + way +
+                              "': use --by onsets or --by measures");
+        invocation.command = *chosen;
+    }
+    if (files.empty())
+        return usageError("'score' needs a FILE");
+    if (files.size() != 1)
+        return usageError("'score' takes one FILE");
+    invocation.batch = batch;
+    if (!batch)
+        invocation.entry = files[0];
+    return invocation;
+}
+
 }  // namespace
 
 const char kUsage[] =
@@ -77,12 +128,15 @@ const char kUsage[] =
     "  profile ENTRY                                  set-class profile of one set\n"
     "  compare ENTRY                                  relations of 2 groups\n"
     "  list set-classes N                             set classes of N pitch classes\n"
+    "  score FILE [--by onsets|measures]              set classes of a score's sonorities\n"
     "\n"
     "ENTRY is the text as typed into the command's prompt; its arguments are joined with\n"
     "single spaces. A lone - reads one entry per line of standard input.\n"
+    "FILE is MusicXML (.musicxml, .xml, .mxl) or MIDI (.mid, .midi); --by cuts the score\n"
+    "wherever a note begins (onsets, the default) or into its measures.\n"
     "\n"
     "  --format=json  each report as one JSON object on one line (profile, compare,\n"
-    "                 list set-classes); --format=text, the default, as the Workspace\n"
+    "                 list set-classes, score); --format=text, the default, as the Workspace\n"
     "  --help         show this help\n"
     "  --version      show the version\n"
     "\n"
@@ -140,9 +194,12 @@ Invocation parseCommandLine(const std::vector<std::string>& given) {
     if (json && !hasJsonForm(found->id)) {
         const std::string name = *found->word == '\0' ? args[0] : args[0] + " " + found->word;
         return usageError("'" + name +
-                          "' has no JSON form; --format=json works with profile, compare "
-                          "and list set-classes");
+                          "' has no JSON form; --format=json works with profile, compare, "
+                          "list set-classes and score");
     }
+
+    if (found->id == CommandId::ScoreByOnsets)
+        return scoreInvocation(rest, json);
 
     Invocation invocation;
     invocation.action = Invocation::Action::Run;

@@ -134,8 +134,8 @@ TEST(CliSetClass, FormatOptionMisuseIsAUsageError) {
         const char* problem;
     } cases[] = {
         {{"--format=json", "analyse", "047"},
-         "tonfeld-cli: 'analyse' has no JSON form; --format=json works with profile, compare and "
-         "list set-classes\n"},
+         "tonfeld-cli: 'analyse' has no JSON form; --format=json works with profile, compare, "
+         "list set-classes and score\n"},
         {{"--format=json", "list", "trichords"}, "tonfeld-cli: 'list trichords' has no JSON form"},
         {{"--format=json", "spell", "groups.txt"}, "tonfeld-cli: 'spell' has no JSON form"},
         {{"--format=xml", "profile", "047"}, "tonfeld-cli: unknown format option '--format=xml'"},
