@@ -165,10 +165,12 @@ TEST(Cli, NamesAnUnknownWordAndTheWordsItAccepts) {
         {{"z-related", "012"},
          "unknown word '012' for 'z-related': use trichords, tetrachords or hexachords"},
         {{"list", "Trichords"},
-         "unknown word 'Trichords' for 'list': use trichords, tetrachords or hexachords"},
+         "unknown word 'Trichords' for 'list': use trichords, tetrachords, hexachords or "
+         "set-classes"},
         {{"mosaic", "octachordal", "0123"},
          "unknown word 'octachordal' for 'mosaic': use hexachordal, tetrachordal or trichordal"},
-        {{"list"}, "'list' needs one of its words: trichords, tetrachords or hexachords"},
+        {{"list"},
+         "'list' needs one of its words: trichords, tetrachords, hexachords or set-classes"},
         {{"mosaic"}, "'mosaic' needs one of its words: hexachordal, tetrachordal or trichordal"},
     };
     for (const auto& c : cases) {
