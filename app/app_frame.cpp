@@ -70,6 +70,7 @@ wxBEGIN_EVENT_TABLE(AppFrame, wxFrame)
     EVT_MENU(myID_SET_CLASS_PROFILE, AppFrame::OnSetClassProfile)
     EVT_MENU(myID_COMPARE_SETS, AppFrame::OnCompareSets)
     EVT_MENU(myID_LIST_SET_CLASSES, AppFrame::OnListOfSetClasses)
+    EVT_MENU(myID_ANALYSE_SCORE, AppFrame::OnAnalyseScore)
 wxEND_EVENT_TABLE()
     // clang-format on
 

@@ -70,6 +70,7 @@ public:
     void OnSetClassProfile(wxCommandEvent& event);
     void OnCompareSets(wxCommandEvent& event);
     void OnListOfSetClasses(wxCommandEvent& event);
+    void OnAnalyseScore(wxCommandEvent& event);
 
 private:
     void CreateMenu();

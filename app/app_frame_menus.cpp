@@ -98,6 +98,10 @@ const MenuEntry kToolsMenu[] = {
     {myID_LIST_HEXACHORDS, "&Hexachords list...", "List all hexachords", std::nullopt, false},
     kSeparator,
     {myID_RESET_LAYOUT, "&Reset layout ", "Reload default layout", std::nullopt, false},
+    kSeparator,
+    {myID_ANALYSE_SCORE, "Analyse &score...",
+     "Ask user for a MusicXML or MIDI file and name the set classes of its sonorities",
+     std::nullopt, false},
 };
 
 const MenuEntry kHelpMenu[] = {

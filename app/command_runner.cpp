@@ -36,11 +36,15 @@ void RunAnalysisCommand(AppFrame& frame, CommandId id) {
     if (!entry) {
         return;
     }
+    RunCommandOnEntry(frame, id, *entry);
+}
+
+void RunCommandOnEntry(AppFrame& frame, CommandId id, const std::string& entry) {
     // The library raises the indicator once the entry has passed its checks; it goes before an
     // error line, and only after a report has been appended.
     std::optional<wxBusyInfo> busy;
     const Outcome outcome = runCommand(
-        id, *entry, [&busy](const char* busyText) { busy.emplace(wxGetTranslation(busyText)); });
+        id, entry, [&busy](const char* busyText) { busy.emplace(wxGetTranslation(busyText)); });
     if (!outcome.isReport()) {
         busy.reset();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "commands/command_table.h"
 #include "commands/outcome.h"
 
@@ -11,6 +13,10 @@ class AppFrame;
 // Asks for the entry of command `id` (the listings ask nothing), runs the library on it under
 // the busy indicator and shows the outcome. A prompt left with anything but OK does nothing.
 void RunAnalysisCommand(AppFrame& frame, CommandId id);
+
+// Runs the library's command `id` on an entry the handler already has (a file chosen in a
+// dialog) under the busy indicator, and shows the outcome.
+void RunCommandOnEntry(AppFrame& frame, CommandId id, const std::string& entry);
 
 // A report is appended to the Workspace in one piece, an error becomes one new Messages entry,
 // a refusal a message box; nothing else is written.

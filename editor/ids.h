@@ -32,6 +32,7 @@ enum {
     myID_SET_CLASS_PROFILE = 6161,
     myID_COMPARE_SETS = 6162,
     myID_LIST_SET_CLASSES = 6163,
+    myID_ANALYSE_SCORE = 6164,
 };
 
 static_assert(int(myID_FIND_NEXT) > int(wxID_HIGHEST), "own identifiers must not clash with wx's");

@@ -107,7 +107,10 @@ const std::vector<MenuWant> kMenus = {
       {myID_LIST_TETRACHORDS, "T&etrachords list...", "List all tetrachords", 0},
       {myID_LIST_HEXACHORDS, "&Hexachords list...", "List all hexachords", 0},
       {SEP, "", "", 0},
-      {myID_RESET_LAYOUT, "&Reset layout ", "Reload default layout", 0}}},
+      {myID_RESET_LAYOUT, "&Reset layout ", "Reload default layout", 0},
+      {SEP, "", "", 0},
+      {myID_ANALYSE_SCORE, "Analyse &score...",
+       "Ask user for a MusicXML or MIDI file and name the set classes of its sonorities", 0}}},
     {"&Help", {{wxID_ABOUT, "&About ..\tShift+F1", "Show program info", 15}}},
 };
 

@@ -45,6 +45,8 @@ const int kMenuIds[kCommandCount] = {
     myID_SET_CLASS_PROFILE,
     myID_COMPARE_SETS,
     myID_LIST_SET_CLASSES,
+    myID_ANALYSE_SCORE,
+    myID_ANALYSE_SCORE,
 };
 
 int MenuId(CommandId id) {
