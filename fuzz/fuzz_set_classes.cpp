@@ -7,6 +7,7 @@
 #include <string>
 
 #include "commands/json_commands.h"
+#include "commands/report_text.h"
 #include "commands/reports.h"
 #include "commands/tokenizer.h"
 #include "dispatch/run_command.h"
@@ -67,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case Outcome::Kind::Report: {
             fuzzCheck(startsWith(text.text, info.header), "a report starts with its header",
                       text.text);
-            fuzzCheck(endsWith(text.text, kSeparator), "a report ends with the separator",
+            fuzzCheck(endsWith(text.text, kReportSeparator), "a report ends with the separator",
                       text.text);
             fuzzCheck(json.text.find('\n') == json.text.size() - 1, "one JSON line", json.text);
             const auto object = nlohmann::json::parse(json.text, nullptr, false);
