@@ -43,8 +43,19 @@ void checkShapeRefusal(const CommandInfo& info, const std::string& entry, const 
     } else {
         return;
     }
+    // The commands appended after the spelling also refuse for what is in the groups (a bad row,
+    // an empty group): for them only a wrong count must be refused.
+    if (info.id > CommandId::Spell) {
+        fuzzCheck(got == wanted || outcome.isRefusal(), "refused when the count is wrong", entry);
+        return;
+    }
     fuzzCheck(outcome.isRefusal() == (got != wanted), "refused exactly when the count is wrong",
               entry);
+}
+
+bool namesItsReason(CommandId id) {
+    return id == CommandId::TwelveToneMatrix || id == CommandId::RowForms ||
+           id == CommandId::RowCombinatoriality || id == CommandId::RowSegments;
 }
 
 }  // namespace
@@ -71,7 +82,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case Outcome::Kind::Refusal:
             fuzzCheck(outcome.caption == info.refusalCaption, "the refusal caption",
                       outcome.caption);
-            fuzzCheck(outcome.text == info.refusalMessage, "the refusal message", outcome.text);
+            // A row command says on a line of its own what is wrong with the row.
+            fuzzCheck(outcome.text == info.refusalMessage ||
+                          (namesItsReason(info.id) &&
+                           startsWith(outcome.text, std::string(info.refusalMessage) + "\n")),
+                      "the refusal message", outcome.text);
             break;
         case Outcome::Kind::Error:
             fuzzCheck(!outcome.text.empty() && outcome.caption.empty(),
