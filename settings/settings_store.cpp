@@ -95,7 +95,8 @@ struct Store {
     wxString earlierPath;
     Seen seen;
     std::unique_ptr<wxFileConfig> config;
-    // False for a file that is left alone: nothing is ever written to it.
+    // False for a file that is left alone, and for an earlier store that could not be carried
+    // over and is read where it is: nothing is ever written to either.
     bool writable = false;
     // Uses in progress: the store is not read again under one of them, which holds it.
     int users = 0;
@@ -106,6 +107,7 @@ Store& TheStore() {
     return store;
 }
 
+// Whether the file, if any, could be a store the program wrote.
 bool LooksWritten(const FileStamp& stamp) {
     return !stamp.exists || (stamp.regular && stamp.size <= kLargestStore);
 }
