@@ -144,12 +144,17 @@ TEST(SingleInstance, SecondStartIsRefusedAndTheFirstWritesItsSettingsAtExit) {
     EXPECT_NE(settingsAtStart.find("[Installation]"), std::string::npos) << settingsAtStart;
 
     // The running program holds the name made of the program's name and the user's login, so
-    // another user, whose login differs, is not refused.
+    // another user, whose login differs, is not refused; it holds it in the runtime folder
+    // (private to the test, see scripts/with-xvfb), not in the home folder.
     {
-        wxSingleInstanceChecker sameUser("Tonfeld" + wxGetUserId(), wxEmptyString);
+        wxString runtime;
+        ASSERT_TRUE(wxGetEnv("XDG_RUNTIME_DIR", &runtime));
+        wxSingleInstanceChecker sameUser("Tonfeld" + wxGetUserId(), runtime);
         EXPECT_TRUE(sameUser.IsAnotherRunning());
-        wxSingleInstanceChecker noUser("Tonfeld", wxEmptyString);
+        wxSingleInstanceChecker noUser("Tonfeld", runtime);
         EXPECT_FALSE(noUser.IsAnotherRunning());
+        wxSingleInstanceChecker inHome("Tonfeld" + wxGetUserId(), wxEmptyString);
+        EXPECT_FALSE(inHome.IsAnotherRunning());
     }
 
     const pid_t second = Start();
