@@ -4,8 +4,9 @@
 #include <wx/snglinst.h>
 #include <wx/string.h>
 
-// The single-instance lock named `name`, held in the home folder, or, where no lock file can be
-// made there (a read-only home), in the user's runtime folder (XDG_RUNTIME_DIR). Nothing when
-// neither can hold it: the program then starts unguarded rather than not at all, and says
-// nothing about it. The caller owns the result.
+// The single-instance lock named `name`, held in the user's runtime folder (XDG_RUNTIME_DIR,
+// when that is an absolute path to a folder: private to the user, and emptied at logout, so a
+// lock left by a crash does not outlive the session), else in the home folder. Where neither
+// can hold it (a read-only home, no runtime folder), nothing: the program then starts unguarded
+// rather than not at all, and says nothing about it. The caller owns the result.
 wxSingleInstanceChecker* CreateInstanceChecker(const wxString& name);

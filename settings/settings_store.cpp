@@ -2,12 +2,16 @@
 
 #include <sys/stat.h>
 
+#include <wx/file.h>
 #include <wx/fileconf.h>
+#include <wx/mstream.h>
 #include <wx/sstream.h>
 
 #include <memory>
+#include <string>
 
 #include "settings/app_info.h"
+#include "settings/settings_place.h"
 
 namespace {
 
@@ -54,6 +58,25 @@ FileStamp StampOf(const wxString& path) {
     return stamp;
 }
 
+// What tells whether the store changed on disk: its file, and while there is none, the file at
+// the earlier place, which would be carried over.
+struct Seen {
+    FileStamp current;
+    FileStamp earlier;
+
+    bool operator!=(const Seen& other) const {
+        return current != other.current || earlier != other.earlier;
+    }
+};
+
+Seen Look(const wxString& path, const wxString& earlierPath) {
+    Seen seen;
+    seen.current = StampOf(path);
+    if (!seen.current.exists)
+        seen.earlier = StampOf(earlierPath);
+    return seen;
+}
+
 // Counts what the toolkit would have shown the user while reading the file.
 class ProblemCount : public wxLog {
 public:
@@ -69,9 +92,11 @@ protected:
 struct Store {
     wxString appName;
     wxString path;
-    FileStamp stamp;
+    wxString earlierPath;
+    Seen seen;
     std::unique_ptr<wxFileConfig> config;
-    // False for a file that is left alone: nothing is ever written to it.
+    // False for a file that is left alone, and for an earlier store that could not be carried
+    // over and is read where it is: nothing is ever written to either.
     bool writable = false;
     // Uses in progress: the store is not read again under one of them, which holds it.
     int users = 0;
@@ -82,16 +107,18 @@ Store& TheStore() {
     return store;
 }
 
-// Reads the file when it looks like a store the program wrote, and keeps it when the toolkit
-// read it without a complaint.
-std::unique_ptr<wxFileConfig> ReadCleanly(const wxString& appName, const FileStamp& stamp) {
-    if (stamp.exists && (!stamp.regular || stamp.size > kLargestStore))
-        return nullptr;
+// Whether the file, if any, could be a store the program wrote.
+bool LooksWritten(const FileStamp& stamp) {
+    return !stamp.exists || (stamp.regular && stamp.size <= kLargestStore);
+}
+
+// The store `read` makes, when the toolkit made it without a complaint.
+template <typename Read>
+std::unique_ptr<wxFileConfig> WithoutComplaint(Read read) {
     ProblemCount problems;
     wxLog* const previous = wxLog::SetActiveTarget(&problems);
     const bool wasLogging = wxLog::EnableLogging(true);
-    auto config = std::make_unique<wxFileConfig>(appName, wxEmptyString, wxEmptyString,
-                                                 wxEmptyString, kStyle);
+    std::unique_ptr<wxFileConfig> config = read();
     wxLog::EnableLogging(wasLogging);
     wxLog::SetActiveTarget(previous);
     // Deleted or kept, it writes only when told to.
@@ -101,13 +128,76 @@ std::unique_ptr<wxFileConfig> ReadCleanly(const wxString& appName, const FileSta
     return config;
 }
 
-void Load(Store& store, const wxString& appName, const wxString& path) {
+// Reads the file when it looks like a store the program wrote, and keeps it when the toolkit
+// read it without a complaint.
+std::unique_ptr<wxFileConfig> ReadCleanly(const wxString& appName, const wxString& path,
+                                          const FileStamp& stamp) {
+    if (!LooksWritten(stamp))
+        return nullptr;
+    return WithoutComplaint([&] {
+        return std::make_unique<wxFileConfig>(appName, wxEmptyString, path, wxEmptyString, kStyle);
+    });
+}
+
+// The whole file, when it can be read.
+bool ReadBytes(const wxString& path, std::string& bytes) {
+    wxFile file;
+    if (!file.Open(path))
+        return false;
+    const wxFileOffset length = file.Length();
+    if (length < 0)
+        return false;
+    bytes.resize(static_cast<size_t>(length));
+    return file.Read(bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+}
+
+// Writes the copy under a temporary name and renames it, so that an interrupted copy never
+// stands in the store's place.
+bool WriteCopy(const wxString& path, const std::string& bytes) {
+    if (!MakeSettingsFolder(path))
+        return false;
+    wxTempFile copy;
+    return copy.Open(path) && copy.Write(bytes.data(), bytes.size()) && copy.Commit();
+}
+
+// The store at the earlier place, copied to the new one as it is and read from there; the
+// earlier file stays as it was, a fall-back should anything go wrong with the copy. A store
+// that cannot be copied is read where it is for the run and nothing is written; one that
+// cannot be read cleanly is left alone, as it would be at the new place.
+void CarryOver(Store& store) {
+    std::string bytes;
+    if (!LooksWritten(store.seen.earlier) || !ReadBytes(store.earlierPath, bytes))
+        return;
+    std::unique_ptr<wxFileConfig> earlier = WithoutComplaint([&] {
+        wxMemoryInputStream in(bytes.data(), bytes.size());
+        return std::make_unique<wxFileConfig>(in);
+    });
+    if (!earlier)
+        return;
+    if (WriteCopy(store.path, bytes)) {
+        store.seen = Look(store.path, store.earlierPath);
+        store.config = ReadCleanly(store.appName, store.path, store.seen.current);
+        store.writable = store.config != nullptr;
+    }
+    if (!store.config)
+        store.config = std::move(earlier);
+}
+
+void Load(Store& store, const wxString& appName, const wxString& path,
+          const wxString& earlierPath) {
     store.appName = appName;
     store.path = path;
-    store.stamp = StampOf(path);
-    store.config = ReadCleanly(appName, store.stamp);
-    store.writable = store.config != nullptr;
-    if (!store.writable) {
+    store.earlierPath = earlierPath;
+    store.seen = Look(path, earlierPath);
+    store.config = nullptr;
+    store.writable = false;
+    if (store.seen.current.exists || !store.seen.earlier.exists) {
+        store.config = ReadCleanly(appName, path, store.seen.current);
+        store.writable = store.config != nullptr;
+    } else {
+        CarryOver(store);
+    }
+    if (!store.config) {
         // The defaults, held in memory only.
         wxStringInputStream nothing(wxEmptyString);
         store.config = std::make_unique<wxFileConfig>(nothing);
@@ -120,10 +210,12 @@ void Load(Store& store, const wxString& appName, const wxString& path) {
 Store& CurrentStore() {
     Store& store = TheStore();
     const wxString appName = g_appname ? *g_appname : wxString(APP_NAME);
-    const wxString path = wxFileConfig::GetLocalFileName(appName, kStyle);
-    if (store.users == 0 && (!store.config || appName != store.appName || path != store.path ||
-                             StampOf(path) != store.stamp))
-        Load(store, appName, path);
+    const wxString path = SettingsFilePath(appName);
+    const wxString earlierPath = EarlierSettingsFilePath(appName);
+    if (store.users == 0 &&
+        (!store.config || appName != store.appName || path != store.path ||
+         earlierPath != store.earlierPath || Look(path, earlierPath) != store.seen))
+        Load(store, appName, path, earlierPath);
     ++store.users;
     return store;
 }
@@ -136,9 +228,10 @@ SettingsAccess::~SettingsAccess() {
     Store& store = TheStore();
     if (--store.users > 0 || !store.writable)
         return;
-    // A file that cannot be written (no home folder) keeps the values in memory for the run.
-    if (store.config->Flush())
-        store.stamp = StampOf(store.path);
+    // The folder is made only when there is something to write. A file that cannot be written
+    // (no home folder) keeps the values in memory for the run.
+    if (store.config->Flush() || (MakeSettingsFolder(store.path) && store.config->Flush()))
+        store.seen = Look(store.path, store.earlierPath);
 }
 
 SettingsAccess OpenSettings() {

@@ -3,12 +3,15 @@
 #include <wx/confbase.h>
 #include <wx/log.h>
 
-// The settings store of a run: the user's file, read once and kept in memory, and written back
-// after every use that changed something. It is read again only when the file has changed on
-// disk since (another program, a test). The store never reports an error, to the user or
-// otherwise: a file it cannot read cleanly (damaged, unreadable, not a plain file, or larger
-// than any store the program writes) is left exactly as it is, the defaults stand in for its
-// values, and whatever the run changes stays in memory.
+// The settings store of a run: the user's file (~/.config/Tonfeld/Tonfeld.conf, see
+// settings_place.h), read once and kept in memory, and written back after every use that
+// changed something. It is read again only when the file has changed on disk since (another
+// program, a test). While there is no file there, a store at the earlier place (~/.Tonfeld) is
+// copied over and read from the copy; the earlier file is never changed or removed, and when no
+// copy can be made it is read where it is and the run writes nothing. The store never reports
+// an error, to the user or otherwise: a file it cannot read cleanly (damaged, unreadable, not a
+// plain file, or larger than any store the program writes), at either place, is left exactly as
+// it is, the defaults stand in for its values, and whatever the run changes stays in memory.
 //
 // One use of the store; the toolkit's log is silent while it lasts.
 class SettingsAccess {

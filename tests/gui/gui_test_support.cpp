@@ -3,6 +3,7 @@
 #include <wx/app.h>
 #include <wx/cmndata.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/utils.h>
 
 #include <cstdio>
@@ -17,6 +18,13 @@
 namespace guitest {
 
 wxString SettingsPath() {
+    wxString folder;
+    if (!wxGetEnv("XDG_CONFIG_HOME", &folder) || !wxIsAbsolutePath(folder))
+        folder = wxGetHomeDir() + "/.config";
+    return folder + "/" + APP_NAME + "/" + APP_NAME + ".conf";
+}
+
+wxString EarlierSettingsPath() {
     return wxGetHomeDir() + "/." + APP_NAME;
 }
 
@@ -29,10 +37,12 @@ std::string SettingsText() {
 
 void ResetSettings() {
     std::remove(SettingsPath().utf8_string().c_str());
+    std::remove(EarlierSettingsPath().utf8_string().c_str());
     g_CommonPrefs = g_CommonPrefsDefault;
 }
 
 void WriteSettings(const std::string& text) {
+    wxFileName::Mkdir(wxFileName(SettingsPath()).GetPath(), 0700, wxPATH_MKDIR_FULL);
     std::ofstream(SettingsPath().utf8_string()) << text;
 }
 

@@ -29,11 +29,13 @@ class AppFrame;
 
 namespace guitest {
 
-// The settings file of the per-test HOME (wx's file store: ~/.Tonfeld).
+// The settings file of the per-test HOME: $XDG_CONFIG_HOME/Tonfeld/Tonfeld.conf.
 wxString SettingsPath();
+// Where earlier versions kept it: ~/.Tonfeld.
+wxString EarlierSettingsPath();
 // Its whole text, empty when it does not exist.
 std::string SettingsText();
-// Removes the file and puts g_CommonPrefs back to the defaults.
+// Removes the file (at both places) and puts g_CommonPrefs back to the defaults.
 void ResetSettings();
 // Writes the given text as the settings file.
 void WriteSettings(const std::string& text);

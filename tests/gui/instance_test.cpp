@@ -15,7 +15,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <regex>
 #include <string>
 #include <thread>
@@ -23,6 +22,7 @@
 #include <vector>
 
 #include "tests/gui/gui_test_support.h"
+#include "tests/support/environment.h"
 
 extern char** environ;
 
@@ -144,12 +144,17 @@ TEST(SingleInstance, SecondStartIsRefusedAndTheFirstWritesItsSettingsAtExit) {
     EXPECT_NE(settingsAtStart.find("[Installation]"), std::string::npos) << settingsAtStart;
 
     // The running program holds the name made of the program's name and the user's login, so
-    // another user, whose login differs, is not refused.
+    // another user, whose login differs, is not refused; it holds it in the runtime folder
+    // (private to the test, see scripts/with-xvfb), not in the home folder.
     {
-        wxSingleInstanceChecker sameUser("Tonfeld" + wxGetUserId(), wxEmptyString);
+        wxString runtime;
+        ASSERT_TRUE(wxGetEnv("XDG_RUNTIME_DIR", &runtime));
+        wxSingleInstanceChecker sameUser("Tonfeld" + wxGetUserId(), runtime);
         EXPECT_TRUE(sameUser.IsAnotherRunning());
-        wxSingleInstanceChecker noUser("Tonfeld", wxEmptyString);
+        wxSingleInstanceChecker noUser("Tonfeld", runtime);
         EXPECT_FALSE(noUser.IsAnotherRunning());
+        wxSingleInstanceChecker inHome("Tonfeld" + wxGetUserId(), wxEmptyString);
+        EXPECT_FALSE(inHome.IsAnotherRunning());
     }
 
     const pid_t second = Start();
@@ -175,32 +180,6 @@ TEST(SingleInstance, SecondStartIsRefusedAndTheFirstWritesItsSettingsAtExit) {
     EXPECT_NE(settingsAtExit.find("CurrentLayout=layout2|"), std::string::npos) << settingsAtExit;
     EXPECT_NE(settingsAtExit.find("[Location]"), std::string::npos) << settingsAtExit;
 }
-
-// Sets environment variables for the programs started while it lives, and puts them back.
-class Environment {
-public:
-    void Set(const char* name, const char* value) {
-        const char* old = std::getenv(name);
-        m_saved.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
-        if (value) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~Environment() {
-        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
-            if (it->second) {
-                setenv(it->first.c_str(), it->second->c_str(), 1);
-            } else {
-                unsetenv(it->first.c_str());
-            }
-        }
-    }
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
-};
 
 // A home folder that does not exist stands for a read-only one (which would not stop root): no
 // lock file can be made there. The program starts without a message; with a runtime folder the

@@ -26,6 +26,7 @@
 #include "settings/common_prefs.h"
 #include "settings/settings_store.h"
 #include "tests/gui/gui_test_support.h"
+#include "tests/support/environment.h"
 
 namespace {
 
@@ -33,6 +34,10 @@ namespace fs = std::filesystem;
 
 fs::path SettingsFile() {
     return fs::path(guitest::SettingsPath().utf8_string());
+}
+
+fs::path EarlierSettingsFile() {
+    return fs::path(guitest::EarlierSettingsPath().utf8_string());
 }
 
 std::vector<std::string> Entries(const fs::path& folder) {
@@ -54,8 +59,10 @@ protected:
     void TearDown() override { Clear(); }
     static void Clear() {
         std::error_code ignored;
-        fs::permissions(SettingsFile(), fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(SettingsFile(), ignored);
+        for (const fs::path& file : {SettingsFile(), EarlierSettingsFile()}) {
+            fs::permissions(file, fs::perms::owner_all, fs::perm_options::add, ignored);
+            fs::remove_all(file, ignored);
+        }
         guitest::ResetSettings();
     }
 };
@@ -81,7 +88,7 @@ void StartAndClose() {
 }  // namespace
 
 TEST_F(SettingsFaults, AFolderWhereTheFileBelongsIsLeftAloneAndTheDefaultsStand) {
-    fs::create_directory(SettingsFile());
+    fs::create_directories(SettingsFile());
     std::ofstream(SettingsFile() / "keep") << "not ours\n";
     const std::vector<std::string> before = Entries(SettingsFile().parent_path());
     StartAndClose();
@@ -109,12 +116,14 @@ TEST_F(SettingsFaults, AHomeWhereNoFileCanBeMadeOnlyLosesTheSettings) {
     const std::string plain = (fs::path(home.utf8_string()) / "plain").string();
     std::ofstream(plain) << "a plain file\n";
     for (const std::string& place : {(fs::path(home.utf8_string()) / "missing").string(), plain}) {
-        wxSetEnv("HOME", place);
+        Environment environment;
+        environment.Set("HOME", place);
+        environment.Set("XDG_CONFIG_HOME", nullptr);
         StartAndClose();
         EXPECT_EQ(g_CommonPrefs.fontSize, g_CommonPrefsDefault.fontSize) << place;
         EXPECT_FALSE(fs::exists(place + "/.Tonfeld")) << place;
+        EXPECT_FALSE(fs::exists(place + "/.config")) << place;
     }
-    wxSetEnv("HOME", home);
     std::string text;
     std::getline(std::ifstream(plain), text);
     EXPECT_EQ(text, "a plain file");
@@ -170,6 +179,15 @@ TEST_F(SettingsFaults, ADamagedFileIsLeftAsItIsAndTheDefaultsStand) {
         EXPECT_EQ(g_CommonPrefs.fontSize, g_CommonPrefsDefault.fontSize) << text;
         EXPECT_EQ(Bytes(SettingsFile()), text);
     }
+    // At the earlier place it is not carried over either.
+    for (const std::string& text : damaged) {
+        Clear();
+        std::ofstream(EarlierSettingsFile()) << text;
+        StartAndClose();
+        EXPECT_EQ(g_CommonPrefs.fontSize, g_CommonPrefsDefault.fontSize) << text;
+        EXPECT_EQ(Bytes(EarlierSettingsFile()), text);
+        EXPECT_FALSE(fs::exists(SettingsFile())) << text;
+    }
 }
 
 // The same for a file that the user may not read, which root always may: a child process that
@@ -179,17 +197,6 @@ TEST_F(SettingsFaults, AFileThatCannotBeReadIsLeftAloneWithoutAMessage) {
     if (::geteuid() == 0 && !user) {
         GTEST_SKIP() << "no unprivileged user to become";
     }
-    // Outside the test's own home, which only root may enter.
-    std::string folder = (fs::temp_directory_path() / "tonfeld-home-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-    const fs::path home = folder;
-    const fs::path file = home / (std::string(".") + APP_NAME);
-    std::ofstream(file) << "[Common]\nFontSize=20\n";
-    fs::permissions(file, fs::perms::owner_write);
-    if (user) {
-        ASSERT_EQ(::chown(home.c_str(), user->pw_uid, user->pw_gid), 0);
-    }
-
     // Everything the toolkit would show is counted instead.
     class Shown : public wxLog {
     public:
@@ -200,32 +207,62 @@ TEST_F(SettingsFaults, AFileThatCannotBeReadIsLeftAloneWithoutAMessage) {
             count += level <= wxLOG_Message;
         }
     };
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (user && (::setgid(user->pw_gid) != 0 || ::setuid(user->pw_uid) != 0)) {
-            ::_exit(3);
+    // At the store's place and at the earlier one, which is then not carried over.
+    for (const std::string place : {".config/Tonfeld/Tonfeld.conf", ".Tonfeld"}) {
+        // Outside the test's own home, which only root may enter.
+        std::string folder = (fs::temp_directory_path() / "tonfeld-home-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+        const fs::path home = folder;
+        const fs::path file = home / place;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << "[Common]\nFontSize=20\n";
+        fs::permissions(file, fs::perms::owner_write);
+        if (user) {
+            for (fs::path at = file.parent_path(); at != home.parent_path(); at = at.parent_path())
+                ASSERT_EQ(::chown(at.c_str(), user->pw_uid, user->pw_gid), 0);
         }
-        wxSetEnv("HOME", home.string());
-        Shown shown;
-        wxLog::SetActiveTarget(&shown);
-        g_CommonPrefs = g_CommonPrefsDefault;
-        checkInstallation(APP_VERSION);
-        loadCommonInfo(false);
-        TextHistory history("FindReplaceDlg/History/Findtext");
-        history.Load(*OpenSettings());
-        history.Update("abc");
-        history.Store(*OpenSettings());
-        g_CommonPrefs.fontSize = 30;
-        saveCommonInfo();
-        ::_exit(shown.count == 0 ? 0 : 10 + std::min(shown.count, 9));
+
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            if (user && (::setgid(user->pw_gid) != 0 || ::setuid(user->pw_uid) != 0)) {
+                ::_exit(3);
+            }
+            wxSetEnv("HOME", home.string());
+            wxUnsetEnv("XDG_CONFIG_HOME");
+            Shown shown;
+            wxLog::SetActiveTarget(&shown);
+            g_CommonPrefs = g_CommonPrefsDefault;
+            checkInstallation(APP_VERSION);
+            loadCommonInfo(false);
+            TextHistory history("FindReplaceDlg/History/Findtext");
+            history.Load(*OpenSettings());
+            history.Update("abc");
+            history.Store(*OpenSettings());
+            g_CommonPrefs.fontSize = 30;
+            saveCommonInfo();
+            ::_exit(shown.count == 0 ? 0 : 10 + std::min(shown.count, 9));
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0)
+            << place << " 3: could not become another user; 1x: x messages";
+        EXPECT_EQ(Bytes(file), "[Common]\nFontSize=20\n") << place;
+        EXPECT_EQ(Entries(home), std::vector<std::string>{*fs::path(place).begin()}) << place;
+        EXPECT_EQ(Entries(file.parent_path()), std::vector<std::string>{file.filename()}) << place;
+        fs::remove_all(home);
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "3: could not become another user; 1x: x messages";
-    EXPECT_EQ(Bytes(file), "[Common]\nFontSize=20\n");
-    EXPECT_EQ(Entries(home), std::vector<std::string>{file.filename().string()});
-    fs::remove_all(home);
+}
+
+// A store at the earlier place comes over with the first start, and the earlier file stays.
+TEST_F(SettingsFaults, AStoreAtTheEarlierPlaceIsCarriedOverAtTheFirstStart) {
+    std::ofstream(EarlierSettingsFile()) << "[Common]\nFontSize=20\n";
+    StartAndClose();
+    EXPECT_EQ(g_CommonPrefs.fontSize, 20);
+    EXPECT_EQ(Bytes(EarlierSettingsFile()), "[Common]\nFontSize=20\n");
+    const std::string carried = Bytes(SettingsFile());
+    EXPECT_NE(carried.find("FontSize=20"), std::string::npos) << carried;
+    EXPECT_NE(carried.find("[Location]"), std::string::npos) << "the close was written there";
 }
 
 namespace {
