@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/json_commands.h"
 #include "dispatch/run_command.h"
 #include "report_test_util.h"
 #include "score_fixtures.h"
@@ -217,8 +218,8 @@ TEST_F(HandWrittenScore, NamesTitleAndComposerOnlyWhenTheFileDoes) {
     }
 }
 
-// A file the analysis cannot use gives one Messages line naming it, and no report; only a
-// report raises the busy indicator.
+// A file the analysis cannot use gives one Messages line naming it, and no report, in the text
+// and in the JSON form alike; only a report raises the busy indicator.
 TEST_F(HandWrittenScore, AnUnusableFileGivesOneMessagesLineAndNoReport) {
     const std::string rests = write(
         "rests.musicxml", onePartScore("",
@@ -250,6 +251,9 @@ TEST_F(HandWrittenScore, AnUnusableFileGivesOneMessagesLineAndNoReport) {
             EXPECT_EQ(outcome.text.substr(0, c.line.size()), c.line);
             EXPECT_EQ(outcome.text.find('\n'), std::string::npos) << outcome.text;
             EXPECT_EQ(busy, 0);
+            const Outcome json = runCommandJson(id, c.path);
+            EXPECT_EQ(json.kind, outcome.kind);
+            EXPECT_EQ(json.text, outcome.text);
         }
     }
 }
@@ -257,7 +261,7 @@ TEST_F(HandWrittenScore, AnUnusableFileGivesOneMessagesLineAndNoReport) {
 TEST(ScoreReports, RefuseAnEmptyPathAndRaiseTheBusyIndicatorOnceForAReport) {
     for (CommandId id : {CommandId::ScoreByOnsets, CommandId::ScoreByMeasures}) {
         const CommandInfo& info = commandInfo(id);
-        for (const Outcome& refused : {runCommand(id, "")}) {
+        for (const Outcome& refused : {runCommand(id, ""), runCommandJson(id, "")}) {
             ASSERT_TRUE(refused.isRefusal()) << describe(refused);
             EXPECT_EQ(refused.caption, "Analyse score");
             EXPECT_EQ(refused.text, "Name a score file to analyse");
