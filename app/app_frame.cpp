@@ -90,6 +90,7 @@ wxBEGIN_EVENT_TABLE(AppFrame, wxFrame)
     EVT_MENU(myID_CLOCK_FACE, AppFrame::OnClockFace)
     EVT_UPDATE_UI(myID_CLOCK_FACE, AppFrame::OnClockFaceUI)
     EVT_MENU(myID_RESET_LAYOUT, AppFrame::OnResetLayout)
+    EVT_MENU(myID_ANALYSE_SCORE, AppFrame::OnAnalyseScore)
 
     // Help
     EVT_MENU(wxID_ABOUT, AppFrame::OnAbout)

@@ -83,6 +83,7 @@ public:
     void OnClockFace(wxCommandEvent& event);
     void OnClockFaceUI(wxUpdateUIEvent& event);
     void OnResetLayout(wxCommandEvent& event);
+    void OnAnalyseScore(wxCommandEvent& event);
     // Help
     void OnAbout(wxCommandEvent& event);
 

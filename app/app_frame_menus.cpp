@@ -111,6 +111,10 @@ const MenuEntry kToolsMenu[] = {
     kSeparator,
     {myID_CLOCK_FACE, "Clock &face", "Show or hide the pitch-class clock of the current set",
      std::nullopt, false, wxITEM_CHECK},
+    kSeparator,
+    {myID_ANALYSE_SCORE, "Analyse &score...",
+     "Ask user for a MusicXML or MIDI file and name the set classes of its sonorities",
+     std::nullopt, false},
 };
 
 const MenuEntry kHelpMenu[] = {

@@ -18,17 +18,6 @@
 
 namespace {
 
-// The path chosen in the command's file dialog, or nothing when the dialog was not confirmed.
-std::optional<std::string> AskFile(AppFrame& frame, const CommandInfo& info) {
-    wxFileDialog dlg(&frame, wxGetTranslation(info.message), wxEmptyString,
-                     wxGetTranslation(info.defaultValue), wxGetTranslation(info.wildcard),
-                     wxFD_OPEN | wxFD_FILE_MUST_EXIST, wxDefaultPosition, wxDefaultSize, "filedlg");
-    if (dlg.ShowModal() != wxID_OK) {
-        return std::nullopt;
-    }
-    return std::string(dlg.GetPath().fn_str());
-}
-
 // Text from a groups file need not be UTF-8, and the toolkit would turn such text into an empty
 // string: it is shown with replacement characters instead.
 wxString Shown(const std::string& text) {
@@ -53,17 +42,31 @@ std::optional<std::string> AskEntry(AppFrame& frame, const CommandInfo& info) {
 
 }  // namespace
 
+std::optional<std::string> AskFile(AppFrame& frame, const CommandInfo& info) {
+    wxFileDialog dlg(&frame, wxGetTranslation(info.message), wxEmptyString,
+                     wxGetTranslation(info.defaultValue), wxGetTranslation(info.wildcard),
+                     wxFD_OPEN | wxFD_FILE_MUST_EXIST, wxDefaultPosition, wxDefaultSize, "filedlg");
+    if (dlg.ShowModal() != wxID_OK) {
+        return std::nullopt;
+    }
+    return std::string(dlg.GetPath().fn_str());
+}
+
 void RunCommand(AppFrame& frame, CommandId id) {
     const CommandInfo& info = commandInfo(id);
     const std::optional<std::string> entry = AskEntry(frame, info);
     if (!entry) {
         return;
     }
+    RunCommandOnEntry(frame, id, *entry);
+}
+
+void RunCommandOnEntry(AppFrame& frame, CommandId id, const std::string& entry) {
     // The library raises the indicator once the entry has passed its checks; it goes before an
     // error line, and only after a report has been appended. A command without a busy text (the
     // spelling command) shows none.
     std::optional<wxBusyInfo> busy;
-    const Outcome outcome = runCommand(id, *entry, [&busy](const char* busyText) {
+    const Outcome outcome = runCommand(id, entry, [&busy](const char* busyText) {
         if (*busyText) {
             busy.emplace(wxGetTranslation(busyText));
         }
@@ -73,7 +76,7 @@ void RunCommand(AppFrame& frame, CommandId id) {
     }
     ShowOutcome(frame, outcome);
     if (outcome.isReport()) {
-        frame.GetClockPane()->CommandRan(id, *entry);
+        frame.GetClockPane()->CommandRan(id, entry);
     }
 }
 

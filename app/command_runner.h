@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "commands/command_table.h"
 #include "commands/outcome.h"
 
@@ -12,6 +15,14 @@ class AppFrame;
 // for it with a file dialog), runs the library on it under the busy indicator and shows the
 // outcome. A prompt or dialog left with anything but OK does nothing.
 void RunCommand(AppFrame& frame, CommandId id);
+
+// The path chosen in the file dialog of a command that reads a file (`info`'s message, default
+// file name and wildcard), or nothing when the dialog was not confirmed.
+std::optional<std::string> AskFile(AppFrame& frame, const CommandInfo& info);
+
+// Runs the library's command `id` on an entry the handler already has (a file chosen in a
+// dialog) under the busy indicator, and shows the outcome.
+void RunCommandOnEntry(AppFrame& frame, CommandId id, const std::string& entry);
 
 // A report is appended to the Workspace in one piece, an error becomes one new Messages entry,
 // a refusal a message box; nothing else is written.

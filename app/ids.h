@@ -36,6 +36,7 @@ enum {
     myID_ROW_FORMS = 6166,
     myID_ROW_COMBINATORIALITY = 6167,
     myID_ROW_SEGMENTS = 6168,
+    myID_ANALYSE_SCORE = 6169,
 };
 
 static_assert(int(myID_RESET_LAYOUT) > int(wxID_HIGHEST),

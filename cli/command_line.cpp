@@ -2,6 +2,7 @@
 
 #include "cli/clock_arguments.h"
 #include "commands/json_commands.h"
+#include "commands/score_analysis.h"
 
 namespace {
 
@@ -36,7 +37,11 @@ const CliCommand kCliCommands[] = {
     {"row-forms", "", CommandId::RowForms},
     {"combinatoriality", "", CommandId::RowCombinatoriality},
     {"segments", "", CommandId::RowSegments},
+    {"score", "", CommandId::ScoreByOnsets},
 };
+
+// The rows of the score analysis that --by chooses from, the default first.
+const CommandId kScoreCommands[] = {CommandId::ScoreByOnsets, CommandId::ScoreByMeasures};
 
 // The words a command accepts, as a reader would list them: "a, b or c".
 std::string wordsOf(const std::string& name) {
@@ -83,6 +88,52 @@ Invocation usageError(std::string problem) {
     return invocation;
 }
 
+// `score FILE [--by onsets|measures]`: the option goes before or after the file, and "--" ends
+// the options for a file whose name starts with a dash.
+Invocation scoreInvocation(const std::vector<std::string>& rest, bool json) {
+    Invocation invocation;
+    invocation.action = Invocation::Action::Run;
+    invocation.command = kScoreCommands[0];
+    invocation.json = json;
+    std::vector<std::string> files;
+    bool options = true;
+    bool batch = false;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        const std::string& arg = rest[i];
+        if (!options || arg == "-" || arg.empty() || arg[0] != '-') {
+            files.push_back(arg);
+            batch = options && arg == "-";
+            continue;
+        }
+        if (arg == "--") {
+            options = false;
+            continue;
+        }
+        if (arg != "--by" && arg.rfind("--by=", 0) != 0)
+            return usageError("unknown option '" + arg + "' for 'score'");
+        if (arg == "--by" && i + 1 == rest.size())
+            return usageError("'--by' needs onsets or measures");
+        const std::string way = arg == "--by" ? rest[++i] : arg.substr(5);
+        const CommandId* chosen = nullptr;
+        for (const CommandId& id : kScoreCommands) {
+            if (way == segmentationWord(id))
+                chosen = &id;
+        }
+        if (!chosen)
+            return usageError("unknown segmentation '" + way +
+                              "': use --by onsets or --by measures");
+        invocation.command = *chosen;
+    }
+    if (files.empty())
+        return usageError("'score' needs a FILE");
+    if (files.size() != 1)
+        return usageError("'score' takes one FILE");
+    invocation.batch = batch;
+    if (!batch)
+        invocation.entry = files[0];
+    return invocation;
+}
+
 }  // namespace
 
 const char kUsage[] =
@@ -108,10 +159,13 @@ const char kUsage[] =
     "  row-forms ROW OTHER                            labels under which OTHER is a form of ROW\n"
     "  combinatoriality ROW                           combinatorial forms of a row\n"
     "  segments ROW                                   set classes of a row's segments\n"
+    "  score FILE [--by onsets|measures]              set classes of a score's sonorities\n"
     "  clock ENTRY --svg FILE|--png FILE [OPTION...]  draw one set on the pitch-class clock\n"
     "\n"
     "ENTRY is the text as typed into the command's prompt; its arguments are joined with\n"
     "single spaces. A lone - reads one entry per line of standard input.\n"
+    "FILE is MusicXML (.musicxml, .xml, .mxl) or MIDI (.mid, .midi); --by cuts the score\n"
+    "wherever a note begins (onsets, the default) or into its measures.\n"
     "\n"
     "ROW and OTHER are twelve-tone rows: the 12 pitch classes, each once, in the compact\n"
     "notation (5409728136ab). Labels are fixed to pitch class: Pn is the prime form that\n"
@@ -120,8 +174,8 @@ const char kUsage[] =
     "matrix has P forms as rows (the entered row on top) and I forms as columns.\n"
     "\n"
     "  --format=json  each report as one JSON object on one line (profile, compare,\n"
-    "                 list set-classes, clock and the four row commands); --format=text,\n"
-    "                 the default, as the Workspace\n"
+    "                 list set-classes, score, clock and the four row commands);\n"
+    "                 --format=text, the default, as the Workspace\n"
     "  --help         show this help\n"
     "  --version      show the version\n"
     "\n"
@@ -192,6 +246,9 @@ Invocation parseCommandLine(const std::vector<std::string>& given) {
     if (json && !hasJsonForm(found->id))
         return usageError("'" + nameOf(*found) + "' has no JSON form; --format=json works with " +
                           commandsWithJson());
+
+    if (found->id == CommandId::ScoreByOnsets)
+        return scoreInvocation(rest, json);
 
     Invocation invocation;
     invocation.action = Invocation::Action::Run;

@@ -4,6 +4,14 @@
 #define ROW_PROMPT "Enter the row: the 12 pitch classes, each once...\n" PC_HINT
 #define ROW_REFUSAL "Row error", "A row holds each of the 12 pitch classes exactly once"
 
+// The score file dialog offers every kind the reader knows, then each kind alone; the reader
+// goes by what a file holds, so any file may be tried.
+#define SCORE_FILES                                                                     \
+    "Scores (*.musicxml;*.xml;*.mxl;*.mid;*.midi)|*.musicxml;*.xml;*.mxl;*.mid;*.midi|" \
+    "MusicXML (*.musicxml;*.xml;*.mxl)|*.musicxml;*.xml;*.mxl|"                         \
+    "MIDI (*.mid;*.midi)|*.mid;*.midi|"                                                 \
+    "All files (*)|*"
+
 namespace {
 
 // clang-format off
@@ -117,6 +125,16 @@ const CommandInfo kCommands[kCommandCount] = {
      "Row segments", ROW_PROMPT, "ba2376845019",
      "Naming row segments...", ROW_REFUSAL,
      "segments of [ ", "", ""},
+    {CommandId::ScoreByOnsets, InputForm::FilePath, 0, 0,
+     "By onsets: what sounds wherever a note begins", "Open a score", "",
+     "Analysing score...",
+     "Analyse score", "Name a score file to analyse",
+     "analysing score ", "no pitched note sounds in this score", SCORE_FILES},
+    {CommandId::ScoreByMeasures, InputForm::FilePath, 0, 0,
+     "By measures: every pitch class of each measure", "Open a score", "",
+     "Analysing score...",
+     "Analyse score", "Name a score file to analyse",
+     "analysing score ", "no pitched note sounds in this score", SCORE_FILES},
 };
 
 const RowFaultTexts kRowFaults = {
@@ -130,6 +148,9 @@ const RowFaultTexts kRowFaults = {
 // clang-format on
 
 }  // namespace
+
+const char kSegmentationCaption[] = "Analyse score";
+const char kSegmentationMessage[] = "Cut the score into segments:";
 
 const CommandInfo& commandInfo(CommandId id) {
     return kCommands[static_cast<std::size_t>(id)];

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "commands/json_rows.h"
+#include "commands/json_score.h"
 #include "commands/json_set_class.h"
 
 namespace {
@@ -20,6 +21,8 @@ const JsonCommand kJsonCommands[] = {
     {CommandId::RowForms, rowFormsJson},
     {CommandId::RowCombinatoriality, rowCombinatorialityJson},
     {CommandId::RowSegments, rowSegmentsJson},
+    {CommandId::ScoreByOnsets, analyseScoreByOnsetsJson},
+    {CommandId::ScoreByMeasures, analyseScoreByMeasuresJson},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "commands/reports.h"
 #include "commands/row_reports.h"
+#include "commands/score_reports.h"
 #include "commands/set_class_reports.h"
 #include "spelling/spell_command.h"
 
@@ -55,6 +56,10 @@ Outcome runCommand(CommandId id, const std::string& entry, const BusyStart& busy
             return rowCombinatorialityReport(entry, busy);
         case CommandId::RowSegments:
             return rowSegmentsReport(entry, busy);
+        case CommandId::ScoreByOnsets:
+            return analyseScoreByOnsets(entry, busy);
+        case CommandId::ScoreByMeasures:
+            return analyseScoreByMeasures(entry, busy);
     }
     throw std::invalid_argument("runCommand: no command has this identifier");
 }

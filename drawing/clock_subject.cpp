@@ -167,6 +167,9 @@ std::optional<PitchClassBits> setOfCommandEntry(CommandId id, const std::string&
         case CommandId::ListOfHexachords:
         case CommandId::Spell:
         case CommandId::ListOfSetClasses:
+        // A score names its sets in the report, one a line, not in the entry (a file's path).
+        case CommandId::ScoreByOnsets:
+        case CommandId::ScoreByMeasures:
             break;
     }
     return std::nullopt;

@@ -137,7 +137,7 @@ TEST(JsonSetClass, RefusalsAndErrorsAreThoseOfTheTextForm) {
     }
 }
 
-TEST(JsonSetClass, OnlyTheSetClassAndRowCommandsHaveAJsonFormSoFar) {
+TEST(JsonSetClass, OnlyTheSetClassRowAndScoreCommandsHaveAJsonFormSoFar) {
     for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
         const bool setClass = row->id == CommandId::SetClassProfile ||
                               row->id == CommandId::CompareSets ||
@@ -145,8 +145,10 @@ TEST(JsonSetClass, OnlyTheSetClassAndRowCommandsHaveAJsonFormSoFar) {
         const bool twelveTone =
             row->id == CommandId::TwelveToneMatrix || row->id == CommandId::RowForms ||
             row->id == CommandId::RowCombinatoriality || row->id == CommandId::RowSegments;
-        EXPECT_EQ(hasJsonForm(row->id), setClass || twelveTone) << row->caption;
-        if (!setClass && !twelveTone) {
+        const bool score =
+            row->id == CommandId::ScoreByOnsets || row->id == CommandId::ScoreByMeasures;
+        EXPECT_EQ(hasJsonForm(row->id), setClass || twelveTone || score) << row->caption;
+        if (!setClass && !twelveTone && !score) {
             EXPECT_THROW(runCommandJson(row->id, row->defaultValue), std::invalid_argument);
         }
     }

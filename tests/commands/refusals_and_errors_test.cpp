@@ -150,6 +150,9 @@ TEST(RefusalsAndErrors, OnlyAnAcceptedEntryRaisesTheBusyIndicatorOnce) {
     writeFile(folder.file(commandInfo(CommandId::Spell).defaultValue), kExampleGroups);
     const CurrentFolder inFolder(folder.path());
     for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
+        // The score analysis offers no default file; its tests give it scores of their own.
+        if (row->input == InputForm::FilePath && *row->defaultValue == '\0')
+            continue;
         std::vector<std::string> texts;
         const Outcome outcome = runCommand(row->id, row->defaultValue,
                                            [&texts](const char* text) { texts.push_back(text); });

@@ -152,6 +152,8 @@ TEST(CliFaults, NoCommandLeaksOnItsDefaultEntry) {
         {CommandId::RowForms, {"row-forms"}},
         {CommandId::RowCombinatoriality, {"combinatoriality"}},
         {CommandId::RowSegments, {"segments"}},
+        {CommandId::ScoreByOnsets, {"score"}},
+        {CommandId::ScoreByMeasures, {"score", "--by", "measures"}},
     };
     ASSERT_EQ(std::size(commands), kCommandCount);
 
@@ -173,6 +175,8 @@ TEST(CliFaults, NoCommandLeaksOnItsDefaultEntry) {
         const CommandInfo& info = commandInfo(command.id);
         if (command.id == CommandId::Spell)
             args.push_back(folder.groups());
+        else if (info.input == InputForm::FilePath)
+            args.push_back(TONFELD_SOURCE_DIR "/tests/score/data/schoenberg-op19-2.mxl");
         else if (info.input != InputForm::None)
             args.push_back(info.defaultValue);
         const ProcessResult result = runProcess(program, args);

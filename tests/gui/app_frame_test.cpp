@@ -118,8 +118,10 @@ const std::vector<MenuWant> kMenus = {
       {SEP, "", "", 0},
       {myID_RESET_LAYOUT, "&Reset layout ", "Reload default layout", 0},
       {SEP, "", "", 0},
-      {myID_CLOCK_FACE, "Clock &face", "Show or hide the pitch-class clock of the current set",
-       0}}},
+      {myID_CLOCK_FACE, "Clock &face", "Show or hide the pitch-class clock of the current set", 0},
+      {SEP, "", "", 0},
+      {myID_ANALYSE_SCORE, "Analyse &score...",
+       "Ask user for a MusicXML or MIDI file and name the set classes of its sonorities", 0}}},
     {"&Help", {{wxID_ABOUT, "&About ..\tShift+F1", "Show program info", 15}}},
 };
 

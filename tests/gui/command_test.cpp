@@ -51,6 +51,8 @@ const int kMenuIds[kCommandCount] = {
     myID_ROW_FORMS,
     myID_ROW_COMBINATORIALITY,
     myID_ROW_SEGMENTS,
+    myID_ANALYSE_SCORE,
+    myID_ANALYSE_SCORE,
 };
 
 int MenuId(CommandId id) {
