@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "commands/json_rows.h"
+#include "commands/json_reports.h"
 #include "commands/json_set_class.h"
 
 namespace {
@@ -20,6 +21,21 @@ const JsonCommand kJsonCommands[] = {
     {CommandId::RowForms, rowFormsJson},
     {CommandId::RowCombinatoriality, rowCombinatorialityJson},
     {CommandId::RowSegments, rowSegmentsJson},
+    {CommandId::EnterSet, enterSetJson},
+    {CommandId::ListOfTrichords, listOfTrichordsJson},
+    {CommandId::ListOfTetrachords, listOfTetrachordsJson},
+    {CommandId::ListOfHexachords, listOfHexachordsJson},
+    {CommandId::ZRelatedTrichords, zRelatedTrichordsJson},
+    {CommandId::ZRelatedTetrachords, zRelatedTetrachordsJson},
+    {CommandId::ZRelatedHexachords, zRelatedHexachordsJson},
+    {CommandId::CommonTones, commonTonesJson},
+    {CommandId::GeneratedHexachords, generatedHexachordsJson},
+    {CommandId::TrichordalGenerators, trichordalGeneratorsJson},
+    {CommandId::TrichordalMosaic, trichordalMosaicJson},
+    {CommandId::TetrachordalMosaic, tetrachordalMosaicJson},
+    {CommandId::HexachordalMosaic, hexachordalMosaicJson},
+    {CommandId::TriangRelat, triangRelatJson},
+    {CommandId::GroupPermutations, groupPermutationsJson},
 };
 
 }  // namespace

@@ -13,3 +13,26 @@ Outcome jsonReport(const JsonObject& object) {
 double roundedToFourDecimals(double value) {
     return std::round(value * 10000) / 10000;
 }
+
+std::vector<unsigned int> pitchClassesInOrder(const PitchSet& set) {
+    std::vector<unsigned int> pcs;
+    pcs.reserve(set.elements.size());
+    for (const PitchClass& p : set.elements)
+        pcs.push_back(p.number);
+    return pcs;
+}
+
+JsonObject groupsJson(const std::vector<PitchSet>& groups) {
+    JsonObject out = JsonObject::array();
+    for (const PitchSet& group : groups)
+        out.push_back(pitchClassesInOrder(group));
+    return out;
+}
+
+JsonObject labelledSetJson(std::size_t position, const PitchSet& set) {
+    JsonObject out = JsonObject::object();
+    out["label"] = "Set" + std::to_string(position);
+    out["set"] = pitchClassesInOrder(set);
+    out["comment"] = set.commentText;
+    return out;
+}

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "commands/outcome.h"
+#include "model/pitch_set.h"
 
 // The JSON objects keep their keys in the order they are written, so that the output reads in
 // the documented order (docs/json.md).
@@ -14,3 +16,13 @@ Outcome jsonReport(const JsonObject& object);
 
 // A measure rounded to the 4 decimals the text reports print.
 double roundedToFourDecimals(double value);
+
+// The pitch classes of a set as the reports print them: in the set's own order.
+std::vector<unsigned int> pitchClassesInOrder(const PitchSet& set);
+
+// The typed groups a report's header names, each as its pitch classes in order.
+JsonObject groupsJson(const std::vector<PitchSet>& groups);
+
+// A member of a search result: its label as the report writes it ("Set0"), its pitch classes
+// and its comment.
+JsonObject labelledSetJson(std::size_t position, const PitchSet& set);

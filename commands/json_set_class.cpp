@@ -31,13 +31,6 @@ JsonObject setWithName(const std::vector<unsigned int>& pitchClasses, const SetC
     return set;
 }
 
-std::vector<unsigned int> pitchClassesAsEntered(const PitchSet& set) {
-    std::vector<unsigned int> pcs;
-    for (const PitchClass& p : set.elements)
-        pcs.push_back(p.number);
-    return pcs;
-}
-
 JsonObject profileObject(const std::string& entry, const SetClassProfile& p) {
     const SetClass& c = *p.identity.setClass;
     JsonObject out = JsonObject::object();
@@ -70,8 +63,8 @@ JsonObject profileObject(const std::string& entry, const SetClassProfile& p) {
 
 JsonObject relationsObject(const PitchSet& a, const PitchSet& b, const SetRelations& r) {
     JsonObject out = JsonObject::object();
-    out["a"] = setWithName(pitchClassesAsEntered(a), setClassOf(maskOf(a)));
-    out["b"] = setWithName(pitchClassesAsEntered(b), setClassOf(maskOf(b)));
+    out["a"] = setWithName(pitchClassesInOrder(a), setClassOf(maskOf(a)));
+    out["b"] = setWithName(pitchClassesInOrder(b), setClassOf(maskOf(b)));
     out["literal_subset"] = r.literalSubset;
     out["literal_superset"] = r.literalSuperset;
     out["abstract_subset"] = r.abstractSubset;

@@ -134,10 +134,6 @@ TEST(CliSetClass, FormatOptionMisuseIsAUsageError) {
         std::vector<std::string> args;
         const char* problem;
     } cases[] = {
-        {{"--format=json", "analyse", "047"},
-         "tonfeld-cli: 'analyse' has no JSON form; --format=json works with profile, compare, "
-         "list set-classes, matrix, row-forms, combinatoriality, segments and clock\n"},
-        {{"--format=json", "list", "trichords"}, "tonfeld-cli: 'list trichords' has no JSON form"},
         {{"--format=json", "spell", "groups.txt"}, "tonfeld-cli: 'spell' has no JSON form"},
         {{"--format=xml", "profile", "047"}, "tonfeld-cli: unknown format option '--format=xml'"},
         {{"--format", "json", "profile", "047"}, "tonfeld-cli: unknown format option '--format'"},
