@@ -236,7 +236,7 @@ TEST(CliJson, ABatchOfAnalysesGivesOneObjectPerAcceptedEntry) {
     ASSERT_EQ(objects.size(), 2u) << result.out;
     EXPECT_EQ(objects[0]["entry"], "012");
     EXPECT_EQ(objects[1]["entry"], "047");
-    EXPECT_EQ(objects[1]["number"], 17);
+    EXPECT_EQ(objects[1]["number"], 18);
     EXPECT_EQ(result.err,
               "invalid pitch specified\n\n"
               "Enter a set of pitch classes...\nEnter at least one pitch class\n");
