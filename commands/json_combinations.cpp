@@ -5,19 +5,10 @@
 
 namespace {
 
-JsonObject entryAndGroups(const std::string& entry, const std::vector<PitchSet>& groups) {
-    JsonObject out = JsonObject::object();
-    out["entry"] = entry;
-    out["groups"] = groupsJson(groups);
-    return out;
-}
-
-JsonObject commonTonesObject(const std::vector<CommonToneLine>& lines) {
+JsonObject commonToneSets(const std::vector<CommonToneLine>& lines) {
     JsonObject sets = JsonObject::array();
     for (std::size_t j = 0; j < lines.size(); ++j) {
-        JsonObject set = JsonObject::object();
-        set["label"] = "Set" + std::to_string(j);
-        set["set"] = pitchClassesInOrder(lines[j].united);
+        JsonObject set = labelledSetJson(j, lines[j].united);
         set["comment"] = lines[j].comment;
         set["common_tones"] = lines[j].commonTones;
         sets.push_back(std::move(set));
@@ -36,12 +27,12 @@ JsonObject pitchClassesOfText(const std::string& text) {
 }  // namespace
 
 Outcome commonTonesJson(const std::string& entry, const BusyStart& busy) {
-    return groupListEntry(
-        commandInfo(CommandId::CommonTones), entry, busy, [&](const std::vector<PitchSet>& groups) {
-            JsonObject out = entryAndGroups(entry, groups);
-            out["sets"] = commonTonesObject(commonToneLines(groups[0], groups[1]));
-            return jsonReport(out);
-        });
+    return groupListEntry(commandInfo(CommandId::CommonTones), entry, busy,
+                          [&](const std::vector<PitchSet>& groups) {
+                              JsonObject out = entryAndGroupsJson(entry, groups);
+                              out["sets"] = commonToneSets(commonToneLines(groups[0], groups[1]));
+                              return jsonReport(out);
+                          });
 }
 
 Outcome generatedHexachordsJson(const std::string& entry, const BusyStart& busy) {
@@ -60,7 +51,7 @@ Outcome generatedHexachordsJson(const std::string& entry, const BusyStart& busy)
                                   reduced.push_back({{"set", pitchClassesInOrder(hexachord)},
                                                      {"info", hexachord.commentText}});
                               }
-                              JsonObject out = entryAndGroups(entry, groups);
+                              JsonObject out = entryAndGroupsJson(entry, groups);
                               out["hexachords"] = std::move(hexachords);
                               out["reduced"] = std::move(reduced);
                               return jsonReport(out);

@@ -8,9 +8,7 @@ namespace {
 
 Outcome mosaicJson(CommandId id, const std::string& entry, const BusyStart& busy) {
     return groupListEntry(commandInfo(id), entry, busy, [&](const std::vector<PitchSet>& groups) {
-        JsonObject out = JsonObject::object();
-        out["entry"] = entry;
-        out["groups"] = groupsJson(groups);
+        JsonObject out = entryAndGroupsJson(entry, groups);
         out["aggregates"] = setCollectionJson(mosaicAggregates(id, groups), true);
         return jsonReport(out);
     });

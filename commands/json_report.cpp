@@ -22,10 +22,13 @@ std::vector<unsigned int> pitchClassesInOrder(const PitchSet& set) {
     return pcs;
 }
 
-JsonObject groupsJson(const std::vector<PitchSet>& groups) {
-    JsonObject out = JsonObject::array();
+JsonObject entryAndGroupsJson(const std::string& entry, const std::vector<PitchSet>& groups) {
+    JsonObject pitchClasses = JsonObject::array();
     for (const PitchSet& group : groups)
-        out.push_back(pitchClassesInOrder(group));
+        pitchClasses.push_back(pitchClassesInOrder(group));
+    JsonObject out = JsonObject::object();
+    out["entry"] = entry;
+    out["groups"] = std::move(pitchClasses);
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "commands/outcome.h"
@@ -20,8 +21,9 @@ double roundedToFourDecimals(double value);
 // The pitch classes of a set as the reports print them: in the set's own order.
 std::vector<unsigned int> pitchClassesInOrder(const PitchSet& set);
 
-// The typed groups a report's header names, each as its pitch classes in order.
-JsonObject groupsJson(const std::vector<PitchSet>& groups);
+// The start of the object of a command on a list of groups: the entry as typed and the groups
+// its report's header names, each as its pitch classes in order.
+JsonObject entryAndGroupsJson(const std::string& entry, const std::vector<PitchSet>& groups);
 
 // A member of a search result: its label as the report writes it ("Set0"), its pitch classes
 // and its comment.

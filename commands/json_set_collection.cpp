@@ -20,11 +20,9 @@ JsonObject setCollectionJson(const PitchSetCollection& sets, bool withComments) 
     for (std::size_t i = 0; i < sets.elements.size(); ++i) {
         const PitchSet& set = sets.elements[i];
         const std::array<int, 2> rows = hexachordRowsOf(set.print());
-        JsonObject line = JsonObject::object();
-        line["label"] = "Set" + std::to_string(i);
-        line["set"] = pitchClassesInOrder(set);
-        if (withComments)
-            line["comment"] = set.commentText;
+        JsonObject line = labelledSetJson(i, set);
+        if (!withComments)
+            line.erase("comment");
         line["hexachords"] = JsonObject::array({hexachordJson(rows[0]), hexachordJson(rows[1])});
         out.push_back(std::move(line));
     }
