@@ -3,11 +3,34 @@
 #include <cmath>
 
 Outcome jsonReport(const JsonObject& object) {
-    // Reports only carry checked entries and the model's own names, but a byte that is not
-    // UTF-8 must still never end the program: it is replaced instead.
-    std::string line = object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string line = jsonText(object);
     line += '\n';
     return Outcome::report(std::move(line));
+}
+
+std::string jsonText(const JsonObject& value) {
+    // Reports only carry checked entries and the model's own names, but a byte that is not
+    // UTF-8 must still never end the program: it is replaced instead.
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void appendJsonString(std::string& out, const std::string& text) {
+    // Entries are mostly plain pitch-class text, which goes as it is; anything JSON escapes or
+    // that is not ASCII goes through the library.
+    for (unsigned char c : text) {
+        if (c < 0x20 || c >= 0x7f || c == '"' || c == '\\') {
+            out += jsonText(text);
+            return;
+        }
+    }
+    out += '"';
+    out += text;
+    out += '"';
+}
+
+std::string jsonMembers(const JsonObject& object) {
+    const std::string text = jsonText(object);
+    return text.substr(1, text.size() - 2);
 }
 
 double roundedToFourDecimals(double value) {

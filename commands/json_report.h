@@ -15,6 +15,34 @@ using JsonObject = nlohmann::ordered_json;
 // gives one object per line.
 Outcome jsonReport(const JsonObject& object);
 
+// The members of `object` as jsonReport writes them, without the braces around them: a piece
+// worked out once that a writer joins to members of its own.
+std::string jsonMembers(const JsonObject& object);
+// A single value as jsonReport writes it.
+std::string jsonText(const JsonObject& value);
+
+// Appends `text` as a JSON string, as jsonReport writes it.
+void appendJsonString(std::string& out, const std::string& text);
+
+// Appends numbers as jsonReport writes an array of them: "[0,11,4]". For the batch commands,
+// whose order-dependent arrays are too many to build as JSON values first.
+template <typename Numbers>
+void appendJsonNumbers(std::string& out, const Numbers& numbers) {
+    out += '[';
+    bool first = true;
+    for (const auto n : numbers) {
+        if (!first)
+            out += ',';
+        first = false;
+        const unsigned long value = n;
+        if (value < 10)
+            out += static_cast<char>('0' + value);
+        else
+            out += std::to_string(value);
+    }
+    out += ']';
+}
+
 // A measure rounded to the 4 decimals the text reports print.
 double roundedToFourDecimals(double value);
 
