@@ -1,8 +1,8 @@
 #include "cli/command_line.h"
 
 #include "cli/clock_arguments.h"
-#include "commands/json_commands.h"
 #include "commands/score_analysis.h"
+#include "dispatch/run_command.h"
 
 namespace {
 
@@ -61,24 +61,6 @@ std::string wordsOf(const std::string& name) {
 
 std::string nameOf(const CliCommand& command) {
     return *command.word == '\0' ? command.name : std::string(command.name) + " " + command.word;
-}
-
-// "profile, compare, ... and clock": the commands that have a JSON form, in table order.
-std::string commandsWithJson() {
-    std::vector<std::string> names;
-    for (const CliCommand& command : kCliCommands) {
-        if (hasJsonForm(command.id))
-            names.push_back(nameOf(command));
-    }
-    // The clock draws pictures rather than a report, so it has no row in the table.
-    names.push_back("clock");
-    std::string text;
-    for (std::size_t k = 0; k < names.size(); ++k) {
-        if (k > 0)
-            text += k + 1 == names.size() ? " and " : ", ";
-        text += names[k];
-    }
-    return text;
 }
 
 Invocation usageError(std::string problem) {
@@ -173,9 +155,8 @@ const char kUsage[] =
     "retrograde of In; M5Pn, M7RIn etc. are the same forms of the row times 5 or 7. The\n"
     "matrix has P forms as rows (the entered row on top) and I forms as columns.\n"
     "\n"
-    "  --format=json  each report as one JSON object on one line (profile, compare,\n"
-    "                 list set-classes, score, clock and the four row commands);\n"
-    "                 --format=text, the default, as the Workspace\n"
+    "  --format=json  each report as one JSON object on one line; --format=text, the\n"
+    "                 default, as the Workspace\n"
     "  --help         show this help\n"
     "  --version      show the version\n"
     "\n"
@@ -243,9 +224,8 @@ Invocation parseCommandLine(const std::vector<std::string>& given) {
     std::size_t first = *found->word == '\0' ? 1 : 2;
     std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(first), args.end());
 
-    if (json && !hasJsonForm(found->id))
-        return usageError("'" + nameOf(*found) + "' has no JSON form; --format=json works with " +
-                          commandsWithJson());
+    if (json && !answersInJson(found->id))
+        return usageError("'" + nameOf(*found) + "' has no JSON form");
 
     if (found->id == CommandId::ScoreByOnsets)
         return scoreInvocation(rest, json);

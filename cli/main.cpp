@@ -7,7 +7,6 @@
 #include "cli/batch_input.h"
 #include "cli/command_line.h"
 #include "cli/outcome_writer.h"
-#include "commands/json_commands.h"
 #include "dispatch/run_command.h"
 #include "drawing/clock_command.h"
 
@@ -25,7 +24,7 @@ int printText(const char* text) {
 int run(const Invocation& invocation) {
     OutcomeWriter writer;
     auto runOne = [&](const std::string& entry) {
-        return invocation.json ? runCommandJson(invocation.command, entry)
+        return invocation.json ? runCommandAsJson(invocation.command, entry)
                                : runCommand(invocation.command, entry);
     };
     if (!invocation.batch) {

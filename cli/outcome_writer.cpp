@@ -1,13 +1,20 @@
 #include "cli/outcome_writer.h"
 
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace {
 
-// Reports are written whole and batch mode writes many of them: one large buffer, flushed only
-// when full and at the end, keeps the writes few.
-char outputBuffer[1 << 16];
+// How much is held before it is written: few writes, and little enough to stay in the cache.
+constexpr std::size_t kHeldReports = 64;
+constexpr std::size_t kHeldBytes = 1 << 16;
+// At most this many pieces in one write (the system's least limit is 1024).
+constexpr std::size_t kPiecesPerWrite = 1024;
 
 void writeError(const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stderr);
@@ -15,14 +22,15 @@ void writeError(const std::string& text) {
 
 }  // namespace
 
-OutcomeWriter::OutcomeWriter() {
-    std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
-}
-
-void OutcomeWriter::write(const Outcome& outcome) {
+void OutcomeWriter::write(Outcome outcome) {
     switch (outcome.kind) {
         case Outcome::Kind::Report:
-            std::fwrite(outcome.text.data(), 1, outcome.text.size(), stdout);
+            if (outputError_ != 0)
+                break;
+            heldBytes_ += outcome.text.size();
+            held_.push_back(std::move(outcome.text));
+            if (held_.size() >= kHeldReports || heldBytes_ >= kHeldBytes)
+                writeHeld();
             break;
         case Outcome::Kind::Refusal:
             writeError(outcome.caption + "\n" + outcome.text + "\n");
@@ -31,7 +39,7 @@ void OutcomeWriter::write(const Outcome& outcome) {
         case Outcome::Kind::Error: {
             // Most model messages end in line feeds already; the others get one so that the
             // next message starts on its own line.
-            std::string line = outcome.text;
+            std::string line = std::move(outcome.text);
             if (line.empty() || line.back() != '\n')
                 line += '\n';
             writeError(line);
@@ -41,16 +49,46 @@ void OutcomeWriter::write(const Outcome& outcome) {
     }
 }
 
+void OutcomeWriter::writeHeld() {
+    std::vector<iovec> pieces;
+    pieces.reserve(held_.size());
+    for (std::string& text : held_) {
+        if (!text.empty())
+            pieces.push_back({text.data(), text.size()});
+    }
+    std::size_t next = 0;
+    while (next < pieces.size() && outputError_ == 0) {
+        const int count = static_cast<int>(std::min(pieces.size() - next, kPiecesPerWrite));
+        const ssize_t written = ::writev(STDOUT_FILENO, &pieces[next], count);
+        if (written < 0) {
+            if (errno != EINTR)
+                outputError_ = errno;
+            continue;
+        }
+        // Step over what went out whole, and start the next write inside a piece cut short.
+        std::size_t left = static_cast<std::size_t>(written);
+        while (next < pieces.size() && left >= pieces[next].iov_len) {
+            left -= pieces[next].iov_len;
+            ++next;
+        }
+        if (left > 0) {
+            pieces[next].iov_base = static_cast<char*>(pieces[next].iov_base) + left;
+            pieces[next].iov_len -= left;
+        }
+    }
+    held_.clear();
+    heldBytes_ = 0;
+}
+
 bool OutcomeWriter::outputGood() const {
-    return !std::ferror(stdout);
+    return outputError_ == 0;
 }
 
 int OutcomeWriter::finish() {
-    errno = 0;
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        const int code = errno;
-        writeError(std::string("tonfeld-cli: cannot write the report to standard output") +
-                   (code != 0 ? std::string(": ") + std::strerror(code) : std::string()) + "\n");
+    writeHeld();
+    if (outputError_ != 0) {
+        writeError(std::string("tonfeld-cli: cannot write the report to standard output: ") +
+                   std::strerror(outputError_) + "\n");
         raise(Error);
     }
     return status_;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "commands/outcome.h"
 
@@ -10,17 +11,26 @@ class OutcomeWriter {
 public:
     enum Status { Ok = 0, Error = 1, Refused = 2 };
 
-    OutcomeWriter();
+    OutcomeWriter() = default;
+    OutcomeWriter(const OutcomeWriter&) = delete;
+    OutcomeWriter& operator=(const OutcomeWriter&) = delete;
 
-    void write(const Outcome& outcome);
+    void write(Outcome outcome);
     // False once standard output has failed: nothing written after that would arrive.
     bool outputGood() const;
-    // Flushes standard output; on a write failure says so on standard error. Returns the
+    // Writes what is still held; on a write failure says so on standard error. Returns the
     // highest status seen, an output failure counting as an error.
     int finish();
 
 private:
     void raise(int status);
+    void writeHeld();
 
     int status_ = Ok;
+    // Reports not yet written, kept as they are and handed to the system together: a batch
+    // writes hundreds of thousands of them, and copying each into a buffer first would cost as
+    // much as making it.
+    std::vector<std::string> held_;
+    std::size_t heldBytes_ = 0;
+    int outputError_ = 0;
 };

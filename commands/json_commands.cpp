@@ -4,6 +4,7 @@
 
 #include "commands/json_rows.h"
 #include "commands/json_score.h"
+#include "commands/json_reports.h"
 #include "commands/json_set_class.h"
 
 namespace {
@@ -23,6 +24,21 @@ const JsonCommand kJsonCommands[] = {
     {CommandId::RowSegments, rowSegmentsJson},
     {CommandId::ScoreByOnsets, analyseScoreByOnsetsJson},
     {CommandId::ScoreByMeasures, analyseScoreByMeasuresJson},
+    {CommandId::EnterSet, enterSetJson},
+    {CommandId::ListOfTrichords, listOfTrichordsJson},
+    {CommandId::ListOfTetrachords, listOfTetrachordsJson},
+    {CommandId::ListOfHexachords, listOfHexachordsJson},
+    {CommandId::ZRelatedTrichords, zRelatedTrichordsJson},
+    {CommandId::ZRelatedTetrachords, zRelatedTetrachordsJson},
+    {CommandId::ZRelatedHexachords, zRelatedHexachordsJson},
+    {CommandId::CommonTones, commonTonesJson},
+    {CommandId::GeneratedHexachords, generatedHexachordsJson},
+    {CommandId::TrichordalGenerators, trichordalGeneratorsJson},
+    {CommandId::TrichordalMosaic, trichordalMosaicJson},
+    {CommandId::TetrachordalMosaic, tetrachordalMosaicJson},
+    {CommandId::HexachordalMosaic, hexachordalMosaicJson},
+    {CommandId::TriangRelat, triangRelatJson},
+    {CommandId::GroupPermutations, groupPermutationsJson},
 };
 
 }  // namespace

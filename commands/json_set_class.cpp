@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "commands/json_report.h"
+#include "commands/mask_cache.h"
 #include "commands/set_class_entries.h"
 #include "model/set_class_names.h"
 
@@ -31,18 +32,17 @@ JsonObject setWithName(const std::vector<unsigned int>& pitchClasses, const SetC
     return set;
 }
 
-std::vector<unsigned int> pitchClassesAsEntered(const PitchSet& set) {
-    std::vector<unsigned int> pcs;
-    for (const PitchClass& p : set.elements)
-        pcs.push_back(p.number);
-    return pcs;
-}
+// The members of a profile that depend only on the set's pitch classes, between those that
+// depend on their order.
+struct ProfileJson {
+    std::string classMembers;  // cardinality to complement
+    std::string m5Class;       // the M5 set's forte_name
+    std::string symmetryAndSubsets;
+};
 
-JsonObject profileObject(const std::string& entry, const SetClassProfile& p) {
+ProfileJson profileJsonOf(const SetClassProfile& p) {
     const SetClass& c = *p.identity.setClass;
     JsonObject out = JsonObject::object();
-    out["entry"] = entry;
-    out["pcs"] = p.pitchClasses;
     out["cardinality"] = c.cardinality;
     out["normal_order"] = p.normalOrder;
     out["forte_name"] = c.name;
@@ -54,9 +54,9 @@ JsonObject profileObject(const std::string& entry, const SetClassProfile& p) {
     out["z_partner"] = nameOrNull(c.zPartner);
     out["complement"] =
         p.complementClass ? setWithName(p.complement, p.complementClass) : JsonObject(nullptr);
-    out["m5"] = setWithName(p.m5, p.m5Class);
-    out["symmetry"] = {{"transpositions", p.symmetry.transpositions},
-                       {"inversions", p.symmetry.inversions}};
+    JsonObject tail = JsonObject::object();
+    tail["symmetry"] = {{"transpositions", p.symmetry.transpositions},
+                        {"inversions", p.symmetry.inversions}};
     JsonObject subsets = JsonObject::object();
     for (std::size_t k = 2; k + 1 < p.subsets.size(); ++k) {
         JsonObject counts = JsonObject::object();
@@ -64,14 +64,38 @@ JsonObject profileObject(const std::string& entry, const SetClassProfile& p) {
             counts[s.setClass->name] = s.count;
         subsets[std::to_string(k)] = std::move(counts);
     }
-    out["subsets"] = std::move(subsets);
-    return out;
+    tail["subsets"] = std::move(subsets);
+    return {jsonMembers(out), jsonText(nameOrNull(p.m5Class)), jsonMembers(tail)};
+}
+
+// The keys in the order of docs/json.md.
+std::string profileLine(const std::string& entry, const PitchSet& set) {
+    static MaskCache<ProfileJson> cache;
+    const ProfileJson& fixed =
+        cache.get(PitchMask::fromSet(set), [&] { return profileJsonOf(profileSet(set)); });
+    // Written where the last line was, then copied out at its own size.
+    thread_local std::string out;
+    out.clear();
+    out += "{\"entry\":";
+    appendJsonString(out, entry);
+    out += ",\"pcs\":";
+    appendJsonNumbers(out, pitchClassesInOrder(set));
+    out += ',';
+    out += fixed.classMembers;
+    out += ",\"m5\":{\"pcs\":";
+    appendJsonNumbers(out, m5InOrder(set));
+    out += ",\"forte_name\":";
+    out += fixed.m5Class;
+    out += "},";
+    out += fixed.symmetryAndSubsets;
+    out += "}\n";
+    return std::string(out);
 }
 
 JsonObject relationsObject(const PitchSet& a, const PitchSet& b, const SetRelations& r) {
     JsonObject out = JsonObject::object();
-    out["a"] = setWithName(pitchClassesAsEntered(a), setClassOf(maskOf(a)));
-    out["b"] = setWithName(pitchClassesAsEntered(b), setClassOf(maskOf(b)));
+    out["a"] = setWithName(pitchClassesInOrder(a), setClassOf(maskOf(a)));
+    out["b"] = setWithName(pitchClassesInOrder(b), setClassOf(maskOf(b)));
     out["literal_subset"] = r.literalSubset;
     out["literal_superset"] = r.literalSuperset;
     out["abstract_subset"] = r.abstractSubset;
@@ -110,8 +134,8 @@ JsonObject listObject(unsigned int n, const std::vector<const SetClass*>& classe
 }  // namespace
 
 Outcome setClassProfileJson(const std::string& entry, const BusyStart& busy) {
-    return profileCommand(entry, busy, [](const std::string& text, const SetClassProfile& p) {
-        return jsonReport(profileObject(text, p));
+    return profileCommand(entry, busy, [](const std::string& text, const PitchSet& set) {
+        return Outcome::report(profileLine(text, set));
     });
 }
 

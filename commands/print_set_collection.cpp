@@ -8,10 +8,7 @@ void printSetCollection(std::string& out, const PitchSetCollection& sets, bool w
     for (std::size_t i = 0; i < sets.elements.size(); ++i) {
         const PitchSet& set = sets.elements[i];
         const std::string t = set.print();
-        const int rows[2] = {
-            primeFormRow(CatalogueKind::Hexachords, PitchMask::fromText(t.substr(0, 6))),
-            primeFormRow(CatalogueKind::Hexachords, PitchMask::fromText(t.substr(6, 6))),
-        };
+        const std::array<int, 2> rows = hexachordRowsOf(t);
         appendSetLabel(out, i);
         out += t;
         if (withComments) {
@@ -30,4 +27,11 @@ void printSetCollection(std::ostream& out, const PitchSetCollection& sets, bool 
     std::string text;
     printSetCollection(text, sets, withComments);
     out << text;
+}
+
+std::array<int, 2> hexachordRowsOf(const std::string& text) {
+    return {
+        primeFormRow(CatalogueKind::Hexachords, PitchMask::fromText(text.substr(0, 6))),
+        primeFormRow(CatalogueKind::Hexachords, PitchMask::fromText(text.substr(6, 6))),
+    };
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <ostream>
 #include <string>
 
@@ -10,3 +11,8 @@
 // catalogue. A set shorter than six pitch classes raises std::out_of_range.
 void printSetCollection(std::string& out, const PitchSetCollection& sets, bool withComments);
 void printSetCollection(std::ostream& out, const PitchSetCollection& sets, bool withComments);
+
+// The hexachord catalogue rows of the first six and the last six pitch classes of an
+// aggregate's compact text, -1 for a half that is not in the catalogue. A text shorter than six
+// characters raises std::out_of_range.
+std::array<int, 2> hexachordRowsOf(const std::string& text);

@@ -1,11 +1,12 @@
+#include "commands/set_analysis.h"
+
 #include <optional>
-#include <vector>
 
 #include "commands/catalogues.h"
-#include "commands/error_scope.h"
+#include "commands/mask_cache.h"
 #include "commands/prime_form_rows.h"
-#include "commands/report_text.h"
 #include "commands/reports.h"
+#include "model/notation.h"
 
 namespace {
 
@@ -20,27 +21,20 @@ unsigned int pitchOf(char c) {
     throw std::runtime_error("invalid pitch specified\n\n");
 }
 
-int pitchAt(const PitchSet& set, unsigned int i) {
-    return static_cast<int>(set.get(i).get());
+PcSequence mapped(const PcSequence& x, unsigned int (*f)(unsigned int)) {
+    PcSequence out = x;
+    for (unsigned int i = 0; i < x.size; ++i)
+        out.pcs[i] = static_cast<unsigned char>(f(x[i]));
+    return out;
 }
 
-// One line per pitch class of x: x transposed to start on each pitch class of its inversion
-// (aligned on x's first), and that transposition rotated left by the line's number.
-void appendTranspositions(std::string& out, const PitchSet& x) {
-    PitchSet o(x);
-    PitchSet u(x);
-    u.invert();
-    u.transpose(pitchAt(o, 0) - pitchAt(u, 0));
-    for (unsigned int i = 0; i < x.cardinality(); ++i) {
-        o.transpose(pitchAt(u, i) - pitchAt(o, 0));
-        PitchSet r(o);
-        r.rotate(i);
-        out += '\t';
-        out += o.print();
-        out += ' ';
-        out += r.print();
-        out += '\n';
-    }
+TranspositionTable transpositionsOf(const PcSequence& x) {
+    TranspositionTable table;
+    table.set = x;
+    // The aligned inversion's pitch class i is 2 x[0] - x[i], so line i moves x by x[0] - x[i].
+    for (unsigned int i = 0; i < x.size; ++i)
+        table.shifts[i] = static_cast<unsigned char>(x[0] >= x[i] ? x[0] - x[i] : x[0] + 12 - x[i]);
+    return table;
 }
 
 void appendLine(std::string& out, const char* label, const std::string& value) {
@@ -49,76 +43,153 @@ void appendLine(std::string& out, const char* label, const std::string& value) {
     out += '\n';
 }
 
-void appendCatalogueLines(std::string& out, const PitchSet& s) {
-    const std::optional<CatalogueKind> kind = catalogueOfSize(s.cardinality());
-    if (!kind)
-        return;
-    const int k = normalFormRow(*kind, PitchMask::fromSet(s));
-    if (k < 0)
-        return;
-    appendLine(out, "info          : ",
-               catalogue(*kind).elements[static_cast<std::size_t>(k)].commentText);
-    appendLine(out, "number        : ", std::to_string(k + 1));
+void appendLine(std::string& out, const char* label, const PcSequence& value) {
+    out += label;
+    value.appendTo(out);
+    out += '\n';
+}
+
+// A table is written line by line into one buffer: a batch writes two of them per entry.
+void appendTranspositions(std::string& out, const TranspositionTable& table) {
+    // Twice over, so that a pitch class plus a shift needs no remainder.
+    static const char kTwice[] = "0123456789ab0123456789ab";
+    const PcSequence& x = table.set;
+    const unsigned int n = x.size;
+    char text[12 * 28];
+    char* p = text;
+    for (unsigned int i = 0; i < n; ++i) {
+        *p++ = '\t';
+        char* transposed = p;
+        for (unsigned int k = 0; k < n; ++k)
+            *p++ = kTwice[x[k] + table.shifts[i]];
+        *p++ = ' ';
+        for (unsigned int k = i; k < n; ++k)
+            *p++ = transposed[k];
+        for (unsigned int k = 0; k < i; ++k)
+            *p++ = transposed[k];
+        *p++ = '\n';
+    }
+    out.append(text, static_cast<std::size_t>(p - text));
+}
+
+// The report's lines that the order of the entry leaves alone, between the lines that depend
+// on it.
+struct AnalysisText {
+    std::string cardinalityAndRow;  // through the empty line after the catalogue lines
+    std::string forms;              // normal and prime form
+    std::string inverseForms;       // inverse normal form and interval vector
+    std::string m7Forms;            // m7 prime form and interval vector
+};
+
+AnalysisText analysisTextOf(PitchMask mask) {
+    const SetFacts facts = setFactsOf(mask);
+    AnalysisText text;
+    appendLine(text.cardinalityAndRow, "cardinality   : ", std::to_string(mask.count()));
+    if (facts.catalogueRow) {
+        appendLine(text.cardinalityAndRow, "info          : ", facts.catalogueRow->commentText);
+        appendLine(text.cardinalityAndRow, "number        : ", std::to_string(facts.number));
+    }
+    text.cardinalityAndRow += '\n';
+    appendLine(text.forms, "normal form   : ", facts.normalForm.print());
+    appendLine(text.forms, "prime form    : ", facts.primeForm.print());
+    text.forms += '\n';
+    appendLine(text.inverseForms, "inv. normal.  : ", facts.inverseNormalForm.print());
+    text.inverseForms += "int. vector   : ";
+    appendCounts(text.inverseForms, facts.intervalVector);
+    text.inverseForms += "\n\n";
+    appendLine(text.m7Forms, "m7 prime form : ", facts.m7PrimeForm.print());
+    text.m7Forms += "m7 int. vector: ";
+    appendCounts(text.m7Forms, facts.m7IntervalVector);
+    text.m7Forms += "\n\n";
+    return text;
+}
+
+std::string analysisReport(const SetAnalysis& a) {
+    static MaskCache<AnalysisText> cache;
+    const AnalysisText& fixed = cache.get(a.mask, [&] { return analysisTextOf(a.mask); });
+    // Written where the last report was, whose room is enough for most reports, then copied
+    // out at its own size.
+    thread_local std::string out;
+    out.clear();
+    out += commandInfo(CommandId::EnterSet).header;
+    out += "\n\n";
+    out += fixed.cardinalityAndRow;
+    appendLine(out, "original set  : ", a.original);
+    out += fixed.forms;
+    appendLine(out, "inverse       : ", a.inverse);
+    out += fixed.inverseForms;
+    appendLine(out, "m7 transform  : ", a.m7Transform);
+    out += fixed.m7Forms;
+    out += "transpositions:\n\noriginal\n";
+    appendTranspositions(out, a.transpositions);
+    out += "\nm7 transform\n";
+    appendTranspositions(out, a.m7Transpositions);
+    out += kReportSeparator;
+    return std::string(out);
 }
 
 }  // namespace
 
+void PcSequence::appendTo(std::string& out) const {
+    char text[12];
+    for (unsigned int i = 0; i < size; ++i)
+        text[i] = kPitchClassNotation[pcs[i]];
+    out.append(text, size);
+}
+
+PcSequence analysedSet(const std::string& text) {
+    PcSequence set;
+    unsigned int seen = 0;
+    for (char c : text) {
+        const unsigned int pc = pitchOf(c);
+        if (seen & (1u << pc))
+            continue;
+        seen |= 1u << pc;
+        set.pcs[set.size++] = static_cast<unsigned char>(pc);
+    }
+    return set;
+}
+
+SetAnalysis analyseSet(const PcSequence& set) {
+    SetAnalysis a;
+    a.original = set;
+    for (unsigned int i = 0; i < set.size; ++i)
+        a.mask = a.mask.with(set[i]);
+    a.inverse = mapped(set, [](unsigned int pc) { return (12 - pc) % 12; });
+    a.m7Transform = mapped(set, [](unsigned int pc) { return 7 * pc % 12; });
+    a.transpositions = transpositionsOf(a.original);
+    a.m7Transpositions = transpositionsOf(a.m7Transform);
+    return a;
+}
+
+SetFacts setFactsOf(PitchMask mask) {
+    const PitchSet set = mask.ascending();
+    SetFacts facts;
+    if (const std::optional<CatalogueKind> kind = catalogueOfSize(set.cardinality())) {
+        const int k = normalFormRow(*kind, mask);
+        if (k >= 0) {
+            facts.catalogueRow = &catalogue(*kind).elements[static_cast<std::size_t>(k)];
+            facts.number = static_cast<unsigned int>(k) + 1;
+        }
+    }
+    facts.normalForm = set;
+    facts.normalForm.normalForm();
+    facts.primeForm = facts.normalForm;
+    facts.primeForm.primeForm();
+    facts.primeForm.iv(facts.intervalVector);
+    facts.inverseNormalForm = set;
+    facts.inverseNormalForm.invert();
+    facts.inverseNormalForm.normalForm();
+    PitchSet m7 = set;
+    m7.m7();
+    facts.m7PrimeForm = m7;
+    facts.m7PrimeForm.primeForm();
+    facts.m7PrimeForm.iv(facts.m7IntervalVector);
+    return facts;
+}
+
 Outcome enterSet(const std::string& entry, const BusyStart& busy) {
-    const CommandInfo& info = commandInfo(CommandId::EnterSet);
-    const std::string text = trimEntry(entry);
-    if (text.empty())
-        return refusalOf(info);
-
-    return withinErrorScope([&] {
-        PitchSet s("");
-        for (char c : text)
-            s.add(pitchOf(c));
-        announceBusy(busy, info.busyText);
-
-        std::string out;
-        out.reserve(512);
-        out += info.header;
-        out += "\n\n";
-        appendLine(out, "cardinality   : ", std::to_string(s.cardinality()));
-        appendCatalogueLines(out, s);
-        out += '\n';
-
-        appendLine(out, "original set  : ", s.print());
-        PitchSet forms(s);
-        forms.normalForm();
-        appendLine(out, "normal form   : ", forms.print());
-        forms.primeForm();
-        appendLine(out, "prime form    : ", forms.print());
-        out += '\n';
-
-        PitchSet inverse(s);
-        inverse.invert();
-        appendLine(out, "inverse       : ", inverse.print());
-        inverse.normalForm();
-        appendLine(out, "inv. normal.  : ", inverse.print());
-        std::vector<unsigned int> counts;
-        forms.iv(counts);
-        out += "int. vector   : ";
-        appendCounts(out, counts);
-        out += "\n\n";
-
-        PitchSet m(s);
-        m.m7();
-        appendLine(out, "m7 transform  : ", m.print());
-        PitchSet mPrime(m);
-        mPrime.primeForm();
-        appendLine(out, "m7 prime form : ", mPrime.print());
-        counts.clear();
-        mPrime.iv(counts);
-        out += "m7 int. vector: ";
-        appendCounts(out, counts);
-        out += "\n\n";
-
-        out += "transpositions:\n\noriginal\n";
-        appendTranspositions(out, s);
-        out += "\nm7 transform\n";
-        appendTranspositions(out, m);
-        out += kReportSeparator;
-        return Outcome::report(std::move(out));
+    return setAnalysisCommand(entry, busy, [](const std::string&, const SetAnalysis& analysis) {
+        return Outcome::report(analysisReport(analysis));
     });
 }

@@ -17,7 +17,9 @@
 // write what was found.
 
 // The profile: one group in the compact notation, trimmed, repeats dropped; an empty entry is
-// refused. `body(text, profile)` gets the trimmed entry and writes the outcome.
+// refused. `body(text, set)` gets the trimmed entry and its set and writes the outcome. Nearly
+// all of a profile depends only on the set's pitch classes, so the writers keep what they
+// write of it per set of pitch classes (MaskCache) and work out only the rest per entry.
 template <typename Body>
 Outcome profileCommand(const std::string& entry, const BusyStart& busy, Body&& body) {
     const CommandInfo& info = commandInfo(CommandId::SetClassProfile);
@@ -27,9 +29,12 @@ Outcome profileCommand(const std::string& entry, const BusyStart& busy, Body&& b
     return withinErrorScope([&] {
         const PitchSet set(text);
         announceBusy(busy, info.busyText);
-        return body(text, profileSet(set));
+        return body(text, set);
     });
 }
+
+// Each pitch class of the set times 5, in the set's order: the profile's M5 line.
+std::vector<unsigned int> m5InOrder(const PitchSet& set);
 
 // The comparison: two groups split on spaces as the other group-list prompts split them; a
 // wrong count or an empty first group (a leading space) is refused. `body(a, b, relations)`.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "commands/mask_cache.h"
 #include "commands/set_class_entries.h"
 #include "model/set_class_names.h"
 
@@ -40,9 +41,18 @@ std::string decimal(const std::optional<double>& value) {
     return text;
 }
 
-void appendProfile(std::string& out, const SetClassProfile& p) {
+// The lines of a profile that depend only on the set's pitch classes, between the two that
+// depend on their order.
+struct ProfileText {
+    std::string classLines;  // cardinality to complement
+    std::string m5Class;     // after the M5 line's pitch classes: " (5-20)"
+    std::string symmetryAndSubsets;
+};
+
+ProfileText profileTextOf(const SetClassProfile& p) {
     const SetClass& c = *p.identity.setClass;
-    appendLine(out, "pitch classes", compactText(p.pitchClasses));
+    ProfileText text;
+    std::string& out = text.classLines;
     appendLine(out, "cardinality", std::to_string(c.cardinality));
     appendLine(out, "normal order", compactText(p.normalOrder));
     appendLine(out, "Forte name", c.name);
@@ -54,13 +64,14 @@ void appendProfile(std::string& out, const SetClassProfile& p) {
     appendLine(out, "Z partner", nameOrNone(c.zPartner));
     appendLine(out, "complement",
                p.complementClass ? withClass(p.complement, p.complementClass) : "none");
-    appendLine(out, "M5", withClass(p.m5, p.m5Class));
-    appendLine(out, "symmetry",
+    text.m5Class = " (" + p.m5Class->name + ")";
+    std::string& tail = text.symmetryAndSubsets;
+    appendLine(tail, "symmetry",
                "Tn " + std::to_string(p.symmetry.transpositions) + ", TnI " +
                    std::to_string(p.symmetry.inversions));
     // Subsets of 2 to n - 1 pitch classes: none for a set of one or two.
     if (p.subsets.size() <= 3)
-        appendLine(out, "subsets", "none");
+        appendLine(tail, "subsets", "none");
     for (std::size_t k = 2; k + 1 < p.subsets.size(); ++k) {
         std::string counts;
         for (const SubsetCount& s : p.subsets[k]) {
@@ -68,8 +79,9 @@ void appendProfile(std::string& out, const SetClassProfile& p) {
                 counts += ' ';
             counts += s.setClass->name + ":" + std::to_string(s.count);
         }
-        appendLine(out, "subsets of " + std::to_string(k), counts);
+        appendLine(tail, "subsets of " + std::to_string(k), counts);
     }
+    return text;
 }
 
 void appendRelations(std::string& out, const PitchSet& a, const PitchSet& b,
@@ -126,12 +138,21 @@ void appendClassList(std::string& out, const std::vector<const SetClass*>& class
 }  // namespace
 
 Outcome setClassProfile(const std::string& entry, const BusyStart& busy) {
-    return profileCommand(entry, busy, [](const std::string&, const SetClassProfile& profile) {
-        std::string out = commandInfo(CommandId::SetClassProfile).header;
+    return profileCommand(entry, busy, [](const std::string&, const PitchSet& set) {
+        static MaskCache<ProfileText> cache;
+        const ProfileText& fixed =
+            cache.get(PitchMask::fromSet(set), [&] { return profileTextOf(profileSet(set)); });
+        // Written where the last report was, then copied out at its own size.
+        thread_local std::string out;
+        out.clear();
+        out += commandInfo(CommandId::SetClassProfile).header;
         out += "\n\n";
-        appendProfile(out, profile);
+        appendLine(out, "pitch classes", set.print());
+        out += fixed.classLines;
+        appendLine(out, "M5", compactText(m5InOrder(set)) + fixed.m5Class);
+        out += fixed.symmetryAndSubsets;
         out += kReportSeparator;
-        return Outcome::report(std::move(out));
+        return Outcome::report(std::string(out));
     });
 }
 

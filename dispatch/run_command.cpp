@@ -2,11 +2,13 @@
 
 #include <stdexcept>
 
+#include "commands/json_commands.h"
 #include "commands/reports.h"
 #include "commands/row_reports.h"
 #include "commands/score_reports.h"
 #include "commands/set_class_reports.h"
 #include "spelling/spell_command.h"
+#include "spelling/spell_json.h"
 
 Outcome runCommand(CommandId id, const std::string& entry, const BusyStart& busy) {
     switch (id) {
@@ -62,4 +64,16 @@ Outcome runCommand(CommandId id, const std::string& entry, const BusyStart& busy
             return analyseScoreByMeasures(entry, busy);
     }
     throw std::invalid_argument("runCommand: no command has this identifier");
+}
+
+// The spelling command writes its JSON form through the spelling library, beside the analysis
+// commands' table.
+Outcome runCommandAsJson(CommandId id, const std::string& entry) {
+    if (id == CommandId::Spell)
+        return runSpellingJson(entry);
+    return runCommandJson(id, entry);
+}
+
+bool answersInJson(CommandId id) {
+    return id == CommandId::Spell || hasJsonForm(id);
 }

@@ -16,6 +16,7 @@
 #include "spelling/lilypond_score.h"
 #include "spelling/note_names.h"
 #include "spelling/pending_output.h"
+#include "spelling/spell_json.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void appendScore(PendingOutput& scoreFile, std::string& piece, bool force) {
 }
 
 void appendGroup(const BasicParser& parser, int number, int segment, std::string& report,
-                 std::string& score) {
+                 std::string& score, SpellingJson* json) {
     const std::string section = "Group" + std::to_string(number);
     report += "Group " + std::to_string(number);
 
@@ -104,6 +105,8 @@ void appendGroup(const BasicParser& parser, int number, int segment, std::string
     if (!comment.empty())
         report += ": " + comment;
     report += "\n";
+    if (json)
+        json->addGroup(number, t0, comment);
 
     score += "\t\t";
     for (int k = 0; k < sets; ++k) {
@@ -111,14 +114,18 @@ void appendGroup(const BasicParser& parser, int number, int segment, std::string
         set.transpose(t0);
         appendRight(report, std::to_string(k), 8);
         report += " = ";
-        report += set.name(segment);
+        const std::string spelling = set.name(segment);
+        report += spelling;
         report += "\n";
+        if (json)
+            json->addSet(set, spelling);
         score += lilyPondSetNotes(set.name());
     }
     score += "\n";
 }
 
-Outcome spell(const std::string& groupsFilePath, const BusyStart& busy) {
+// Writes both outputs; the outcome is the text report, or with `json` the JSON form.
+Outcome spell(const std::string& groupsFilePath, const BusyStart& busy, SpellingJson* json) {
     const std::string title = std::filesystem::path(groupsFilePath).filename().string();
     BasicParser parser(groupsFilePath);
 
@@ -126,11 +133,13 @@ Outcome spell(const std::string& groupsFilePath, const BusyStart& busy) {
     if (groups < 1)
         throw std::runtime_error("invalid number of groups\n\n");
 
+    const std::string outputFile = parser.val("Global", "OutputFile");
     PendingOutput reportFile;
-    if (!reportFile.open(parser.val("Global", "OutputFile"), groupsFilePath))
+    if (!reportFile.open(outputFile, groupsFilePath))
         throw std::runtime_error(kReportError);
+    const std::string lilyPondFile = parser.val("Global", "LilyPondFile");
     PendingOutput scoreFile;
-    if (!scoreFile.open(parser.val("Global", "LilyPondFile"), groupsFilePath))
+    if (!scoreFile.open(lilyPondFile, groupsFilePath))
         throw std::runtime_error(kScoreError);
     // Otherwise the score would silently take the report's place.
     if (reportFile.sameFileAs(scoreFile))
@@ -149,7 +158,7 @@ Outcome spell(const std::string& groupsFilePath, const BusyStart& busy) {
     for (int group = 1; group <= groups; ++group) {
         if (group > 1)
             report += "\n";
-        appendGroup(parser, group, segment, report, score);
+        appendGroup(parser, group, segment, report, score, json);
         appendScore(scoreFile, score, false);
     }
     report += kReportSeparator;
@@ -171,15 +180,27 @@ Outcome spell(const std::string& groupsFilePath, const BusyStart& busy) {
         throw std::runtime_error(kReportError);
     if (!scoreFile.moveIntoPlace())
         throw std::runtime_error(kScoreError);
+    if (json)
+        return jsonReport(json->finish(title, outputFile, lilyPondFile));
     return Outcome::report(std::move(report));
+}
+
+Outcome spellOrError(const std::string& groupsFilePath, const BusyStart& busy,
+                     SpellingJson* json) {
+    try {
+        return spell(groupsFilePath, busy, json);
+    } catch (const std::runtime_error& error) {
+        return Outcome::error(error.what());
+    }
 }
 
 }  // namespace
 
 Outcome runSpelling(const std::string& groupsFilePath, const BusyStart& busy) {
-    try {
-        return spell(groupsFilePath, busy);
-    } catch (const std::runtime_error& error) {
-        return Outcome::error(error.what());
-    }
+    return spellOrError(groupsFilePath, busy, nullptr);
+}
+
+Outcome runSpellingJson(const std::string& groupsFilePath) {
+    SpellingJson json;
+    return spellOrError(groupsFilePath, {}, &json);
 }

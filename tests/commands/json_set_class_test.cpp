@@ -10,28 +10,9 @@
 #include "commands/json_commands.h"
 #include "commands/reports.h"
 #include "dispatch/run_command.h"
-#include "report_test_util.h"
+#include "json_test_util.h"
 
 namespace {
-
-using Json = nlohmann::ordered_json;
-
-Json jsonOf(CommandId id, const std::string& entry) {
-    const Outcome outcome = runCommandJson(id, entry);
-    EXPECT_TRUE(outcome.isReport()) << describe(outcome);
-    // One object on one line.
-    EXPECT_EQ(outcome.text.find('\n'), outcome.text.size() - 1) << outcome.text;
-    return Json::parse(outcome.text);
-}
-
-std::vector<std::string> keysOf(const Json& object) {
-    std::vector<std::string> keys;
-    for (const auto& item : object.items())
-        keys.push_back(item.key());
-    return keys;
-}
-
-using Keys = std::vector<std::string>;
 
 TEST(JsonSetClass, ProfileHasTheDocumentedKeysInOrder) {
     const Json p = jsonOf(CommandId::SetClassProfile, "047");
@@ -137,18 +118,12 @@ TEST(JsonSetClass, RefusalsAndErrorsAreThoseOfTheTextForm) {
     }
 }
 
-TEST(JsonSetClass, OnlyTheSetClassRowAndScoreCommandsHaveAJsonFormSoFar) {
+// The spelling command writes its JSON form through the spelling library instead.
+TEST(JsonSetClass, EveryCommandButTheSpellingHasARowInTheJsonTable) {
     for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
-        const bool setClass = row->id == CommandId::SetClassProfile ||
-                              row->id == CommandId::CompareSets ||
-                              row->id == CommandId::ListOfSetClasses;
-        const bool twelveTone =
-            row->id == CommandId::TwelveToneMatrix || row->id == CommandId::RowForms ||
-            row->id == CommandId::RowCombinatoriality || row->id == CommandId::RowSegments;
-        const bool score =
-            row->id == CommandId::ScoreByOnsets || row->id == CommandId::ScoreByMeasures;
-        EXPECT_EQ(hasJsonForm(row->id), setClass || twelveTone || score) << row->caption;
-        if (!setClass && !twelveTone && !score) {
+        const bool spelling = row->id == CommandId::Spell;
+        EXPECT_EQ(hasJsonForm(row->id), !spelling) << row->caption;
+        if (spelling) {
             EXPECT_THROW(runCommandJson(row->id, row->defaultValue), std::invalid_argument);
         }
     }

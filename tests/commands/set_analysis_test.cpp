@@ -161,3 +161,76 @@ TEST(SetAnalysis, RefusesAnEmptyEntryAndRejectsCharactersOutsideTheNotation) {
         EXPECT_EQ(outcome.text, "invalid pitch specified\n\n") << entry;
     }
 }
+
+namespace {
+
+// The report's order-dependent lines and the forms, worked out through the model's own
+// operations on PitchSet, step by step as the analysis defines them.
+std::string transpositionTable(const PitchSet& x) {
+    PitchSet o(x);
+    PitchSet u(x);
+    u.invert();
+    u.transpose(static_cast<int>(o.get(0).get()) - static_cast<int>(u.get(0).get()));
+    std::string table;
+    for (unsigned int i = 0; i < x.cardinality(); ++i) {
+        o.transpose(static_cast<int>(u.get(i).get()) - static_cast<int>(o.get(0).get()));
+        PitchSet r(o);
+        r.rotate(i);
+        table += "\t" + o.print() + " " + r.print() + "\n";
+    }
+    return table;
+}
+
+std::string formsOf(const PitchSet& set) {
+    PitchSet normal(set);
+    normal.normalForm();
+    PitchSet prime(normal);
+    prime.primeForm();
+    PitchSet inverse(set);
+    inverse.invert();
+    PitchSet inverseNormal(inverse);
+    inverseNormal.normalForm();
+    PitchSet m7(set);
+    m7.m7();
+    PitchSet m7Prime(m7);
+    m7Prime.primeForm();
+    return normal.print() + " " + prime.print() + " " + inverse.print() + " " +
+           inverseNormal.print() + " " + m7.print() + " " + m7Prime.print() + "\n" +
+           transpositionTable(set) + transpositionTable(m7);
+}
+
+std::string reportedForms(const std::string& report) {
+    std::string forms;
+    for (const char* label : {"normal form   : ", "prime form    : ", "inverse       : ",
+                              "inv. normal.  : ", "m7 transform  : ", "m7 prime form : "})
+        forms += valueOf(report, label) + (std::string(label) == "m7 prime form : " ? "\n" : " ");
+    const std::size_t original = report.find("\noriginal\n");
+    const std::size_t m7 = report.find("\nm7 transform\n");
+    forms += report.substr(original + 10, m7 - original - 10);
+    const std::size_t end = report.find("\n\n---");
+    forms += report.substr(m7 + 14, end + 1 - m7 - 14);
+    return forms;
+}
+
+}  // namespace
+
+// The analysis keeps what the order leaves alone per set of pitch classes and works out the rest
+// in plain arrays: every set, in ascending order, descending and a rotation, whichever order
+// comes first, reads as the model's own operations give it.
+TEST(SetAnalysis, EveryOrderOfEverySetReadsAsTheModelsOperationsGiveIt) {
+    for (unsigned int mask = 1; mask < 4096; ++mask) {
+        std::string ascending;
+        for (unsigned int pc = 0; pc < 12; ++pc) {
+            if (mask & (1u << pc))
+                ascending += "0123456789ab"[pc];
+        }
+        const std::string descending(ascending.rbegin(), ascending.rend());
+        const std::string rotated =
+            ascending.substr(ascending.size() / 2) + ascending.substr(0, ascending.size() / 2);
+        for (const std::string& entry : {descending, rotated, ascending}) {
+            const std::string report = reportOf(enterSet(entry));
+            ASSERT_EQ(reportedForms(report), formsOf(PitchSet(entry))) << entry;
+            EXPECT_EQ(valueOf(report, "original set  : "), entry);
+        }
+    }
+}

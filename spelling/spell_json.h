@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "commands/json_report.h"
+#include "commands/outcome.h"
+#include "model/pitch_set.h"
+
+// The JSON form of the spelling command: the same groups file, the same two output files and
+// the same Messages lines as runSpelling, the report as one JSON object (keys in docs/json.md).
+Outcome runSpellingJson(const std::string& groupsFilePath);
+
+// Gathers the groups and sets of a spelling run as they are spelled.
+class SpellingJson {
+public:
+    void addGroup(int number, int t0, const std::string& comment);
+    // `set` as the report shows it (transposed by its group's T0), `spelling` its report text.
+    void addSet(const PitchSet& set, const std::string& spelling);
+    JsonObject finish(const std::string& title, const std::string& outputFile,
+                      const std::string& lilyPondFile);
+
+private:
+    JsonObject m_groups = JsonObject::array();
+};

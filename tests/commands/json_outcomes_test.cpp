@@ -1,0 +1,75 @@
+// The JSON form of every analysis command reads its entry as the text report does: the same
+// entries become reports, and the others the same refusals and Messages lines.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "commands/reports.h"
+#include "json_test_util.h"
+
+namespace {
+
+TEST(JsonOutcomes, RefuseAndFailExactlyAsTheTextReports) {
+    // Every kind of entry the commands turn away, and some they accept.
+    const char* const entries[] = {"",
+                                   " ",
+                                   "0",
+                                   " 0",
+                                   "0 ",
+                                   "00",
+                                   "0x",
+                                   "0 12",
+                                   "001",
+                                   "0123",
+                                   "\u00e912",
+                                   "001234",
+                                   "01234#",
+                                   "0123456789a",
+                                   "0123456789abc",
+                                   " 012 012",
+                                   "012 012 012",
+                                   "012 0245",
+                                   "012 012 012 01",
+                                   "0123 0123 012",
+                                   "01234 6789ab",
+                                   "0 0 0 0 0",
+                                   "\xff\xfe",
+                                   "0\n1"};
+    for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
+        if (!hasJsonForm(row->id))
+            continue;
+        for (const char* entry : entries) {
+            SCOPED_TRACE(std::string(row->caption) + " / \"" + entry + "\"");
+            const Outcome text = runCommand(row->id, entry);
+            const Outcome json = runCommandJson(row->id, entry);
+            EXPECT_EQ(json.kind, text.kind) << describe(json);
+            if (!text.isReport()) {
+                EXPECT_EQ(json.caption, text.caption);
+                EXPECT_EQ(json.text, text.text);
+            }
+        }
+    }
+}
+
+TEST(JsonOutcomes, RaiseTheBusyIndicatorOnceAndOnlyForAcceptedEntries) {
+    for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
+        if (!hasJsonForm(row->id))
+            continue;
+        for (const char* entry : {row->defaultValue, "0x 0y"}) {
+            std::vector<std::string> texts;
+            const Outcome outcome =
+                runCommandJson(row->id, entry, [&](const char* busy) { texts.push_back(busy); });
+            if (outcome.isRefusal()) {
+                EXPECT_TRUE(texts.empty()) << row->caption;
+                continue;
+            }
+            if (!outcome.isReport())
+                continue;
+            ASSERT_EQ(texts.size(), 1u) << row->caption;
+            EXPECT_EQ(texts[0], row->busyText);
+        }
+    }
+}
+
+}  // namespace
