@@ -11,8 +11,8 @@ std::vector<TriangularPair> triangularPairs(const std::string& text) {
     std::vector<TriangularPair> pairs;
     for (int i = 0; i < 4; ++i) {
         for (int j = i + 1; j < 4; ++j) {
-            const int k =
-                primeFormRow(CatalogueKind::Hexachords, PitchMask::fromText(segments[i] + segments[j]));
+            const int k = primeFormRow(CatalogueKind::Hexachords,
+                                       PitchMask::fromText(segments[i] + segments[j]));
             if (k >= 0)
                 pairs.push_back(
                     {segments[i], segments[j], &hexachords.elements[static_cast<std::size_t>(k)]});

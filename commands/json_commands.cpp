@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "commands/json_reports.h"
 #include "commands/json_rows.h"
 #include "commands/json_score.h"
-#include "commands/json_reports.h"
 #include "commands/json_set_class.h"
 
 namespace {

@@ -185,8 +185,7 @@ Outcome spell(const std::string& groupsFilePath, const BusyStart& busy, Spelling
     return Outcome::report(std::move(report));
 }
 
-Outcome spellOrError(const std::string& groupsFilePath, const BusyStart& busy,
-                     SpellingJson* json) {
+Outcome spellOrError(const std::string& groupsFilePath, const BusyStart& busy, SpellingJson* json) {
     try {
         return spell(groupsFilePath, busy, json);
     } catch (const std::runtime_error& error) {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/example_groups.h"
 #include "model/pitch_class.h"
 #include "spelling/spell_command.h"
+#include "tests/support/example_groups.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
