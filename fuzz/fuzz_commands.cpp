@@ -1,7 +1,8 @@
-// Feeds an arbitrary entry to the report builder of an analysis command: the first byte picks
-// the command, the rest is the entry as typed into its prompt.
+// Feeds an arbitrary entry to the report builder of an analysis command and to its JSON form:
+// the first byte picks the command, the rest is the entry as typed into its prompt.
 #include <cstddef>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,21 @@ void checkShapeRefusal(const CommandInfo& info, const std::string& entry, const 
               entry);
 }
 
+// The JSON form refuses and fails exactly as the text does, and a report is one JSON object on
+// one line, whatever bytes the entry holds.
+void checkJsonForm(CommandId id, const std::string& entry, const Outcome& text) {
+    const Outcome json = runCommandAsJson(id, entry);
+    fuzzCheck(json.kind == text.kind, "the JSON form has the text form's outcome", entry);
+    if (!json.isReport()) {
+        fuzzCheck(json.caption == text.caption && json.text == text.text,
+                  "the JSON form refuses and fails with the text form's words", json.text);
+        return;
+    }
+    fuzzCheck(json.text.find('\n') + 1 == json.text.size(), "a JSON report is one line", json.text);
+    const nlohmann::json object = nlohmann::json::parse(json.text, nullptr, false);
+    fuzzCheck(object.is_object(), "a JSON report is an object", json.text);
+}
+
 bool namesItsReason(CommandId id) {
     return id == CommandId::TwelveToneMatrix || id == CommandId::RowForms ||
            id == CommandId::RowCombinatoriality || id == CommandId::RowSegments;
@@ -96,5 +112,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzzCheck(false, "an outcome is a report, a refusal or an error");
     }
     checkShapeRefusal(info, entry, outcome);
+    checkJsonForm(id, entry, outcome);
     return 0;
 }
