@@ -26,10 +26,7 @@ Outcome drawClock(const std::string& entry, const ClockRequest& request, Body&& 
         const std::vector<std::string> caption = clockCaption(bits);
         ClockDrawingOptions options;
         options.labels = request.labels;
-        if (!request.svgPath.empty())
-            writeClockFaceSvg(request.svgPath, bits, caption, request.size, options);
-        if (!request.pngPath.empty())
-            writeClockFacePng(request.pngPath, bits, caption, request.size, options);
+        writeClockFaces({request.svgPath, request.pngPath}, bits, caption, request.size, options);
         return body(text, set);
     });
 }

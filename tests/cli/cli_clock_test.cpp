@@ -9,8 +9,8 @@
 #include "drawing/clock_caption.h"
 #include "drawing/clock_export.h"
 #include "model/pitch_set.h"
-#include "tests/support/run_process.h"
 #include "tests/drawing/clock_pictures.h"
+#include "tests/support/run_process.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -207,6 +207,16 @@ TEST(CliClock, AFileThatCannotBeWrittenIsAnErrorLine) {
     EXPECT_EQ(json.status, 1);
     EXPECT_EQ(json.out, "");
     EXPECT_EQ(json.err.rfind("cannot write " + folder.path() + ": ", 0), 0u) << json.err;
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{});
+
+    // Neither picture is written when the other cannot be.
+    const std::string both = folder.file("c.svg");
+    const ProcessResult same = cli({"clock", "047", "--svg", both, "--png", both});
+    EXPECT_EQ(same.status, 1);
+    EXPECT_EQ(same.err,
+              "cannot write " + both + ": the SVG and the PNG picture name the same file\n");
+    const ProcessResult oneMissing = cli({"clock", "047", "--svg", both, "--png", missing});
+    EXPECT_EQ(oneMissing.err, "cannot write " + missing + ": No such file or directory\n");
     EXPECT_EQ(folder.entries(), std::vector<std::string>{});
 }
 

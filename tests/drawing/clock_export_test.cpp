@@ -1,5 +1,6 @@
 #include "drawing/clock_export.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,10 +8,8 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "drawing/atomic_file.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -73,22 +72,71 @@ TEST(ClockExportTest, AFailedWriteNamesTheFileAndLeavesTheFolderAsItWas) {
               "cannot write " + kept + ": the picture size must be 1 to 8192 pixels, not 0");
     EXPECT_EQ(errorOf([&] { writeClockFaceSvg(kept, 0x091, kCaption, 8193); }),
               "cannot write " + kept + ": the picture size must be 1 to 8192 pixels, not 8193");
-    EXPECT_EQ(errorOf([] { writeFileAtomically("", "x"); }), "cannot write a file without a name");
+    EXPECT_EQ(errorOf([] { writeClockFaceSvg("", 0x091, kCaption); }),
+              "cannot write a file without a name");
 
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"keep.png", "sub"}));
     EXPECT_EQ(readFile(kept), "old");
     EXPECT_TRUE(std::filesystem::is_empty(aFolder));
 }
 
-TEST(ClockExportTest, APipeIsWrittenInPlace) {
+TEST(ClockExportTest, BothPicturesOrNeither) {
     TempFolder folder;
-    std::string fifo = folder.file("pipe");
+    const std::string svg = folder.file("c.svg");
+    const std::string png = folder.file("c.png");
+    writeFile(svg, "old svg");
+    ASSERT_EQ(::symlink("c.svg", folder.file("link").c_str()), 0);
+    const std::string link = folder.file("link");
+    const std::string missing = folder.file("no/c.png");
+    const std::string aFolder = folder.path();
+
+    EXPECT_EQ(errorOf([&] {
+                  writeClockFaces({svg, png}, 0x091, kCaption, 0);
+              }),
+              "cannot write " + svg + ": the picture size must be 1 to 8192 pixels, not 0");
+    EXPECT_EQ(errorOf([&] {
+                  writeClockFaces({svg, missing}, 0x091, kCaption);
+              }),
+              "cannot write " + missing + ": No such file or directory");
+    EXPECT_EQ(errorOf([&] {
+                  writeClockFaces({aFolder, png}, 0x091, kCaption);
+              }),
+              "cannot write " + aFolder + ": Is a directory");
+    // Under one name, through a link, or a new file named twice.
+    for (const auto& [first, second] :
+         {std::pair{svg, svg}, std::pair{svg, link}, std::pair{png, png}}) {
+        EXPECT_EQ(errorOf([&] {
+                      writeClockFaces({first, second}, 0x091, kCaption);
+                  }),
+                  "cannot write " + second + ": the SVG and the PNG picture name the same file");
+    }
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"c.svg", "link"}));
+    EXPECT_EQ(readFile(svg), "old svg");
+
+    writeClockFaces({link, png}, 0x091, kCaption);
+    EXPECT_EQ(readFile(svg).substr(0, 5), "<?xml");
+    EXPECT_EQ(readFile(png), clockFacePng(0x091, kCaption));
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"c.png", "c.svg", "link"}));
+}
+
+TEST(ClockExportTest, APipeIsWrittenInPlaceAndOneThatNobodyReadsIsAnError) {
+    TempFolder folder;
+    const std::string fifo = folder.file("pipe");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(errorOf([&] { writeClockFacePng(fifo, 0x091, {}, 16); }),
+              "cannot write " + fifo + ": No such device or address");
+
+    // A small picture fits the pipe, so one thread can write it and then read it back.
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    writeClockFacePng(fifo, 0x091, {}, 16);
     std::string read;
-    std::thread reader([&] { read = readFile(fifo); });
-    writeFileAtomically(fifo, "picture bytes");
-    reader.join();
-    EXPECT_EQ(read, "picture bytes");
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) > 0;)
+        read.append(buffer, static_cast<std::size_t>(n));
+    ::close(reader);
+    EXPECT_EQ(read, clockFacePng(0x091, {}, 16));
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"pipe"});
 }
 
 }  // namespace
