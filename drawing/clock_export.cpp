@@ -38,7 +38,7 @@ void check(cairo_status_t status) {
         throw std::runtime_error(std::string("drawing failed: ") + cairo_status_to_string(status));
 }
 
-void draw(cairo_surface_t* surface, PitchClassBits set, const std::vector<std::string>& caption,
+void draw(cairo_surface_t* surface, PitchMask set, const std::vector<std::string>& caption,
           int size, const ClockDrawingOptions& options) {
     check(cairo_surface_status(surface));
     Context cr(cairo_create(surface));
@@ -98,7 +98,7 @@ void checkName(const std::string& path) {
 
 }  // namespace
 
-std::string clockFaceSvg(PitchClassBits set, const std::vector<std::string>& caption, int size,
+std::string clockFaceSvg(PitchMask set, const std::vector<std::string>& caption, int size,
                          const ClockDrawingOptions& options) {
     checkSize(size);
     std::string bytes;
@@ -111,7 +111,7 @@ std::string clockFaceSvg(PitchClassBits set, const std::vector<std::string>& cap
     return bytes;
 }
 
-std::string clockFacePng(PitchClassBits set, const std::vector<std::string>& caption, int size,
+std::string clockFacePng(PitchMask set, const std::vector<std::string>& caption, int size,
                          const ClockDrawingOptions& options) {
     checkSize(size);
     // Opaque: a picture for print and for documents has no use for transparency.
@@ -122,7 +122,7 @@ std::string clockFacePng(PitchClassBits set, const std::vector<std::string>& cap
     return bytes;
 }
 
-void writeClockFaces(const ClockFiles& files, PitchClassBits set,
+void writeClockFaces(const ClockFiles& files, PitchMask set,
                      const std::vector<std::string>& caption, int size,
                      const ClockDrawingOptions& options) {
     std::list<PictureFile> pictures;
@@ -135,14 +135,14 @@ void writeClockFaces(const ClockFiles& files, PitchClassBits set,
     writePictures(pictures);
 }
 
-void writeClockFaceSvg(const std::string& path, PitchClassBits set,
+void writeClockFaceSvg(const std::string& path, PitchMask set,
                        const std::vector<std::string>& caption, int size,
                        const ClockDrawingOptions& options) {
     checkName(path);
     writeClockFaces({path, ""}, set, caption, size, options);
 }
 
-void writeClockFacePng(const std::string& path, PitchClassBits set,
+void writeClockFacePng(const std::string& path, PitchMask set,
                        const std::vector<std::string>& caption, int size,
                        const ClockDrawingOptions& options) {
     checkName(path);

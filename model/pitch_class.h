@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "model/object.h"
@@ -25,6 +26,10 @@ public:
 
     std::uint32_t number;
 };
+
+// The pitch class that `c` stands for in the notation ("0".."9", "a", "b", either case), or
+// nothing for any other character.
+std::optional<unsigned int> pitchClassOfCharacter(char c);
 
 // The error for `character`, which is not in the notation. It is the whole character as typed,
 // so a character of several UTF-8 bytes is named whole and the message stays readable text.

@@ -19,8 +19,8 @@ ProcessResult cli(const std::vector<std::string>& args) {
     return runProcess(TONFELD_CLI, args);
 }
 
-PitchClassBits bitsOf(const char* set) {
-    return pitchClassBits(PitchSet(set));
+PitchMask bitsOf(const char* set) {
+    return PitchMask::fromSet(PitchSet(set));
 }
 
 // cairo numbers the surfaces a process makes and names the picture's group after its surface.
@@ -38,7 +38,7 @@ struct FaceCount {
 };
 
 // Counts what an SVG picture of `size` pixels, with a caption of three lines, shows.
-FaceCount countFace(const SvgPicture& picture, PitchClassBits set, int size) {
+FaceCount countFace(const SvgPicture& picture, PitchMask set, int size) {
     const ClockFace face = exportedFace(set, size, 3);
     FaceCount count;
     for (const ClockPosition& position : face.positions) {
@@ -94,7 +94,7 @@ TEST(CliClock, WritesAnSvgOfTwelvePositionsTheMembersFilledAndEveryAxis) {
         parse(svg, picture);
         EXPECT_EQ(std::string(picture.document.child("svg").attribute("width").value()),
                   std::to_string(c.size) + "px");
-        const PitchClassBits set = bitsOf(c.set);
+        const PitchMask set = bitsOf(c.set);
         const FaceCount count = countFace(picture, set, c.size);
         EXPECT_EQ(count.positions, 12);
         EXPECT_EQ(count.filled, static_cast<int>(PitchSet(c.set).cardinality()));
@@ -151,7 +151,7 @@ TEST(CliClock, WritesBothFilesAndNamesThemInJson) {
     ASSERT_EQ(text.status, 0) << text.err;
     EXPECT_EQ(text.out, "");
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"c.png", "c.svg"}));
-    EXPECT_EQ(readFile(png), clockFacePng(0x091, clockCaption(0x091)));
+    EXPECT_EQ(readFile(png), clockFacePng(PitchMask(0x091), clockCaption(PitchMask(0x091))));
 
     const ProcessResult json =
         cli({"--format=json", "clock", " 7407 ", "--svg", svg, "--size", "100"});

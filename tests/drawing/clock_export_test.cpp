@@ -29,12 +29,12 @@ std::string errorOf(Write write) {
 
 TEST(ClockExportTest, WritesPngAndSvgFilesAndNothingElse) {
     TempFolder folder;
-    writeClockFacePng(folder.file("c.png"), 0x091, kCaption);
-    writeClockFaceSvg(folder.file("c.svg"), 0x091, kCaption);
+    writeClockFacePng(folder.file("c.png"), PitchMask(0x091), kCaption);
+    writeClockFaceSvg(folder.file("c.svg"), PitchMask(0x091), kCaption);
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"c.png", "c.svg"}));
     EXPECT_EQ(readFile(folder.file("c.png")).substr(0, 8), "\x89PNG\r\n\x1a\n");
     EXPECT_EQ(readFile(folder.file("c.svg")).substr(0, 5), "<?xml");
-    EXPECT_EQ(readFile(folder.file("c.png")), clockFacePng(0x091, kCaption));
+    EXPECT_EQ(readFile(folder.file("c.png")), clockFacePng(PitchMask(0x091), kCaption));
 }
 
 TEST(ClockExportTest, ReplacesAFileKeepingItsPermissionsAndFollowsALink) {
@@ -44,8 +44,8 @@ TEST(ClockExportTest, ReplacesAFileKeepingItsPermissionsAndFollowsALink) {
     ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
     ASSERT_EQ(::symlink("c.png", folder.file("link.png").c_str()), 0);
 
-    writeClockFacePng(folder.file("link.png"), 0x091, {});
-    EXPECT_EQ(readFile(target), clockFacePng(0x091, {}));
+    writeClockFacePng(folder.file("link.png"), PitchMask(0x091), {});
+    EXPECT_EQ(readFile(target), clockFacePng(PitchMask(0x091), {}));
     EXPECT_TRUE(std::filesystem::is_symlink(folder.file("link.png")));
     struct stat status;
     ASSERT_EQ(::stat(target.c_str(), &status), 0);
@@ -62,17 +62,17 @@ TEST(ClockExportTest, AFailedWriteNamesTheFileAndLeavesTheFolderAsItWas) {
     const std::string kept = folder.file("keep.png");
     const std::string underAFile = folder.file("keep.png/c.png");
 
-    EXPECT_EQ(errorOf([&] { writeClockFacePng(missing, 0x091, kCaption); }),
+    EXPECT_EQ(errorOf([&] { writeClockFacePng(missing, PitchMask(0x091), kCaption); }),
               "cannot write " + missing + ": No such file or directory");
-    EXPECT_EQ(errorOf([&] { writeClockFacePng(underAFile, 0x091, kCaption); }),
+    EXPECT_EQ(errorOf([&] { writeClockFacePng(underAFile, PitchMask(0x091), kCaption); }),
               "cannot write " + underAFile + ": Not a directory");
-    EXPECT_EQ(errorOf([&] { writeClockFaceSvg(aFolder, 0x091, kCaption); }),
+    EXPECT_EQ(errorOf([&] { writeClockFaceSvg(aFolder, PitchMask(0x091), kCaption); }),
               "cannot write " + aFolder + ": Is a directory");
-    EXPECT_EQ(errorOf([&] { writeClockFacePng(kept, 0x091, kCaption, 0); }),
+    EXPECT_EQ(errorOf([&] { writeClockFacePng(kept, PitchMask(0x091), kCaption, 0); }),
               "cannot write " + kept + ": the picture size must be 1 to 8192 pixels, not 0");
-    EXPECT_EQ(errorOf([&] { writeClockFaceSvg(kept, 0x091, kCaption, 8193); }),
+    EXPECT_EQ(errorOf([&] { writeClockFaceSvg(kept, PitchMask(0x091), kCaption, 8193); }),
               "cannot write " + kept + ": the picture size must be 1 to 8192 pixels, not 8193");
-    EXPECT_EQ(errorOf([] { writeClockFaceSvg("", 0x091, kCaption); }),
+    EXPECT_EQ(errorOf([] { writeClockFaceSvg("", PitchMask(0x091), kCaption); }),
               "cannot write a file without a name");
 
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"keep.png", "sub"}));
@@ -91,31 +91,31 @@ TEST(ClockExportTest, BothPicturesOrNeither) {
     const std::string aFolder = folder.path();
 
     EXPECT_EQ(errorOf([&] {
-                  writeClockFaces({svg, png}, 0x091, kCaption, 0);
+                  writeClockFaces({svg, png}, PitchMask(0x091), kCaption, 0);
               }),
               "cannot write " + svg + ": the picture size must be 1 to 8192 pixels, not 0");
     EXPECT_EQ(errorOf([&] {
-                  writeClockFaces({svg, missing}, 0x091, kCaption);
+                  writeClockFaces({svg, missing}, PitchMask(0x091), kCaption);
               }),
               "cannot write " + missing + ": No such file or directory");
     EXPECT_EQ(errorOf([&] {
-                  writeClockFaces({aFolder, png}, 0x091, kCaption);
+                  writeClockFaces({aFolder, png}, PitchMask(0x091), kCaption);
               }),
               "cannot write " + aFolder + ": Is a directory");
     // Under one name, through a link, or a new file named twice.
     for (const auto& [first, second] :
          {std::pair{svg, svg}, std::pair{svg, link}, std::pair{png, png}}) {
         EXPECT_EQ(errorOf([&] {
-                      writeClockFaces({first, second}, 0x091, kCaption);
+                      writeClockFaces({first, second}, PitchMask(0x091), kCaption);
                   }),
                   "cannot write " + second + ": the SVG and the PNG picture name the same file");
     }
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"c.svg", "link"}));
     EXPECT_EQ(readFile(svg), "old svg");
 
-    writeClockFaces({link, png}, 0x091, kCaption);
+    writeClockFaces({link, png}, PitchMask(0x091), kCaption);
     EXPECT_EQ(readFile(svg).substr(0, 5), "<?xml");
-    EXPECT_EQ(readFile(png), clockFacePng(0x091, kCaption));
+    EXPECT_EQ(readFile(png), clockFacePng(PitchMask(0x091), kCaption));
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"c.png", "c.svg", "link"}));
 }
 
@@ -123,19 +123,19 @@ TEST(ClockExportTest, APipeIsWrittenInPlaceAndOneThatNobodyReadsIsAnError) {
     TempFolder folder;
     const std::string fifo = folder.file("pipe");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_EQ(errorOf([&] { writeClockFacePng(fifo, 0x091, {}, 16); }),
+    EXPECT_EQ(errorOf([&] { writeClockFacePng(fifo, PitchMask(0x091), {}, 16); }),
               "cannot write " + fifo + ": No such device or address");
 
     // A small picture fits the pipe, so one thread can write it and then read it back.
     const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
-    writeClockFacePng(fifo, 0x091, {}, 16);
+    writeClockFacePng(fifo, PitchMask(0x091), {}, 16);
     std::string read;
     char buffer[4096];
     for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) > 0;)
         read.append(buffer, static_cast<std::size_t>(n));
     ::close(reader);
-    EXPECT_EQ(read, clockFacePng(0x091, {}, 16));
+    EXPECT_EQ(read, clockFacePng(PitchMask(0x091), {}, 16));
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"pipe"});
 }
 
