@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "commands/report_text.h"
+#include "commands/trim.h"
 
 namespace {
 
@@ -27,6 +28,9 @@ const std::string_view kSetFields[] = {
     "set A",
     "set B",
 };
+
+// What std::isspace counts as white space in the "C" locale.
+constexpr char kWhiteSpace[] = " \t\n\v\f\r";
 
 bool isSpace(char c) {
     return std::isspace(static_cast<unsigned char>(c)) != 0;
@@ -50,14 +54,6 @@ std::vector<Word> wordsOf(std::string_view line, std::size_t from = 0) {
             words.push_back({start, line.substr(start, i - start)});
     }
     return words;
-}
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
 }
 
 bool isDigit(char c) {
@@ -92,7 +88,7 @@ std::vector<LabelledSet> labelledSets(std::string_view line) {
 
     const std::size_t colon = line.find(':');
     if (colon != std::string_view::npos) {
-        const std::string_view label = trimmed(line.substr(0, colon));
+        const std::string label = trim(std::string(line.substr(0, colon)), kWhiteSpace);
         const bool isSetField =
             std::find(std::begin(kSetFields), std::end(kSetFields), label) != std::end(kSetFields);
         const std::vector<Word> value = wordsOf(line, colon + 1);
