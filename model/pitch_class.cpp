@@ -4,16 +4,6 @@
 
 #include "model/notation.h"
 
-std::optional<unsigned int> pitchClassOfCharacter(char c) {
-    if (c >= '0' && c <= '9')
-        return static_cast<unsigned int>(c - '0');
-    if (c == 'a' || c == 'A')
-        return 10;
-    if (c == 'b' || c == 'B')
-        return 11;
-    return std::nullopt;
-}
-
 PitchClass::PitchClass(char c) : number(0) {
     const std::optional<unsigned int> pitchClass = pitchClassOfCharacter(c);
     if (!pitchClass)
