@@ -93,7 +93,7 @@ wxImage ClockPane::Picture() const {
 }
 
 void ClockPane::Draw(wxGraphicsContext& gc, wxSize size) const {
-    const std::optional<PitchClassBits> set = m_subject.shown();
+    const std::optional<PitchMask> set = m_subject.shown();
     if (!set) {
         DrawHint(gc, size);
         return;

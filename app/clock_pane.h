@@ -24,7 +24,7 @@ public:
     void CommandRan(CommandId id, const std::string& entry);
 
     // The set drawn now; nothing while the pane shows how to give it one.
-    std::optional<PitchClassBits> ShownSet() const { return m_subject.shown(); }
+    std::optional<PitchMask> ShownSet() const { return m_subject.shown(); }
     // How often the pane has painted itself since it was made.
     unsigned long PaintCount() const { return m_paintCount; }
     // What the pane paints at its present size, drawn into an image of that size.

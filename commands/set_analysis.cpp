@@ -7,17 +7,14 @@
 #include "commands/prime_form_rows.h"
 #include "commands/reports.h"
 #include "model/notation.h"
+#include "model/pitch_class.h"
 
 namespace {
 
 // The command reads the entry itself, so its error names no operation of the model.
 unsigned int pitchOf(char c) {
-    if (c >= '0' && c <= '9')
-        return static_cast<unsigned int>(c - '0');
-    if (c == 'a' || c == 'A')
-        return 10;
-    if (c == 'b' || c == 'B')
-        return 11;
+    if (const std::optional<unsigned int> pitchClass = pitchClassOfCharacter(c))
+        return *pitchClass;
     throw std::runtime_error("invalid pitch specified\n\n");
 }
 

@@ -3,8 +3,8 @@
 #include "model/pc_mask.h"
 #include "model/set_class.h"
 
-std::vector<std::string> clockCaption(PitchClassBits set) {
-    const PcMask mask = static_cast<PcMask>(set & kAggregateBits);
+std::vector<std::string> clockCaption(PitchMask set) {
+    const PcMask mask = static_cast<PcMask>(set.bits());
     if (mask == 0)
         return {};
     const SetClassIdentity identity = identifySetClass(mask);

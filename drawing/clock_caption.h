@@ -11,4 +11,4 @@
 //   prime form 037
 //   interval vector 001110
 // None for the empty set, which has no class.
-std::vector<std::string> clockCaption(PitchClassBits set);
+std::vector<std::string> clockCaption(PitchMask set);

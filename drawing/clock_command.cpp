@@ -22,14 +22,11 @@ Outcome drawClock(const std::string& entry, const ClockRequest& request, Body&& 
         return refusalOf(commandInfo(CommandId::EnterSet));
     return withinErrorScope([&] {
         const PitchSet set(text);
-        const PitchClassBits bits = pitchClassBits(set);
-        const std::vector<std::string> caption = clockCaption(bits);
+        const PitchMask mask = PitchMask::fromSet(set);
+        const std::vector<std::string> caption = clockCaption(mask);
         ClockDrawingOptions options;
         options.labels = request.labels;
-        if (!request.svgPath.empty())
-            writeClockFaceSvg(request.svgPath, bits, caption, request.size, options);
-        if (!request.pngPath.empty())
-            writeClockFacePng(request.pngPath, bits, caption, request.size, options);
+        writeClockFaces({request.svgPath, request.pngPath}, mask, caption, request.size, options);
         return body(text, set);
     });
 }

@@ -185,7 +185,7 @@ void drawClockFace(cairo_t* cr, const ClockFace& face) {
     cairo_restore(cr);
 }
 
-void drawClockFace(cairo_t* cr, PitchClassBits set, const std::vector<std::string>& caption,
+void drawClockFace(cairo_t* cr, PitchMask set, const std::vector<std::string>& caption,
                    double width, double height, const ClockDrawingOptions& options) {
     if (width <= 0 || height <= 0)
         return;

@@ -33,5 +33,5 @@ void drawClockFace(cairo_t* cr, const ClockFace& face);
 
 // The whole picture of `set` on a white width × height area whose top left corner is the
 // context's origin: the face with its caption lines centred under it, one line each.
-void drawClockFace(cairo_t* cr, PitchClassBits set, const std::vector<std::string>& caption,
+void drawClockFace(cairo_t* cr, PitchMask set, const std::vector<std::string>& caption,
                    double width, double height, const ClockDrawingOptions& options = {});

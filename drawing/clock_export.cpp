@@ -3,10 +3,12 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 
+#include <cstring>
+#include <list>
 #include <memory>
 #include <stdexcept>
 
-#include "drawing/atomic_file.h"
+#include "files/pending_output.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ void check(cairo_status_t status) {
         throw std::runtime_error(std::string("drawing failed: ") + cairo_status_to_string(status));
 }
 
-void draw(cairo_surface_t* surface, PitchClassBits set, const std::vector<std::string>& caption,
+void draw(cairo_surface_t* surface, PitchMask set, const std::vector<std::string>& caption,
           int size, const ClockDrawingOptions& options) {
     check(cairo_surface_status(surface));
     Context cr(cairo_create(surface));
@@ -44,21 +46,59 @@ void draw(cairo_surface_t* surface, PitchClassBits set, const std::vector<std::s
     check(cairo_status(cr.get()));
 }
 
-// Drawing comes first, so a picture that cannot be drawn never touches the file.
-template <typename Render>
-void writePicture(const std::string& path, Render render) {
+[[noreturn]] void cannotWrite(const std::string& path, const std::string& reason) {
+    throw std::runtime_error("cannot write " + path + ": " + reason);
+}
+
+struct PictureFile {
+    std::string path;
     std::string bytes;
-    try {
-        bytes = render();
-    } catch (const std::runtime_error& error) {
-        throw std::runtime_error("cannot write " + path + ": " + error.what());
+    PendingOutput output;
+
+    void check(bool done) const {
+        if (!done)
+            cannotWrite(path, std::strerror(output.error()));
     }
-    writeFileAtomically(path, bytes);
+};
+
+// Drawing comes first, so a picture that cannot be drawn never touches a file.
+template <typename Render>
+void addPicture(std::list<PictureFile>& pictures, const std::string& path, Render render) {
+    PictureFile& picture = pictures.emplace_back();
+    picture.path = path;
+    try {
+        picture.bytes = render();
+    } catch (const std::runtime_error& error) {
+        cannotWrite(path, error.what());
+    }
+}
+
+// Every picture is complete on disk before any of them reaches its file, so that a late failure
+// leaves the earlier files as they were.
+void writePictures(std::list<PictureFile>& pictures) {
+    for (PictureFile& picture : pictures)
+        picture.check(picture.output.open(picture.path));
+    // Otherwise the second picture would silently take the first one's place.
+    if (pictures.size() == 2 && pictures.front().output.sameFileAs(pictures.back().output))
+        cannotWrite(pictures.back().path, "the SVG and the PNG picture name the same file");
+    for (PictureFile& picture : pictures)
+        picture.check(picture.output.append(picture.bytes));
+    for (PictureFile& picture : pictures)
+        picture.check(picture.output.stage());
+    for (PictureFile& picture : pictures)
+        picture.check(picture.output.writeDirect());
+    for (PictureFile& picture : pictures)
+        picture.check(picture.output.moveIntoPlace());
+}
+
+void checkName(const std::string& path) {
+    if (path.empty())
+        throw std::runtime_error("cannot write a file without a name");
 }
 
 }  // namespace
 
-std::string clockFaceSvg(PitchClassBits set, const std::vector<std::string>& caption, int size,
+std::string clockFaceSvg(PitchMask set, const std::vector<std::string>& caption, int size,
                          const ClockDrawingOptions& options) {
     checkSize(size);
     std::string bytes;
@@ -71,7 +111,7 @@ std::string clockFaceSvg(PitchClassBits set, const std::vector<std::string>& cap
     return bytes;
 }
 
-std::string clockFacePng(PitchClassBits set, const std::vector<std::string>& caption, int size,
+std::string clockFacePng(PitchMask set, const std::vector<std::string>& caption, int size,
                          const ClockDrawingOptions& options) {
     checkSize(size);
     // Opaque: a picture for print and for documents has no use for transparency.
@@ -82,14 +122,29 @@ std::string clockFacePng(PitchClassBits set, const std::vector<std::string>& cap
     return bytes;
 }
 
-void writeClockFaceSvg(const std::string& path, PitchClassBits set,
-                       const std::vector<std::string>& caption, int size,
-                       const ClockDrawingOptions& options) {
-    writePicture(path, [&] { return clockFaceSvg(set, caption, size, options); });
+void writeClockFaces(const ClockFiles& files, PitchMask set,
+                     const std::vector<std::string>& caption, int size,
+                     const ClockDrawingOptions& options) {
+    std::list<PictureFile> pictures;
+    if (!files.svgPath.empty())
+        addPicture(pictures, files.svgPath,
+                   [&] { return clockFaceSvg(set, caption, size, options); });
+    if (!files.pngPath.empty())
+        addPicture(pictures, files.pngPath,
+                   [&] { return clockFacePng(set, caption, size, options); });
+    writePictures(pictures);
 }
 
-void writeClockFacePng(const std::string& path, PitchClassBits set,
+void writeClockFaceSvg(const std::string& path, PitchMask set,
                        const std::vector<std::string>& caption, int size,
                        const ClockDrawingOptions& options) {
-    writePicture(path, [&] { return clockFacePng(set, caption, size, options); });
+    checkName(path);
+    writeClockFaces({path, ""}, set, caption, size, options);
+}
+
+void writeClockFacePng(const std::string& path, PitchMask set,
+                       const std::vector<std::string>& caption, int size,
+                       const ClockDrawingOptions& options) {
+    checkName(path);
+    writeClockFaces({"", path}, set, caption, size, options);
 }

@@ -2,9 +2,6 @@
 
 #include <cmath>
 
-#include "model/pitch_class.h"
-#include "model/pitch_set.h"
-
 namespace {
 
 // Proportions of the face's side, chosen by eye at 200 and 1000 pixels: the labels stay clear
@@ -19,10 +16,6 @@ constexpr double kAxisReach = kRadius + 1.7 * kDotRadius;
 
 const double kPi = std::acos(-1.0);
 
-bool holds(PitchClassBits set, unsigned pitchClass) {
-    return (set >> pitchClass) & 1u;
-}
-
 // The point at `distance` from the centre in the direction of pitch class `pitchClass`, which
 // may lie between two classes.
 ClockPoint towards(ClockPoint centre, double pitchClass, double distance) {
@@ -32,26 +25,19 @@ ClockPoint towards(ClockPoint centre, double pitchClass, double distance) {
 
 }  // namespace
 
-PitchClassBits pitchClassBits(const PitchSet& set) {
-    PitchClassBits bits = 0;
-    for (const PitchClass& p : set.elements)
-        bits |= static_cast<PitchClassBits>(1u << p.get());
-    return bits;
-}
-
-std::vector<unsigned> inversionalSymmetries(PitchClassBits set) {
+std::vector<unsigned> inversionalSymmetries(PitchMask set) {
     std::vector<unsigned> found;
     for (unsigned n = 0; n < 12; ++n) {
         bool maps = true;
         for (unsigned k = 0; k < 12 && maps; ++k)
-            maps = holds(set, k) == holds(set, (n + 12 - k) % 12);
+            maps = set.has(k) == set.has((n + 12 - k) % 12);
         if (maps)
             found.push_back(n);
     }
     return found;
 }
 
-ClockFace clockFace(PitchClassBits set, double size, ClockLabels labels, ClockPoint topLeft) {
+ClockFace clockFace(PitchMask set, double size, ClockLabels labels, ClockPoint topLeft) {
     ClockFace face;
     face.size = size;
     face.centre = {topLeft.x + size / 2, topLeft.y + size / 2};
@@ -68,7 +54,7 @@ ClockFace clockFace(PitchClassBits set, double size, ClockLabels labels, ClockPo
         position.centre = towards(face.centre, k, face.radius);
         position.labelCentre = towards(face.centre, k, face.labelRadius);
         position.label = labels == ClockLabels::NoteNames ? pitchClass.name() : pitchClass.print();
-        position.filled = holds(set, k);
+        position.filled = set.has(k);
         if (position.filled)
             face.polygon.push_back(position.centre);
     }

@@ -1,19 +1,11 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <vector>
 
-class PitchSet;
-
-// A pitch-class set as twelve bits, bit n for pitch class n; order and repeats do not matter to
-// a picture.
-using PitchClassBits = std::uint16_t;
-
-inline constexpr PitchClassBits kAggregateBits = 0xfff;
-
-PitchClassBits pitchClassBits(const PitchSet& set);
+// Order and repeats do not matter to a picture: the faces take the set as a mask.
+#include "model/pitch_mask.h"
 
 enum class ClockLabels {
     Notation,   // 0..9, a, b
@@ -62,9 +54,9 @@ struct ClockFace {
 
 // The face of `set` in the size × size square whose top left corner is `topLeft`, pitch class 0
 // at the top and the others clockwise.
-ClockFace clockFace(PitchClassBits set, double size, ClockLabels labels = ClockLabels::Notation,
+ClockFace clockFace(PitchMask set, double size, ClockLabels labels = ClockLabels::Notation,
                     ClockPoint topLeft = {});
 
 // The n of every T_nI that maps the set onto itself, ascending. The empty set and the aggregate
 // have all twelve.
-std::vector<unsigned> inversionalSymmetries(PitchClassBits set);
+std::vector<unsigned> inversionalSymmetries(PitchMask set);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "commands/report_text.h"
+#include "commands/trim.h"
 
 namespace {
 
@@ -27,6 +28,9 @@ const std::string_view kSetFields[] = {
     "set A",
     "set B",
 };
+
+// What std::isspace counts as white space in the "C" locale.
+constexpr char kWhiteSpace[] = " \t\n\v\f\r";
 
 bool isSpace(char c) {
     return std::isspace(static_cast<unsigned char>(c)) != 0;
@@ -52,14 +56,6 @@ std::vector<Word> wordsOf(std::string_view line, std::size_t from = 0) {
     return words;
 }
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -80,19 +76,19 @@ bool isClassColumnLabel(std::string_view word) {
 
 struct LabelledSet {
     std::size_t labelStart;
-    PitchClassBits set;
+    PitchMask set;
 };
 
 std::vector<LabelledSet> labelledSets(std::string_view line) {
     std::vector<LabelledSet> found;
     auto add = [&](std::size_t labelStart, std::string_view value) {
-        if (std::optional<PitchClassBits> set = setOfCompactText(std::string(value)))
+        if (std::optional<PitchMask> set = setOfCompactText(std::string(value)))
             found.push_back({labelStart, *set});
     };
 
     const std::size_t colon = line.find(':');
     if (colon != std::string_view::npos) {
-        const std::string_view label = trimmed(line.substr(0, colon));
+        const std::string label = trim(std::string(line.substr(0, colon)), kWhiteSpace);
         const bool isSetField =
             std::find(std::begin(kSetFields), std::end(kSetFields), label) != std::end(kSetFields);
         const std::vector<Word> value = wordsOf(line, colon + 1);
@@ -112,7 +108,7 @@ std::vector<LabelledSet> labelledSets(std::string_view line) {
     return found;
 }
 
-std::optional<PitchClassBits> firstGroup(const std::string& entry) {
+std::optional<PitchMask> firstGroup(const std::string& entry) {
     const std::vector<std::string> groups = splitGroups(entry);
     if (groups.empty())
         return std::nullopt;
@@ -121,26 +117,14 @@ std::optional<PitchClassBits> firstGroup(const std::string& entry) {
 
 }  // namespace
 
-std::optional<PitchClassBits> setOfCompactText(const std::string& text) {
+std::optional<PitchMask> setOfCompactText(const std::string& text) {
+    // An empty word shows no set, though it reads as the empty one.
     if (text.empty())
         return std::nullopt;
-    PitchClassBits bits = 0;
-    for (char c : text) {
-        unsigned pitchClass;
-        if (isDigit(c))
-            pitchClass = static_cast<unsigned>(c - '0');
-        else if (c == 'a' || c == 'A')
-            pitchClass = 10;
-        else if (c == 'b' || c == 'B')
-            pitchClass = 11;
-        else
-            return std::nullopt;
-        bits = static_cast<PitchClassBits>(bits | 1u << pitchClass);
-    }
-    return bits;
+    return PitchMask::tryFromText(text);
 }
 
-std::optional<PitchClassBits> setOfCommandEntry(CommandId id, const std::string& entry) {
+std::optional<PitchMask> setOfCommandEntry(CommandId id, const std::string& entry) {
     switch (id) {
         case CommandId::EnterSet:
         case CommandId::ZRelatedTrichords:
@@ -175,11 +159,11 @@ std::optional<PitchClassBits> setOfCommandEntry(CommandId id, const std::string&
     return std::nullopt;
 }
 
-std::optional<PitchClassBits> setOnReportLine(const std::string& line, std::size_t column) {
+std::optional<PitchMask> setOnReportLine(const std::string& line, std::size_t column) {
     const std::vector<LabelledSet> sets = labelledSets(line);
     if (sets.empty())
         return std::nullopt;
-    PitchClassBits picked = sets.front().set;
+    PitchMask picked = sets.front().set;
     for (const LabelledSet& labelled : sets) {
         if (labelled.labelStart <= column)
             picked = labelled.set;
@@ -188,10 +172,10 @@ std::optional<PitchClassBits> setOnReportLine(const std::string& line, std::size
 }
 
 bool ClockSubject::commandRan(CommandId id, const std::string& entry) {
-    const std::optional<PitchClassBits> set = setOfCommandEntry(id, entry);
+    const std::optional<PitchMask> set = setOfCommandEntry(id, entry);
     if (!set)
         return false;
-    const std::optional<PitchClassBits> before = shown();
+    const std::optional<PitchMask> before = shown();
     m_commandSet = set;
     m_caretSet.reset();
     return shown() != before;
@@ -203,7 +187,7 @@ bool ClockSubject::caretAt(int line, std::size_t column, const std::string& text
     m_caretLine = line;
     m_caretColumn = column;
     m_caretText = text;
-    const std::optional<PitchClassBits> before = shown();
+    const std::optional<PitchMask> before = shown();
     m_caretSet = setOnReportLine(text, column);
     return shown() != before;
 }

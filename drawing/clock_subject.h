@@ -10,15 +10,15 @@
 // Which set a clock face beside the Workspace shows. Nothing here knows of windows: the pane
 // feeds in what happened (a command ran, the caret moved) and draws what `shown` says.
 
-// The set of the pitch-class text in `text` (0-9, a, b; either case; repeats allowed), or
+// The set of the pitch-class text in `text` as the model reads it (PitchMask::tryFromText), or
 // nothing when `text` is empty or holds anything else.
-std::optional<PitchClassBits> setOfCompactText(const std::string& text);
+std::optional<PitchMask> setOfCompactText(const std::string& text);
 
 // The set that command `id` worked on, read from its entry as typed: the one group of a
 // one-group command, the first group of a group list. Nothing for the listings, the spelling
 // command (a file path) and the list of set classes (a number), and nothing for an entry that
 // holds no set.
-std::optional<PitchClassBits> setOfCommandEntry(CommandId id, const std::string& entry);
+std::optional<PitchMask> setOfCommandEntry(CommandId id, const std::string& entry);
 
 // The set a report line shows after a label at the caret's `column` (a byte offset into the
 // line). Labels are the report fields whose value is a set ("prime form    : 037",
@@ -26,7 +26,7 @@ std::optional<PitchClassBits> setOfCommandEntry(CommandId id, const std::string&
 // class names before a hexachord or trichord of their columns ("6-1*: 012345"). Where a line
 // has several, the caret picks the last one that starts at or before it (the first when the
 // caret stands before them all). Nothing for a line without any.
-std::optional<PitchClassBits> setOnReportLine(const std::string& line, std::size_t column = 0);
+std::optional<PitchMask> setOnReportLine(const std::string& line, std::size_t column = 0);
 
 // What the clock shows: the set of the last analysis that named one, or, once the caret has
 // moved since, the set of the caret's line when that line shows one.
@@ -38,11 +38,11 @@ public:
     // three counts as a move. Returns whether the shown set changed.
     bool caretAt(int line, std::size_t column, const std::string& text);
 
-    std::optional<PitchClassBits> shown() const { return m_caretSet ? m_caretSet : m_commandSet; }
+    std::optional<PitchMask> shown() const { return m_caretSet ? m_caretSet : m_commandSet; }
 
 private:
-    std::optional<PitchClassBits> m_commandSet;
-    std::optional<PitchClassBits> m_caretSet;
+    std::optional<PitchMask> m_commandSet;
+    std::optional<PitchMask> m_caretSet;
     int m_caretLine = -1;
     std::size_t m_caretColumn = 0;
     std::string m_caretText;

@@ -5,15 +5,10 @@
 #include "model/notation.h"
 
 PitchClass::PitchClass(char c) : number(0) {
-    if (c >= '0' && c <= '9') {
-        number = static_cast<std::uint32_t>(c - '0');
-    } else if (c == 'a' || c == 'A') {
-        number = 10;
-    } else if (c == 'b' || c == 'B') {
-        number = 11;
-    } else {
+    const std::optional<unsigned int> pitchClass = pitchClassOfCharacter(c);
+    if (!pitchClass)
         throw std::runtime_error(invalidPitchClassMessage(std::string(1, c)));
-    }
+    number = *pitchClass;
 }
 
 std::string invalidPitchClassMessage(const std::string& character) {

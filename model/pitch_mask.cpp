@@ -14,6 +14,17 @@ PitchMask PitchMask::fromText(const std::string& text) {
     return mask;
 }
 
+std::optional<PitchMask> PitchMask::tryFromText(const std::string& text) {
+    PitchMask mask;
+    for (char c : text) {
+        const std::optional<unsigned int> pitchClass = pitchClassOfCharacter(c);
+        if (!pitchClass)
+            return std::nullopt;
+        mask = mask.with(*pitchClass);
+    }
+    return mask;
+}
+
 PitchSet PitchMask::ascending() const {
     PitchSet set("");
     for (unsigned int pc = 0; pc < 12; ++pc) {

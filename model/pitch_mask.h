@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "model/pitch_set.h"
@@ -18,6 +19,9 @@ public:
     // Raises the pitch-class error for a character outside the notation, as building a PitchSet
     // from the text does.
     static PitchMask fromText(const std::string& text);
+    // The same without the error: nothing for a character outside the notation. For text that
+    // may or may not be a set, such as the words of a report line.
+    static std::optional<PitchMask> tryFromText(const std::string& text);
 
     // The value as a number below 4096, for tables indexed by mask.
     constexpr unsigned int bits() const { return m_bits; }

@@ -11,11 +11,11 @@
 
 #include "commands/command_table.h"
 #include "commands/report_text.h"
+#include "files/pending_output.h"
 #include "model/pitch_set.h"
 #include "spelling/basic_parser.h"
 #include "spelling/lilypond_score.h"
 #include "spelling/note_names.h"
-#include "spelling/pending_output.h"
 #include "spelling/spell_json.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "drawing/clock_caption.h"
 #include "drawing/clock_export.h"
 #include "model/pitch_set.h"
-#include "tests/support/run_process.h"
 #include "tests/drawing/clock_pictures.h"
+#include "tests/support/run_process.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -19,8 +19,8 @@ ProcessResult cli(const std::vector<std::string>& args) {
     return runProcess(TONFELD_CLI, args);
 }
 
-PitchClassBits bitsOf(const char* set) {
-    return pitchClassBits(PitchSet(set));
+PitchMask bitsOf(const char* set) {
+    return PitchMask::fromSet(PitchSet(set));
 }
 
 // cairo numbers the surfaces a process makes and names the picture's group after its surface.
@@ -38,7 +38,7 @@ struct FaceCount {
 };
 
 // Counts what an SVG picture of `size` pixels, with a caption of three lines, shows.
-FaceCount countFace(const SvgPicture& picture, PitchClassBits set, int size) {
+FaceCount countFace(const SvgPicture& picture, PitchMask set, int size) {
     const ClockFace face = exportedFace(set, size, 3);
     FaceCount count;
     for (const ClockPosition& position : face.positions) {
@@ -94,7 +94,7 @@ TEST(CliClock, WritesAnSvgOfTwelvePositionsTheMembersFilledAndEveryAxis) {
         parse(svg, picture);
         EXPECT_EQ(std::string(picture.document.child("svg").attribute("width").value()),
                   std::to_string(c.size) + "px");
-        const PitchClassBits set = bitsOf(c.set);
+        const PitchMask set = bitsOf(c.set);
         const FaceCount count = countFace(picture, set, c.size);
         EXPECT_EQ(count.positions, 12);
         EXPECT_EQ(count.filled, static_cast<int>(PitchSet(c.set).cardinality()));
@@ -151,7 +151,7 @@ TEST(CliClock, WritesBothFilesAndNamesThemInJson) {
     ASSERT_EQ(text.status, 0) << text.err;
     EXPECT_EQ(text.out, "");
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"c.png", "c.svg"}));
-    EXPECT_EQ(readFile(png), clockFacePng(0x091, clockCaption(0x091)));
+    EXPECT_EQ(readFile(png), clockFacePng(PitchMask(0x091), clockCaption(PitchMask(0x091))));
 
     const ProcessResult json =
         cli({"--format=json", "clock", " 7407 ", "--svg", svg, "--size", "100"});
@@ -207,6 +207,16 @@ TEST(CliClock, AFileThatCannotBeWrittenIsAnErrorLine) {
     EXPECT_EQ(json.status, 1);
     EXPECT_EQ(json.out, "");
     EXPECT_EQ(json.err.rfind("cannot write " + folder.path() + ": ", 0), 0u) << json.err;
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{});
+
+    // Neither picture is written when the other cannot be.
+    const std::string both = folder.file("c.svg");
+    const ProcessResult same = cli({"clock", "047", "--svg", both, "--png", both});
+    EXPECT_EQ(same.status, 1);
+    EXPECT_EQ(same.err,
+              "cannot write " + both + ": the SVG and the PNG picture name the same file\n");
+    const ProcessResult oneMissing = cli({"clock", "047", "--svg", both, "--png", missing});
+    EXPECT_EQ(oneMissing.err, "cannot write " + missing + ": No such file or directory\n");
     EXPECT_EQ(folder.entries(), std::vector<std::string>{});
 }
 

@@ -29,12 +29,12 @@ TEST(ClockCaptionTest, NamesTheTnTypePrimeFormAndVector) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.set);
-        EXPECT_EQ(clockCaption(pitchClassBits(PitchSet(c.set))), c.want);
+        EXPECT_EQ(clockCaption(PitchMask::fromSet(PitchSet(c.set))), c.want);
     }
 }
 
 TEST(ClockCaptionTest, TheEmptySetHasNoCaption) {
-    EXPECT_EQ(clockCaption(0), Lines{});
+    EXPECT_EQ(clockCaption(PitchMask()), Lines{});
 }
 
 }  // namespace

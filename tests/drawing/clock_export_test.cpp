@@ -1,5 +1,6 @@
 #include "drawing/clock_export.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,10 +8,8 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "drawing/atomic_file.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -30,12 +29,12 @@ std::string errorOf(Write write) {
 
 TEST(ClockExportTest, WritesPngAndSvgFilesAndNothingElse) {
     TempFolder folder;
-    writeClockFacePng(folder.file("c.png"), 0x091, kCaption);
-    writeClockFaceSvg(folder.file("c.svg"), 0x091, kCaption);
+    writeClockFacePng(folder.file("c.png"), PitchMask(0x091), kCaption);
+    writeClockFaceSvg(folder.file("c.svg"), PitchMask(0x091), kCaption);
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"c.png", "c.svg"}));
     EXPECT_EQ(readFile(folder.file("c.png")).substr(0, 8), "\x89PNG\r\n\x1a\n");
     EXPECT_EQ(readFile(folder.file("c.svg")).substr(0, 5), "<?xml");
-    EXPECT_EQ(readFile(folder.file("c.png")), clockFacePng(0x091, kCaption));
+    EXPECT_EQ(readFile(folder.file("c.png")), clockFacePng(PitchMask(0x091), kCaption));
 }
 
 TEST(ClockExportTest, ReplacesAFileKeepingItsPermissionsAndFollowsALink) {
@@ -45,8 +44,8 @@ TEST(ClockExportTest, ReplacesAFileKeepingItsPermissionsAndFollowsALink) {
     ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
     ASSERT_EQ(::symlink("c.png", folder.file("link.png").c_str()), 0);
 
-    writeClockFacePng(folder.file("link.png"), 0x091, {});
-    EXPECT_EQ(readFile(target), clockFacePng(0x091, {}));
+    writeClockFacePng(folder.file("link.png"), PitchMask(0x091), {});
+    EXPECT_EQ(readFile(target), clockFacePng(PitchMask(0x091), {}));
     EXPECT_TRUE(std::filesystem::is_symlink(folder.file("link.png")));
     struct stat status;
     ASSERT_EQ(::stat(target.c_str(), &status), 0);
@@ -63,32 +62,81 @@ TEST(ClockExportTest, AFailedWriteNamesTheFileAndLeavesTheFolderAsItWas) {
     const std::string kept = folder.file("keep.png");
     const std::string underAFile = folder.file("keep.png/c.png");
 
-    EXPECT_EQ(errorOf([&] { writeClockFacePng(missing, 0x091, kCaption); }),
+    EXPECT_EQ(errorOf([&] { writeClockFacePng(missing, PitchMask(0x091), kCaption); }),
               "cannot write " + missing + ": No such file or directory");
-    EXPECT_EQ(errorOf([&] { writeClockFacePng(underAFile, 0x091, kCaption); }),
+    EXPECT_EQ(errorOf([&] { writeClockFacePng(underAFile, PitchMask(0x091), kCaption); }),
               "cannot write " + underAFile + ": Not a directory");
-    EXPECT_EQ(errorOf([&] { writeClockFaceSvg(aFolder, 0x091, kCaption); }),
+    EXPECT_EQ(errorOf([&] { writeClockFaceSvg(aFolder, PitchMask(0x091), kCaption); }),
               "cannot write " + aFolder + ": Is a directory");
-    EXPECT_EQ(errorOf([&] { writeClockFacePng(kept, 0x091, kCaption, 0); }),
+    EXPECT_EQ(errorOf([&] { writeClockFacePng(kept, PitchMask(0x091), kCaption, 0); }),
               "cannot write " + kept + ": the picture size must be 1 to 8192 pixels, not 0");
-    EXPECT_EQ(errorOf([&] { writeClockFaceSvg(kept, 0x091, kCaption, 8193); }),
+    EXPECT_EQ(errorOf([&] { writeClockFaceSvg(kept, PitchMask(0x091), kCaption, 8193); }),
               "cannot write " + kept + ": the picture size must be 1 to 8192 pixels, not 8193");
-    EXPECT_EQ(errorOf([] { writeFileAtomically("", "x"); }), "cannot write a file without a name");
+    EXPECT_EQ(errorOf([] { writeClockFaceSvg("", PitchMask(0x091), kCaption); }),
+              "cannot write a file without a name");
 
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"keep.png", "sub"}));
     EXPECT_EQ(readFile(kept), "old");
     EXPECT_TRUE(std::filesystem::is_empty(aFolder));
 }
 
-TEST(ClockExportTest, APipeIsWrittenInPlace) {
+TEST(ClockExportTest, BothPicturesOrNeither) {
     TempFolder folder;
-    std::string fifo = folder.file("pipe");
+    const std::string svg = folder.file("c.svg");
+    const std::string png = folder.file("c.png");
+    writeFile(svg, "old svg");
+    ASSERT_EQ(::symlink("c.svg", folder.file("link").c_str()), 0);
+    const std::string link = folder.file("link");
+    const std::string missing = folder.file("no/c.png");
+    const std::string aFolder = folder.path();
+
+    EXPECT_EQ(errorOf([&] {
+                  writeClockFaces({svg, png}, PitchMask(0x091), kCaption, 0);
+              }),
+              "cannot write " + svg + ": the picture size must be 1 to 8192 pixels, not 0");
+    EXPECT_EQ(errorOf([&] {
+                  writeClockFaces({svg, missing}, PitchMask(0x091), kCaption);
+              }),
+              "cannot write " + missing + ": No such file or directory");
+    EXPECT_EQ(errorOf([&] {
+                  writeClockFaces({aFolder, png}, PitchMask(0x091), kCaption);
+              }),
+              "cannot write " + aFolder + ": Is a directory");
+    // Under one name, through a link, or a new file named twice.
+    for (const auto& [first, second] :
+         {std::pair{svg, svg}, std::pair{svg, link}, std::pair{png, png}}) {
+        EXPECT_EQ(errorOf([&] {
+                      writeClockFaces({first, second}, PitchMask(0x091), kCaption);
+                  }),
+                  "cannot write " + second + ": the SVG and the PNG picture name the same file");
+    }
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"c.svg", "link"}));
+    EXPECT_EQ(readFile(svg), "old svg");
+
+    writeClockFaces({link, png}, PitchMask(0x091), kCaption);
+    EXPECT_EQ(readFile(svg).substr(0, 5), "<?xml");
+    EXPECT_EQ(readFile(png), clockFacePng(PitchMask(0x091), kCaption));
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"c.png", "c.svg", "link"}));
+}
+
+TEST(ClockExportTest, APipeIsWrittenInPlaceAndOneThatNobodyReadsIsAnError) {
+    TempFolder folder;
+    const std::string fifo = folder.file("pipe");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(errorOf([&] { writeClockFacePng(fifo, PitchMask(0x091), {}, 16); }),
+              "cannot write " + fifo + ": No such device or address");
+
+    // A small picture fits the pipe, so one thread can write it and then read it back.
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    writeClockFacePng(fifo, PitchMask(0x091), {}, 16);
     std::string read;
-    std::thread reader([&] { read = readFile(fifo); });
-    writeFileAtomically(fifo, "picture bytes");
-    reader.join();
-    EXPECT_EQ(read, "picture bytes");
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) > 0;)
+        read.append(buffer, static_cast<std::size_t>(n));
+    ::close(reader);
+    EXPECT_EQ(read, clockFacePng(PitchMask(0x091), {}, 16));
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"pipe"});
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 
 namespace {
 
-PitchClassBits bits(const char* text) {
-    return pitchClassBits(PitchSet(text));
+PitchMask bits(const char* text) {
+    return PitchMask::fromSet(PitchSet(text));
 }
 
 double distance(ClockPoint a, ClockPoint b) {
@@ -31,11 +31,11 @@ double distanceToLine(ClockPoint p, ClockPoint a, ClockPoint b) {
 }
 
 TEST(ClockGeometryTest, ReadsSetsWhateverTheirOrder) {
-    EXPECT_EQ(bits("047"), 0x091);
-    EXPECT_EQ(bits("740"), 0x091);
-    EXPECT_EQ(bits("ba"), 0xc00);
-    EXPECT_EQ(bits(""), 0);
-    EXPECT_EQ(bits("0123456789ab"), kAggregateBits);
+    EXPECT_EQ(bits("047"), PitchMask(0x091));
+    EXPECT_EQ(bits("740"), PitchMask(0x091));
+    EXPECT_EQ(bits("ba"), PitchMask(0xc00));
+    EXPECT_EQ(bits(""), PitchMask());
+    EXPECT_EQ(bits("0123456789ab"), PitchMask::aggregate());
 }
 
 TEST(ClockGeometryTest, FillsMembersAndFindsTheAxesOfWorkedSets) {
@@ -54,7 +54,7 @@ TEST(ClockGeometryTest, FillsMembersAndFindsTheAxesOfWorkedSets) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.set);
-        PitchClassBits set = bits(c.set);
+        PitchMask set = bits(c.set);
         ClockFace face = clockFace(set, 300);
         std::string filled, hollow;
         for (const ClockPosition& position : face.positions)
@@ -71,8 +71,8 @@ TEST(ClockGeometryTest, FillsMembersAndFindsTheAxesOfWorkedSets) {
 }
 
 TEST(ClockGeometryTest, TheAggregateHasNoHollowDotAndTheEmptySetNoFilledOne) {
-    ClockFace aggregate = clockFace(kAggregateBits, 100);
-    ClockFace empty = clockFace(0, 100);
+    ClockFace aggregate = clockFace(PitchMask::aggregate(), 100);
+    ClockFace empty = clockFace(PitchMask(), 100);
     for (unsigned k = 0; k < 12; ++k) {
         EXPECT_TRUE(aggregate.positions[k].filled);
         EXPECT_FALSE(empty.positions[k].filled);
@@ -82,7 +82,7 @@ TEST(ClockGeometryTest, TheAggregateHasNoHollowDotAndTheEmptySetNoFilledOne) {
 }
 
 TEST(ClockGeometryTest, PlacesZeroAtTheTopAndGoesClockwise) {
-    ClockFace face = clockFace(0, 200, ClockLabels::Notation, {10, 20});
+    ClockFace face = clockFace(PitchMask(), 200, ClockLabels::Notation, {10, 20});
     ASSERT_DOUBLE_EQ(face.centre.x, 110);
     ASSERT_DOUBLE_EQ(face.centre.y, 120);
     const double r = face.radius;
@@ -105,7 +105,7 @@ TEST(ClockGeometryTest, PlacesZeroAtTheTopAndGoesClockwise) {
 TEST(ClockGeometryTest, KeepsDotsApartAndLabelsInsideTheSquareClearOfTheDots) {
     for (double size : {200.0, 1000.0}) {
         SCOPED_TRACE(size);
-        ClockFace face = clockFace(0, size);
+        ClockFace face = clockFace(PitchMask(), size);
         EXPECT_GT(distance(face.positions[0].centre, face.positions[1].centre), 3 * face.dotRadius);
         // Room for half a two-character label (about 1.5 font sizes wide) on every side.
         const double halfWidth = 0.75 * face.labelFontSize;
@@ -123,9 +123,11 @@ TEST(ClockGeometryTest, KeepsDotsApartAndLabelsInsideTheSquareClearOfTheDots) {
 
 TEST(ClockGeometryTest, LabelsInTheNotationOrWithNoteNames) {
     std::string notation, names;
-    for (const ClockPosition& position : clockFace(0, 100, ClockLabels::Notation).positions)
+    for (const ClockPosition& position :
+         clockFace(PitchMask(), 100, ClockLabels::Notation).positions)
         notation += position.label + " ";
-    for (const ClockPosition& position : clockFace(0, 100, ClockLabels::NoteNames).positions)
+    for (const ClockPosition& position :
+         clockFace(PitchMask(), 100, ClockLabels::NoteNames).positions)
         names += position.label + " ";
     EXPECT_EQ(notation, "0 1 2 3 4 5 6 7 8 9 a b ");
     EXPECT_EQ(names, "c c# d d# e f f# g g# a a# b ");
@@ -161,14 +163,14 @@ TEST(ClockGeometryTest, AxesOfEvenInversionsMeetPositionsAndOfOddOnesPassBetween
 // drawn dots, the polygon runs clockwise through the members, and a set and its complement
 // share their axes.
 TEST(ClockGeometryTest, EverySetIsItsOwnMirrorImageInEachOfItsAxes) {
-    for (unsigned value = 0; value <= kAggregateBits; ++value) {
-        PitchClassBits set = static_cast<PitchClassBits>(value);
+    for (unsigned value = 0; value <= PitchMask::aggregate().bits(); ++value) {
+        const PitchMask set(value);
         ClockFace face = clockFace(set, 500, ClockLabels::Notation, {3, 7});
         SCOPED_TRACE(value);
 
         std::size_t count = 0;
         for (unsigned k = 0; k < 12; ++k)
-            count += (set >> k) & 1u;
+            count += set.has(k);
         ASSERT_EQ(face.polygon.size(), count);
         double lastAngle = -1;
         for (const ClockPoint& p : face.polygon) {
@@ -182,22 +184,21 @@ TEST(ClockGeometryTest, EverySetIsItsOwnMirrorImageInEachOfItsAxes) {
         // The model's own inversion and transposition name the same axes.
         PitchSet members("");
         for (unsigned k = 0; k < 12; ++k)
-            if ((set >> k) & 1u)
+            if (set.has(k))
                 members.add(k);
         std::vector<unsigned> byTheModel;
         for (int n = 0; n < 12; ++n) {
             PitchSet image = members;
             image.invert();
             image.transpose(n);
-            if (pitchClassBits(image) == set)
+            if (PitchMask::fromSet(image) == set)
                 byTheModel.push_back(static_cast<unsigned>(n));
         }
         std::vector<unsigned> drawn;
         for (const SymmetryAxis& axis : face.axes)
             drawn.push_back(axis.n);
         ASSERT_EQ(drawn, byTheModel);
-        ASSERT_EQ(inversionalSymmetries(set),
-                  inversionalSymmetries(static_cast<PitchClassBits>(kAggregateBits & ~set)));
+        ASSERT_EQ(inversionalSymmetries(set), inversionalSymmetries(set.complement()));
 
         for (const SymmetryAxis& axis : face.axes) {
             ClockPoint middle{(axis.from.x + axis.to.x) / 2, (axis.from.y + axis.to.y) / 2};

@@ -115,7 +115,7 @@ bool isAxisOf(const SvgPath& path, const ClockFace& face) {
            length > 2 * (face.radius + face.dotRadius);
 }
 
-ClockFace exportedFace(PitchClassBits set, int size, std::size_t captionLines, ClockLabels labels) {
+ClockFace exportedFace(PitchMask set, int size, std::size_t captionLines, ClockLabels labels) {
     ClockLayout layout = clockLayout(size, size, captionLines);
     return clockFace(set, layout.clockSize, labels, layout.clockTopLeft);
 }

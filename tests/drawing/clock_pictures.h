@@ -43,7 +43,7 @@ bool isDotAt(const SvgPath& path, ClockPoint centre, double radius);
 bool isAxisOf(const SvgPath& path, const ClockFace& face);
 
 // The face as the exporter lays it out in a square picture.
-ClockFace exportedFace(PitchClassBits set, int size, std::size_t captionLines,
+ClockFace exportedFace(PitchMask set, int size, std::size_t captionLines,
                        ClockLabels labels = ClockLabels::Notation);
 
 // A PNG file read back as pixels.

@@ -19,13 +19,13 @@ TEST(ClockPngTest, HasTheAskedSizeAndDefaultsTo512) {
     TempFolder folder;
     for (int size : {1, 200, 1000}) {
         std::string path = folder.file(std::to_string(size) + ".png");
-        writeClockFacePng(path, 0x091, {"3-11B"}, size);
+        writeClockFacePng(path, PitchMask(0x091), {"3-11B"}, size);
         Png png(path);
         ASSERT_TRUE(png.ok());
         EXPECT_EQ(png.width(), size);
         EXPECT_EQ(png.height(), size);
     }
-    writeClockFacePng(folder.file("default.png"), 0x091, {});
+    writeClockFacePng(folder.file("default.png"), PitchMask(0x091), {});
     Png png(folder.file("default.png"));
     EXPECT_EQ(png.width(), 512);
     EXPECT_EQ(png.height(), 512);
@@ -45,7 +45,7 @@ TEST(ClockPngTest, IsDarkAtTheMembersAndWhiteInTheHollowDotsAndAround) {
     TempFolder folder;
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.set << " at " << c.size);
-        PitchClassBits set = pitchClassBits(PitchSet(c.set));
+        PitchMask set = PitchMask::fromSet(PitchSet(c.set));
         std::vector<std::string> caption(c.captionLines, "prime form 0369");
         std::string path = folder.file("clock.png");
         writeClockFacePng(path, set, caption, c.size);

@@ -14,8 +14,8 @@
 namespace {
 
 // A set as its compact text, ascending, or "none".
-std::string textOf(const std::optional<PitchClassBits>& set) {
-    return set ? compactText(static_cast<PcMask>(*set)) : "none";
+std::string textOf(const std::optional<PitchMask>& set) {
+    return set ? compactText(static_cast<PcMask>(set->bits())) : "none";
 }
 
 TEST(ClockSubjectTest, ReadsCompactTextOnly) {
@@ -70,7 +70,7 @@ std::vector<std::string> linesWithSets(const std::string& report) {
     std::istringstream lines(report);
     std::string line;
     while (std::getline(lines, line)) {
-        if (std::optional<PitchClassBits> set = setOnReportLine(line))
+        if (std::optional<PitchMask> set = setOnReportLine(line))
             found.push_back(line + " -> " + textOf(set));
     }
     return found;

@@ -15,7 +15,7 @@ const std::vector<std::string> kCaption = {"4-28", "prime form 0369", "interval 
 
 TEST(ClockSvgTest, IsAnSvgDocumentOfTheAskedSize) {
     SvgPicture picture;
-    parse(clockFaceSvg(0x091, kCaption, 300), picture);
+    parse(clockFaceSvg(PitchMask(0x091), kCaption, 300), picture);
     pugi::xml_node svg = picture.document.child("svg");
     ASSERT_TRUE(svg);
     EXPECT_STREQ(svg.attribute("width").value(), "300px");
@@ -34,7 +34,7 @@ TEST(ClockSvgTest, DrawsTwelveDotsTheMembersFilledAndEveryAxis) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.set);
-        PitchClassBits set = pitchClassBits(PitchSet(c.set));
+        PitchMask set = PitchMask::fromSet(PitchSet(c.set));
         SvgPicture picture;
         parse(clockFaceSvg(set, kCaption, c.size), picture);
         ClockFace face = exportedFace(set, c.size, kCaption.size());
@@ -78,7 +78,7 @@ TEST(ClockSvgTest, JoinsTheMembersInCircleOrder) {
     } cases[] = {{"047", 3}, {"b40", 3}, {"0158", 4}, {"06", 2}, {"5", 0}, {"", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.set);
-        PitchClassBits set = pitchClassBits(PitchSet(c.set));
+        PitchMask set = PitchMask::fromSet(PitchSet(c.set));
         SvgPicture picture;
         parse(clockFaceSvg(set, {}, 400), picture);
         ClockFace face = exportedFace(set, 400, 0);
@@ -101,15 +101,15 @@ TEST(ClockSvgTest, JoinsTheMembersInCircleOrder) {
 TEST(ClockSvgTest, LabelsEveryPositionOnce) {
     // One glyph per character: twelve in the notation, five more for the sharps of note names.
     SvgPicture notation, names;
-    parse(clockFaceSvg(0x091, {}, 512), notation);
+    parse(clockFaceSvg(PitchMask(0x091), {}, 512), notation);
     ClockDrawingOptions withNames;
     withNames.labels = ClockLabels::NoteNames;
-    parse(clockFaceSvg(0x091, {}, 512, withNames), names);
+    parse(clockFaceSvg(PitchMask(0x091), {}, 512, withNames), names);
     EXPECT_EQ(notation.glyphs, 12);
     EXPECT_EQ(names.glyphs, 17);
 
     SvgPicture captioned;
-    parse(clockFaceSvg(0x091, {"3-11B"}, 512), captioned);
+    parse(clockFaceSvg(PitchMask(0x091), {"3-11B"}, 512), captioned);
     EXPECT_EQ(captioned.glyphs, 12 + 5);
 }
 

@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "spelling/pending_output.h"
+#include "files/pending_output.h"
 #include "spelling/spell_command.h"
 #include "tests/support/example_groups.h"
 #include "tests/support/temp_folder.h"

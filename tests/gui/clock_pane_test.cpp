@@ -10,11 +10,11 @@
 #include <string>
 
 #include "app/clock_pane.h"
-#include "settings/common_prefs.h"
+#include "app/ids.h"
 #include "app/message_board.h"
 #include "drawing/clock_drawing.h"
-#include "app/ids.h"
 #include "model/pitch_set.h"
+#include "settings/common_prefs.h"
 #include "tests/gui/report_frame_fixture.h"
 
 namespace {
@@ -34,8 +34,8 @@ private:
     wxString m_entry;
 };
 
-PitchClassBits BitsOf(const char* set) {
-    return pitchClassBits(PitchSet(set));
+PitchMask BitsOf(const char* set) {
+    return PitchMask::fromSet(PitchSet(set));
 }
 
 // 0 black to 255 white, the darkest channel of the pixel holding the point.

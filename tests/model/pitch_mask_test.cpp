@@ -17,6 +17,7 @@ TEST(PitchMask, HoldsAndCountsExactlyTheSetsPitchClasses) {
         const PitchSet set = scrambled(bits);
         ASSERT_EQ(PitchMask::fromSet(set).bits(), bits);
         ASSERT_EQ(PitchMask::fromText(set.print()).bits(), bits);
+        ASSERT_EQ(PitchMask::tryFromText(set.print()), mask);
         ASSERT_EQ(mask.ascending().print(), subset(bits).print());
         ASSERT_EQ(mask.count(), set.cardinality());
         ASSERT_EQ(mask.complement().count(), 12 - set.cardinality());
@@ -30,6 +31,13 @@ TEST(PitchMask, ReadsTheNotationInEitherCase) {
     EXPECT_TRUE(PitchMask::fromText("").empty());
     EXPECT_THROW_MSG(PitchMask::fromText("04x"), std::runtime_error,
                      "PitchClass::PitchClass - invalid pitch class specified 'x'\n\n");
+}
+
+TEST(PitchMask, TriesTextThatMayNotBeASet) {
+    EXPECT_EQ(PitchMask::tryFromText("0AbB"), PitchMask((1u << 0) | (1u << 10) | (1u << 11)));
+    EXPECT_EQ(PitchMask::tryFromText(""), PitchMask());
+    for (const char* text : {"04x", "0 4", "-1", "c", "\xc3\xa9", "7\n"})
+        EXPECT_EQ(PitchMask::tryFromText(text), std::nullopt) << text;
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ public:
     // False when the target can be neither replaced nor written (a write-protected file, a pipe
     // that nobody reads, a folder), or is the same file as `inputPath`: the run's input must
     // never be overwritten by its output.
-    bool open(const std::string& target, const std::string& inputPath);
+    bool open(const std::string& target, const std::string& inputPath = {});
 
     // True when both outputs would end up in the same file (under one name, through a link or
     // as hard links), so that one would overwrite the other. Devices and pipes may be shared.
@@ -42,6 +42,10 @@ public:
     bool writeDirect();
     bool moveIntoPlace();
 
+    // Why the first step that returned false failed, as an errno value for std::strerror; 0 when
+    // nothing failed or the target is the input itself.
+    int error() const { return m_error; }
+
 private:
     enum class Mode { Unnamed, Named, Direct };
 
@@ -50,6 +54,9 @@ private:
     bool createNamed();
     bool linkUnnamed();
     bool linkAndReplace(const std::string& linkPath);
+    bool writeAndClose(const std::string& text);
+    // Keeps the reason of the first failure and returns false.
+    bool fail(int error);
 
     std::string m_target;
     std::string m_folder;
@@ -64,4 +71,5 @@ private:
     ino_t m_inode = 0;
     // Only a regular file written in place needs emptying first; devices ignore it anyway.
     bool m_truncate = false;
+    int m_error = 0;
 };

@@ -1,4 +1,4 @@
-#include "spelling/pending_output.h"
+#include "files/pending_output.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -71,9 +71,15 @@ PendingOutput::~PendingOutput() {
         ::unlink(m_tempPath.c_str());
 }
 
+bool PendingOutput::fail(int error) {
+    if (m_error == 0)
+        m_error = error;
+    return false;
+}
+
 bool PendingOutput::open(const std::string& target, const std::string& inputPath) {
     if (target.empty())
-        return false;
+        return fail(ENOENT);
     m_target = target;
 
     struct stat targetStat;
@@ -93,7 +99,7 @@ bool PendingOutput::open(const std::string& target, const std::string& inputPath
         }
         // Replacing a file the user has write-protected would be writing it anyway.
         if (::access(target.c_str(), W_OK) != 0)
-            return false;
+            return fail(errno);
         m_permissions = targetStat.st_mode & 07777;
         // Renaming onto a link would replace the link; write where it points instead.
         std::error_code ec;
@@ -110,10 +116,11 @@ bool PendingOutput::open(const std::string& target, const std::string& inputPath
 bool PendingOutput::openReplacement() {
     const fs::path path(m_target);
     if (!path.has_filename())
-        return false;
+        return fail(EISDIR);
     m_folder = path.has_parent_path() ? path.parent_path().string() : std::string(".");
     // Giving an unnamed file a name goes through /proc; without it the hidden file will do.
     bool unnamedFiles = ::access("/proc/self/fd", X_OK) == 0;
+    int error = 0;
     if (unnamedFiles) {
         m_fd = ::open(m_folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
         if (m_fd >= 0) {
@@ -123,15 +130,19 @@ bool PendingOutput::openReplacement() {
                 ::fchmod(m_fd, m_permissions);
             return true;
         }
-        unnamedFiles = !noUnnamedFiles(errno);
+        error = errno;
+        unnamedFiles = !noUnnamedFiles(error);
     }
-    if (!unnamedFiles && ::access(m_folder.c_str(), W_OK | X_OK) == 0) {
-        m_mode = Mode::Named;
-        return true;
+    if (!unnamedFiles) {
+        if (::access(m_folder.c_str(), W_OK | X_OK) == 0) {
+            m_mode = Mode::Named;
+            return true;
+        }
+        error = errno;
     }
     // A folder we may not write in can still hold a file we may write.
     if (!m_exists)
-        return false;
+        return fail(error);
     m_truncate = true;
     return openDirect(0);
 }
@@ -140,7 +151,7 @@ bool PendingOutput::openDirect(int flags) {
     m_mode = Mode::Direct;
     m_fd = ::open(m_target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | flags);
     if (m_fd < 0)
-        return false;
+        return fail(errno);
     if (flags & O_NONBLOCK)
         ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
     return true;
@@ -173,14 +184,14 @@ bool PendingOutput::createNamed() {
             return true;
         }
         if (errno != EEXIST)
-            return false;
+            return fail(errno);
     }
-    return false;
+    return fail(EEXIST);
 }
 
 bool PendingOutput::append(const std::string& text) {
     if (m_mode == Mode::Unnamed)
-        return writeAll(m_fd, text);
+        return writeAll(m_fd, text) || fail(errno);
     m_text += text;
     return true;
 }
@@ -188,19 +199,24 @@ bool PendingOutput::append(const std::string& text) {
 bool PendingOutput::stage() {
     if (m_mode != Mode::Named)
         return true;
-    if (!createNamed())
-        return false;
-    bool written = writeAll(m_fd, m_text);
-    return closeChecked(m_fd) && written;
+    return createNamed() && writeAndClose(m_text);
 }
 
 bool PendingOutput::writeDirect() {
     if (m_mode != Mode::Direct)
         return true;
     if (m_truncate && ::ftruncate(m_fd, 0) != 0)
-        return false;
-    bool written = writeAll(m_fd, m_text);
-    return closeChecked(m_fd) && written;
+        return fail(errno);
+    return writeAndClose(m_text);
+}
+
+bool PendingOutput::writeAndClose(const std::string& text) {
+    if (!writeAll(m_fd, text)) {
+        const int error = errno;
+        closeChecked(m_fd);
+        return fail(error);
+    }
+    return closeChecked(m_fd) || fail(errno);
 }
 
 bool PendingOutput::moveIntoPlace() {
@@ -209,13 +225,13 @@ bool PendingOutput::moveIntoPlace() {
             return true;
         case Mode::Unnamed: {
             bool linked = linkUnnamed();
-            return closeChecked(m_fd) && linked;
+            return (closeChecked(m_fd) || fail(errno)) && linked;
         }
         case Mode::Named:
             break;
     }
     if (::rename(m_tempPath.c_str(), m_target.c_str()) != 0)
-        return false;
+        return fail(errno);
     m_tempPath.clear();
     return true;
 }
@@ -226,7 +242,7 @@ bool PendingOutput::linkUnnamed() {
     if (::linkat(AT_FDCWD, linkPath.c_str(), AT_FDCWD, m_target.c_str(), AT_SYMLINK_FOLLOW) == 0)
         return true;
     if (errno != EEXIST)
-        return false;
+        return fail(errno);
     return linkAndReplace(linkPath);
 }
 
@@ -243,12 +259,13 @@ bool PendingOutput::linkAndReplace(const std::string& linkPath) {
             0) {
             if (errno == EEXIST)
                 continue;
-            return false;
+            return fail(errno);
         }
         if (::rename(hidden.c_str(), m_target.c_str()) == 0)
             return true;
+        const int error = errno;
         ::unlink(hidden.c_str());
-        return false;
+        return fail(error);
     }
-    return false;
+    return fail(EEXIST);
 }
