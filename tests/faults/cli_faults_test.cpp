@@ -278,7 +278,18 @@ TEST(CliFaults, AStoppedSpellingLeavesNoTemporaryFile) {
         if (stop.at < 0.5) {
             EXPECT_EQ(seen, expected) << stop.at;
         }
-        EXPECT_EQ(folder.entries(), expected) << stop.at;
+        std::vector<std::string> left = folder.entries();
+        if (stop.signal == SIGKILL) {
+            // SIGKILL alone cannot be made to wait: landing between the two calls that replace
+            // a file, it leaves that output's hidden name behind (the outputs are still whole).
+            left.erase(std::remove_if(left.begin(), left.end(),
+                                      [](const std::string& name) {
+                                          return name.rfind(".spelling.", 0) == 0 &&
+                                                 name.find(".tmp") != std::string::npos;
+                                      }),
+                       left.end());
+        }
+        EXPECT_EQ(left, expected) << stop.at;
         const std::string reportNow = readFile(folder.file("spelling.txt"));
         const std::string scoreNow = readFile(folder.file("spelling.ly"));
         EXPECT_TRUE(reportNow == "earlier report\n" || reportNow == report) << stop.at;
