@@ -67,25 +67,17 @@ void appendPcs(std::string& out, const PcSequence& pcs) {
 
 // A table is written into one buffer: a batch writes two of them per entry.
 void appendTable(std::string& out, const TranspositionTable& table) {
-    const PcSequence& x = table.set;
     char text[12 * 112];
     char* p = text;
     *p++ = '[';
-    PcSequence transposed = x;
-    PcSequence rotated = x;
-    for (unsigned int i = 0; i < x.size; ++i) {
-        for (unsigned int k = 0; k < x.size; ++k) {
-            const unsigned int pc = x[k] + table.shifts[i];
-            transposed.pcs[k] = static_cast<unsigned char>(pc >= 12 ? pc - 12 : pc);
-        }
-        for (unsigned int k = 0; k < x.size; ++k)
-            rotated.pcs[k] = transposed.pcs[k + i < x.size ? k + i : k + i - x.size];
+    for (unsigned int i = 0; i < table.set.size; ++i) {
+        const TranspositionLine line = transpositionLine(table, i);
         if (i > 0)
             *p++ = ',';
         p = writeLiteral(p, "{\"transposed\":");
-        p = writePcs(p, transposed);
+        p = writePcs(p, line.transposed);
         p = writeLiteral(p, ",\"rotated\":");
-        p = writePcs(p, rotated);
+        p = writePcs(p, line.rotated);
         *p++ = '}';
     }
     *p++ = ']';

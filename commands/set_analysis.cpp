@@ -48,22 +48,16 @@ void appendLine(std::string& out, const char* label, const PcSequence& value) {
 
 // A table is written line by line into one buffer: a batch writes two of them per entry.
 void appendTranspositions(std::string& out, const TranspositionTable& table) {
-    // Twice over, so that a pitch class plus a shift needs no remainder.
-    static const char kTwice[] = "0123456789ab0123456789ab";
-    const PcSequence& x = table.set;
-    const unsigned int n = x.size;
     char text[12 * 28];
     char* p = text;
-    for (unsigned int i = 0; i < n; ++i) {
+    for (unsigned int i = 0; i < table.set.size; ++i) {
+        const TranspositionLine line = transpositionLine(table, i);
         *p++ = '\t';
-        char* transposed = p;
-        for (unsigned int k = 0; k < n; ++k)
-            *p++ = kTwice[x[k] + table.shifts[i]];
+        for (unsigned char pc : line.transposed)
+            *p++ = kPitchClassNotation[pc];
         *p++ = ' ';
-        for (unsigned int k = i; k < n; ++k)
-            *p++ = transposed[k];
-        for (unsigned int k = 0; k < i; ++k)
-            *p++ = transposed[k];
+        for (unsigned char pc : line.rotated)
+            *p++ = kPitchClassNotation[pc];
         *p++ = '\n';
     }
     out.append(text, static_cast<std::size_t>(p - text));
@@ -157,6 +151,18 @@ SetAnalysis analyseSet(const PcSequence& set) {
     a.transpositions = transpositionsOf(a.original);
     a.m7Transpositions = transpositionsOf(a.m7Transform);
     return a;
+}
+
+TranspositionLine transpositionLine(const TranspositionTable& table, unsigned int i) {
+    const PcSequence& x = table.set;
+    TranspositionLine line{x, x};
+    for (unsigned int k = 0; k < x.size; ++k) {
+        const unsigned int pc = x[k] + table.shifts[i];
+        line.transposed.pcs[k] = static_cast<unsigned char>(pc >= 12 ? pc - 12 : pc);
+    }
+    for (unsigned int k = 0; k < x.size; ++k)
+        line.rotated.pcs[k] = line.transposed.pcs[k + i < x.size ? k + i : k + i - x.size];
+    return line;
 }
 
 SetFacts setFactsOf(PitchMask mask) {

@@ -30,12 +30,20 @@ struct PcSequence {
 
 // A transposition table: one line per pitch class of `set`, line i the set moved up by
 // shifts[i] so that it starts on pitch class i of its inversion (aligned on the set's first),
-// and that transposition rotated left by i. The writers spell the lines out themselves: a batch
+// and that transposition rotated left by i. The lines are made as they are written: a batch
 // writes two tables per entry.
 struct TranspositionTable {
     PcSequence set;
     std::array<unsigned char, 12> shifts;
 };
+
+struct TranspositionLine {
+    PcSequence transposed;
+    PcSequence rotated;
+};
+
+// Line i of `table`, for i below the set's size.
+TranspositionLine transpositionLine(const TranspositionTable& table, unsigned int i);
 
 struct SetAnalysis {
     // The set as entered: its pitch classes in entry order, repeats dropped.
