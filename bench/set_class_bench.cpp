@@ -52,40 +52,35 @@ void BM_ProfileEverySet_Model(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(sets.size()));
 }
 
-void BM_ProfileEverySet_Text(benchmark::State& state) {
-    const std::vector<std::string> entries = everySet();
-    benchmark::DoNotOptimize(setClassProfile(entries.front()));
+// Runs `run` on every entry per iteration. The first entry is run once beforehand: the
+// builders keep what a set's pitch classes alone decide, so the iterations measure a batch
+// that has met its sets before.
+template <typename Run>
+void runEvery(benchmark::State& state, const std::vector<std::string>& entries, Run run) {
+    benchmark::DoNotOptimize(run(entries.front()));
     for (auto _ : state) {
         for (const std::string& entry : entries) {
-            Outcome outcome = setClassProfile(entry);
+            Outcome outcome = run(entry);
             benchmark::DoNotOptimize(outcome.text.data());
         }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(entries.size()));
+}
+
+Outcome profileJson(const std::string& entry) {
+    return runCommandJson(CommandId::SetClassProfile, entry);
+}
+
+void BM_ProfileEverySet_Text(benchmark::State& state) {
+    runEvery(state, everySet(), [](const std::string& entry) { return setClassProfile(entry); });
 }
 
 void BM_ProfileEverySet_Json(benchmark::State& state) {
-    const std::vector<std::string> entries = everySet();
-    benchmark::DoNotOptimize(runCommandJson(CommandId::SetClassProfile, entries.front()));
-    for (auto _ : state) {
-        for (const std::string& entry : entries) {
-            Outcome outcome = runCommandJson(CommandId::SetClassProfile, entry);
-            benchmark::DoNotOptimize(outcome.text.data());
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(entries.size()));
+    runEvery(state, everySet(), profileJson);
 }
 
 void BM_JsonBatchOf100000(benchmark::State& state) {
-    const std::vector<std::string> entries = randomEntries(100000);
-    benchmark::DoNotOptimize(runCommandJson(CommandId::SetClassProfile, entries.front()));
-    for (auto _ : state) {
-        for (const std::string& entry : entries) {
-            Outcome outcome = runCommandJson(CommandId::SetClassProfile, entry);
-            benchmark::DoNotOptimize(outcome.text.data());
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(entries.size()));
+    runEvery(state, randomEntries(100000), profileJson);
 }
 
 void BM_SetClassCommand(benchmark::State& state, CommandId id, const char* entry) {
