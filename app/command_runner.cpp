@@ -12,7 +12,7 @@
 #include "app/app_frame.h"
 #include "app/clock_pane.h"
 #include "app/message_board.h"
-#include "commands/display_text.h"
+#include "commands/report/display_text.h"
 #include "dispatch/run_command.h"
 #include "editor/edit.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "commands/command_table.h"
-#include "commands/outcome.h"
+#include "commands/report/outcome.h"
 
 class AppFrame;
 

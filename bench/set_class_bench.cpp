@@ -10,7 +10,7 @@
 
 #include "commands/json_commands.h"
 #include "commands/reports.h"
-#include "commands/set_class_reports.h"
+#include "commands/sets/set_class_reports.h"
 #include "dispatch/run_command.h"
 #include "model/pc_mask.h"
 #include "model/set_class_profile.h"

@@ -1,7 +1,7 @@
 #include "cli/command_line.h"
 
 #include "cli/clock_arguments.h"
-#include "commands/score_analysis.h"
+#include "commands/scores/score_analysis.h"
 #include "dispatch/run_command.h"
 
 namespace {

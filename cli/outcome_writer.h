@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/outcome.h"
+#include "commands/report/outcome.h"
 
 // Routes outcomes the way the GUI would: a report to standard output (the Workspace), a refusal
 // (the message box) or an error (the Messages line) to standard error; keeps the exit status.

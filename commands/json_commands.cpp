@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "commands/json_reports.h"
-#include "commands/json_rows.h"
-#include "commands/json_score.h"
-#include "commands/json_set_class.h"
+#include "commands/rows/json_rows.h"
+#include "commands/scores/json_score.h"
+#include "commands/sets/json_set_class.h"
 
 namespace {
 

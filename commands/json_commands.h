@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "commands/busy_start.h"
 #include "commands/command_table.h"
-#include "commands/outcome.h"
+#include "commands/report/busy_start.h"
+#include "commands/report/outcome.h"
 
 // The JSON form of the commands (`tonfeld-cli --format=json COMMAND ...`): a report becomes one
 // JSON object on one line; a refusal or an error stays exactly what the text form gives. A

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "commands/busy_start.h"
-#include "commands/outcome.h"
+#include "commands/report/busy_start.h"
+#include "commands/report/outcome.h"
 
 // The JSON forms of the analysis commands: each reads its entry through the road of its text
 // report (so both refuse and fail alike) and writes the same facts as one JSON object (keys in

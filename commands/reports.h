@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "commands/busy_start.h"
 #include "commands/command_table.h"
-#include "commands/outcome.h"
+#include "commands/report/busy_start.h"
+#include "commands/report/outcome.h"
 
 // One report builder per analysis command. Each takes the entry exactly as typed into the
 // command's prompt (the listings take none) and returns the whole report, the refusal for the

@@ -4,9 +4,9 @@
 
 #include "commands/json_commands.h"
 #include "commands/reports.h"
-#include "commands/row_reports.h"
-#include "commands/score_reports.h"
-#include "commands/set_class_reports.h"
+#include "commands/rows/row_reports.h"
+#include "commands/scores/score_reports.h"
+#include "commands/sets/set_class_reports.h"
 #include "spelling/spell_command.h"
 #include "spelling/spell_json.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "commands/busy_start.h"
+#include "commands/report/busy_start.h"
 #include "commands/command_table.h"
-#include "commands/outcome.h"
+#include "commands/report/outcome.h"
 
 // Runs command `id` of the command table on `entry`: the text as typed into its prompt (ignored
 // by the listings) or, for a command that reads a file, the file's path. `busy` hears when the

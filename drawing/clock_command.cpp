@@ -1,9 +1,9 @@
 #include "drawing/clock_command.h"
 
 #include "commands/command_table.h"
-#include "commands/error_scope.h"
-#include "commands/json_report.h"
-#include "commands/report_text.h"
+#include "commands/report/error_scope.h"
+#include "commands/report/json_report.h"
+#include "commands/report/report_text.h"
 #include "drawing/clock_caption.h"
 #include "model/pitch_set.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "commands/outcome.h"
+#include "commands/report/outcome.h"
 #include "drawing/clock_export.h"
 #include "drawing/clock_geometry.h"
 

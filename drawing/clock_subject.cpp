@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "commands/report_text.h"
-#include "commands/trim.h"
+#include "commands/report/report_text.h"
+#include "commands/report/trim.h"
 
 namespace {
 

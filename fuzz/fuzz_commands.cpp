@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "commands/command_table.h"
-#include "commands/report_text.h"
-#include "commands/tokenizer.h"
+#include "commands/report/report_text.h"
+#include "commands/report/tokenizer.h"
 #include "dispatch/run_command.h"
 #include "fuzz_check.h"
 

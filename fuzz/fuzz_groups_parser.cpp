@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "commands/trim.h"
+#include "commands/report/trim.h"
 #include "fuzz_check.h"
 #include "spelling/basic_parser.h"
 #include "tests/support/temp_folder.h"

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "commands/json_commands.h"
-#include "commands/report_text.h"
+#include "commands/report/report_text.h"
 #include "commands/reports.h"
-#include "commands/tokenizer.h"
+#include "commands/report/tokenizer.h"
 #include "dispatch/run_command.h"
 #include "fuzz_check.h"
 

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "commands/report_text.h"
+#include "commands/report/report_text.h"
 #include "fuzz_check.h"
 #include "spelling/basic_parser.h"
 #include "spelling/spell_command.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/tokenizer.h"
+#include "commands/report/tokenizer.h"
 #include "fuzz_check.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "spelling/lilypond_score.h"
 
-#include "commands/tokenizer.h"
+#include "commands/report/tokenizer.h"
 #include "spelling/note_names.h"
 
 namespace {

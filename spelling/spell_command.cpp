@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "commands/command_table.h"
-#include "commands/report_text.h"
+#include "commands/report/report_text.h"
 #include "files/pending_output.h"
 #include "model/pitch_set.h"
 #include "spelling/basic_parser.h"

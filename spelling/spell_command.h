@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "commands/busy_start.h"
-#include "commands/outcome.h"
+#include "commands/report/busy_start.h"
+#include "commands/report/outcome.h"
 
 // Spells the groups file at `groupsFilePath`: on success the outcome is the report for the
 // Workspace, and the text report file and the LilyPond score named in the groups file hold

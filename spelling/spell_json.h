@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "commands/json_report.h"
-#include "commands/outcome.h"
+#include "commands/report/json_report.h"
+#include "commands/report/outcome.h"
 #include "model/pitch_set.h"
 
 // The JSON form of the spelling command: the same groups file, the same two output files and

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "commands/print_set_collection.h"
+#include "commands/aggregates/print_set_collection.h"
 #include "commands/reports.h"
 #include "report_test_util.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "commands/catalogues.h"
+#include "commands/catalogues/catalogues.h"
 #include "dispatch/run_command.h"
 #include "report_test_util.h"
 #include "tests/support/example_groups.h"

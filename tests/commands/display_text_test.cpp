@@ -1,4 +1,4 @@
-#include "commands/display_text.h"
+#include "commands/report/display_text.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/report_text.h"
+#include "commands/report/report_text.h"
 #include "commands/reports.h"
 #include "json_test_util.h"
 

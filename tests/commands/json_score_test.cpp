@@ -1,6 +1,6 @@
 // The score analysis in its JSON form: the documented keys, and the same segments, names and
 // summary as the text report of every score in tests/score/data.
-#include "commands/json_score.h"
+#include "commands/scores/json_score.h"
 
 #include <gtest/gtest.h>
 

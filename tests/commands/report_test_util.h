@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/outcome.h"
+#include "commands/report/outcome.h"
 
 inline std::vector<std::string> reportLines(const std::string& text) {
     std::vector<std::string> lines;

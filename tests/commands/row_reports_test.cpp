@@ -5,7 +5,7 @@
 #include <string>
 
 #include "commands/reports.h"
-#include "commands/row_reports.h"
+#include "commands/rows/row_reports.h"
 #include "dispatch/run_command.h"
 #include "report_test_util.h"
 

@@ -1,7 +1,7 @@
 // The score analysis in its text form: the reports of the scores of tests/score/data (their
 // segments were read off the printed notes in the score library's tests; here they gain their
 // names), a hand-written score whose whole report is known, and the files it cannot use.
-#include "commands/score_reports.h"
+#include "commands/scores/score_reports.h"
 
 #include <gtest/gtest.h>
 

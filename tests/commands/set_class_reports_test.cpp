@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/reports.h"
-#include "commands/set_class_reports.h"
+#include "commands/sets/set_class_reports.h"
 #include "dispatch/run_command.h"
 #include "report_test_util.h"
 

@@ -1,4 +1,4 @@
-#include "commands/tokenizer.h"
+#include "commands/report/tokenizer.h"
 
 #include <gtest/gtest.h>
 

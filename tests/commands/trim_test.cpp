@@ -1,4 +1,4 @@
-#include "commands/trim.h"
+#include "commands/report/trim.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,45 @@
+#include <vector>
+
+#include "commands/aggregates/aggregates.h"
+#include "commands/aggregates/print_set_collection.h"
+#include "commands/report/report_text.h"
+#include "commands/reports.h"
+
+Outcome triangRelat(const std::string& entry, const BusyStart& busy) {
+    return triangularCommand(entry, busy,
+                             [](const std::string&, const std::vector<TriangularPair>& pairs) {
+                                 std::string out = "\n";
+                                 out += commandInfo(CommandId::TriangRelat).header;
+                                 out += "\n\n";
+                                 for (const TriangularPair& pair : pairs) {
+                                     out += pair.first;
+                                     out += " - ";
+                                     out += pair.second;
+                                     out += "   ";
+                                     out += pair.hexachord->print();
+                                     out += "    ";
+                                     out += pair.hexachord->commentText;
+                                     out += '\n';
+                                 }
+                                 out += kReportSeparator;
+                                 return Outcome::report(std::move(out));
+                             });
+}
+
+Outcome groupPermutations(const std::string& entry, const BusyStart& busy) {
+    static const char* const kTitles[] = {"permutating bichords...", "permutating trichords...",
+                                          "permutating tetrachords..."};
+    return permutationsCommand(entry, busy, [](const std::string&, const PitchSet& aggregate) {
+        std::string out;
+        out.reserve(64 * 1024);
+        for (int length = 2; length <= 4; ++length) {
+            if (length > 2)
+                out += '\n';
+            out += kTitles[length - 2];
+            out += "\n\n";
+            printSetCollection(out, segmentOrderings(aggregate, length), false);
+        }
+        out += kReportSeparator;
+        return Outcome::report(std::move(out));
+    });
+}

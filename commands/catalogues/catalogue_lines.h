@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "commands/catalogues/catalogues.h"
+#include "commands/command_table.h"
+#include "commands/report/busy_start.h"
+#include "commands/report/error_scope.h"
+#include "commands/report/report_text.h"
+
+// The catalogue rows the listings and the Z-related searches show, worked out once for the text
+// report and the JSON form.
+
+struct CatalogueLine {
+    // Zero-based: the reports number the row one higher.
+    std::size_t position;
+    const PitchSet* row;
+    std::vector<unsigned int> intervalVector;
+};
+
+// The catalogue a listing or a Z-related search reads.
+CatalogueKind catalogueOf(CommandId id);
+
+// Every row of the catalogue, in order.
+std::vector<CatalogueLine> catalogueLines(CatalogueKind kind);
+// The rows whose interval vector is `vector`, in order.
+std::vector<CatalogueLine> catalogueLinesWithVector(CatalogueKind kind,
+                                                    const std::vector<unsigned int>& vector);
+
+// Counts characters, not bytes, as the prompt's text does: a byte that continues a UTF-8
+// sequence adds none.
+std::size_t characterCount(const std::string& text);
+
+// The road of a listing: no entry. `body(lines)` writes the outcome.
+template <typename Body>
+Outcome listingCommand(CommandId id, const BusyStart& busy, Body&& body) {
+    return withinErrorScope([&] {
+        announceBusy(busy, commandInfo(id).busyText);
+        return body(catalogueLines(catalogueOf(id)));
+    });
+}
+
+// The road of a Z-related search: the trimmed entry must have the command's number of pitch
+// classes in characters (else refused), and its set as many pitch classes (else the command's
+// error). `body(text, lines)` gets the trimmed entry and the rows found.
+template <typename Body>
+Outcome zRelatedCommand(CommandId id, const std::string& entry, const BusyStart& busy,
+                        Body&& body) {
+    const CommandInfo& info = commandInfo(id);
+    const CatalogueKind kind = catalogueOf(id);
+    const std::string text = trimEntry(entry);
+    if (characterCount(text) != info.pitchClasses)
+        return refusalOf(info);
+
+    return withinErrorScope([&] {
+        const PitchSet set(text);
+        if (set.cardinality() != info.pitchClasses)
+            throw std::runtime_error(info.errorText);
+        announceBusy(busy, info.busyText);
+        std::vector<unsigned int> wanted;
+        set.iv(wanted);
+        return body(text, catalogueLinesWithVector(kind, wanted));
+    });
+}

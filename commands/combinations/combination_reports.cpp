@@ -1,0 +1,92 @@
+#include <vector>
+
+#include "commands/combinations/combinations.h"
+#include "commands/report/group_list_command.h"
+#include "commands/report/report_text.h"
+#include "commands/reports.h"
+
+namespace {
+
+void appendCount(std::string& out, std::size_t count, const char* what) {
+    out += std::to_string(count);
+    out += what;
+}
+
+// A search result's label, text and comment, each of the last two followed by four spaces.
+void appendMember(std::string& out, std::size_t position, const PitchSet& member) {
+    appendSetLabel(out, position);
+    out += member.print();
+    out += "    ";
+    out += member.commentText;
+    out += "    ";
+}
+
+}  // namespace
+
+Outcome commonTones(const std::string& entry, const BusyStart& busy) {
+    return groupListCommand(commandInfo(CommandId::CommonTones), entry, busy,
+                            [](const std::vector<PitchSet>& groups, std::string& out) {
+                                const std::vector<CommonToneLine> lines =
+                                    commonToneLines(groups[0], groups[1]);
+                                for (std::size_t j = 0; j < lines.size(); ++j) {
+                                    appendSetLabel(out, j);
+                                    appendLeft(out, lines[j].united.print(), 13);
+                                    appendLeft(out, lines[j].comment, 17);
+                                    appendCount(out, lines[j].commonTones, " common tone(s)\n");
+                                }
+                                return reportWithCount(out, lines.size(), " set(s) examined\n");
+                            });
+}
+
+Outcome generatedHexachords(const std::string& entry, const BusyStart& busy) {
+    return groupListCommand(
+        commandInfo(CommandId::GeneratedHexachords), entry, busy,
+        [](const std::vector<PitchSet>& groups, std::string& out) {
+            const GeneratedHexachords result = generateHexachords(groups[0], groups[1]);
+            for (std::size_t j = 0; j < result.found.elements.size(); ++j) {
+                appendMember(out, j, result.found.elements[j]);
+                if (result.rows[j])
+                    out += result.rows[j]->commentText;
+                out += '\n';
+            }
+            out += '\n';
+            appendCount(out, result.found.elements.size(), " hexachord(s) found\n");
+            out += "\nreduced list of hexachords...\n\n";
+            for (const PitchSet& hexachord : result.reduced.elements) {
+                out += hexachord.print();
+                out += "    ";
+                out += hexachord.commentText;
+                out += '\n';
+            }
+            return reportWithCount(out, result.reduced.elements.size(), " reduced hexachord(s)\n");
+        });
+}
+
+Outcome trichordalGenerators(const std::string& entry, const BusyStart& busy) {
+    return trichordalGeneratorsCommand(
+        entry, busy,
+        [](const std::string&, const PitchSet& hexachord, const TrichordalGenerators& result) {
+            std::string out = commandInfo(CommandId::TrichordalGenerators).header;
+            out += hexachord.print();
+            out += " ]...\n\n";
+            for (std::size_t j = 0; j < result.found.elements.size(); ++j) {
+                appendMember(out, j, result.found.elements[j]);
+                out += '\n';
+            }
+            out += '\n';
+            appendCount(out, result.found.elements.size(), " generator(s) found\n");
+            out += "\nreduced list of generators (containing inversions)...\n\n";
+            const std::vector<GeneratorPair>& pairs = result.pairs;
+            for (std::size_t i = 0; i < pairs.size(); ++i) {
+                out += pairs[i].first;
+                out += " - ";
+                out += pairs[i].second;
+                if (i + 1 != pairs.size())
+                    out += ", ";
+                if ((i + 1) % 5 == 0)
+                    out += '\n';
+            }
+            out += '\n';
+            return reportWithCount(out, pairs.size(), " reduced generator(s)\n");
+        });
+}

@@ -1,0 +1,49 @@
+#include "commands/rows/row_entries.h"
+
+#include <cctype>
+
+#include "model/pc_mask.h"
+
+namespace {
+
+std::string filledIn(std::string text, const std::string& first, const std::string& second = "") {
+    for (const auto& [mark, value] :
+         {std::make_pair("%1", &first), std::make_pair("%2", &second)}) {
+        const std::string::size_type at = text.find(mark);
+        if (at != std::string::npos)
+            text.replace(at, 2, *value);
+    }
+    return text;
+}
+
+std::string reasonOf(const RowEntry& entry) {
+    const RowFaultTexts& texts = rowFaultTexts();
+    switch (entry.fault) {
+        case RowFault::BadCharacter:
+            // Every character before the bad one is a one-byte pitch class, so the byte offset
+            // is also the place.
+            return filledIn(texts.badCharacter, std::to_string(entry.position + 1),
+                            entry.character);
+        case RowFault::RepeatedPitchClass:
+            return filledIn(texts.repeated,
+                            compactText(std::vector<unsigned int>{entry.pitchClass}));
+        case RowFault::TooFewPitchClasses:
+            if (entry.count == 0)
+                return texts.empty;
+            return filledIn(texts.tooFew, std::to_string(entry.count), compactText(entry.missing));
+        case RowFault::None:
+            break;
+    }
+    return "";
+}
+
+}  // namespace
+
+Outcome rowRefusal(const CommandInfo& info, const RowEntry& entry, const char* which) {
+    std::string reason = reasonOf(entry);
+    if (which && !reason.empty()) {
+        reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+        reason.insert(0, which);
+    }
+    return Outcome::refusal(info.refusalCaption, std::string(info.refusalMessage) + "\n" + reason);
+}

@@ -1,0 +1,49 @@
+#include "commands/scores/json_score.h"
+
+#include "commands/report/json_report.h"
+#include "commands/scores/score_analysis.h"
+
+namespace {
+
+JsonObject textOrNull(const std::string& text) {
+    return text.empty() ? JsonObject() : JsonObject(text);
+}
+
+Outcome scoreJson(CommandId id, const std::string& path, const BusyStart& busy) {
+    return scoreCommand(id, path, busy, [id](const ScoreAnalysis& analysis) {
+        JsonObject segments = JsonObject::array();
+        for (const Sonority& s : analysis.sonorities) {
+            JsonObject segment;
+            segment["measure"] = s.measure;
+            // A whole number of quarters prints as one ("4", not "4.0"), as in the text.
+            segment["offset"] = s.offset.denominator() == 1 ? JsonObject(s.offset.numerator())
+                                                            : JsonObject(s.offset.toDouble());
+            segment["pcs"] = pitchClassesOf(s.pitchClasses);
+            segment["forte_name"] = s.identity.setClass->name;
+            segment["tn_type"] = s.identity.tnTypeName;
+            segments.push_back(std::move(segment));
+        }
+        JsonObject summary = JsonObject::array();
+        for (const SetClassTally& t : analysis.tallies)
+            summary.push_back({{"forte_name", t.setClass->name}, {"count", t.count}});
+
+        JsonObject object;
+        object["file"] = analysis.file;
+        object["title"] = textOrNull(analysis.title);
+        object["composer"] = textOrNull(analysis.composer);
+        object["by"] = segmentationWord(id);
+        object["segments"] = std::move(segments);
+        object["summary"] = std::move(summary);
+        return jsonReport(object);
+    });
+}
+
+}  // namespace
+
+Outcome analyseScoreByOnsetsJson(const std::string& path, const BusyStart& busy) {
+    return scoreJson(CommandId::ScoreByOnsets, path, busy);
+}
+
+Outcome analyseScoreByMeasuresJson(const std::string& path, const BusyStart& busy) {
+    return scoreJson(CommandId::ScoreByMeasures, path, busy);
+}

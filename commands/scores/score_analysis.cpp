@@ -1,0 +1,45 @@
+#include "commands/scores/score_analysis.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+Segmentation segmentationOf(CommandId id) {
+    switch (id) {
+        case CommandId::ScoreByOnsets:
+            return Segmentation::Onsets;
+        case CommandId::ScoreByMeasures:
+            return Segmentation::Measures;
+        default:
+            throw std::invalid_argument("segmentationOf: not a score command");
+    }
+}
+
+const char* segmentationWord(CommandId id) {
+    return segmentationOf(id) == Segmentation::Onsets ? "onsets" : "measures";
+}
+
+ScoreAnalysis analyseSegments(const std::string& path, const Score& score,
+                              const std::vector<Segment>& segments) {
+    ScoreAnalysis analysis;
+    analysis.file = asUtf8(path);
+    analysis.title = score.title;
+    analysis.composer = score.composer;
+    analysis.sonorities.reserve(segments.size());
+    // Keyed by the class's place in Forte's order, so equal counts keep that order.
+    std::map<std::size_t, SetClassTally> tallies;
+    for (const Segment& segment : segments) {
+        const PcMask mask = static_cast<PcMask>(segment.pitchClasses.to_ulong());
+        Sonority sonority{segment.measure, segment.offset, mask, forteNormalOrder(mask),
+                          identifySetClass(mask)};
+        const SetClass* setClass = sonority.identity.setClass;
+        ++tallies.try_emplace(setClass->index, SetClassTally{setClass, 0}).first->second.count;
+        analysis.sonorities.push_back(std::move(sonority));
+    }
+    for (const auto& entry : tallies)
+        analysis.tallies.push_back(entry.second);
+    std::stable_sort(
+        analysis.tallies.begin(), analysis.tallies.end(),
+        [](const SetClassTally& a, const SetClassTally& b) { return a.count > b.count; });
+    return analysis;
+}

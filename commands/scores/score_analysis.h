@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "commands/command_table.h"
+#include "commands/report/busy_start.h"
+#include "commands/report/error_scope.h"
+#include "commands/report/report_text.h"
+#include "model/normal_order.h"
+#include "model/set_class.h"
+#include "score/rational.h"
+#include "score/read_score.h"
+#include "score/score.h"
+#include "score/score_text.h"
+#include "score/segments.h"
+
+// How the score analysis reads its file: the text report and the JSON form go through the same
+// road, so they refuse and fail alike and differ only in how they write what was found.
+
+// One segment of the score and the set it sounds.
+struct Sonority {
+    std::string measure;  // as the score numbers it
+    Rational offset;      // quarter notes from the start
+    PcMask pitchClasses;  // never empty
+    std::vector<unsigned int> normalOrder;
+    SetClassIdentity identity;
+};
+
+// How many sonorities belong to one set class.
+struct SetClassTally {
+    const SetClass* setClass;
+    std::size_t count;
+};
+
+struct ScoreAnalysis {
+    // The path as given, made UTF-8 text if it was not (a Latin-1 file name).
+    std::string file;
+    // Empty when the file names none.
+    std::string title;
+    std::string composer;
+    std::vector<Sonority> sonorities;
+    // Most frequent first; classes found equally often in Forte's order.
+    std::vector<SetClassTally> tallies;
+};
+
+// How the score command `id` cuts a score, and the word that names it on the command line and
+// in the JSON: "onsets" or "measures". Throws std::invalid_argument for another command.
+Segmentation segmentationOf(CommandId id);
+const char* segmentationWord(CommandId id);
+
+// The set classes of the segments of the score read from `path`; every segment must sound.
+ScoreAnalysis analyseSegments(const std::string& path, const Score& score,
+                              const std::vector<Segment>& segments);
+
+// The score analysis `id` on the file at `path` (as given: it names the file in the report and
+// in errors). An empty path is refused; a file that cannot be read, or in which nothing
+// sounds, gives the Messages line and no report. `body(analysis)` writes the report.
+template <typename Body>
+Outcome scoreCommand(CommandId id, const std::string& path, const BusyStart& busy, Body&& body) {
+    const CommandInfo& info = commandInfo(id);
+    if (path.empty())
+        return refusalOf(info);
+    Outcome outcome = withinErrorScope([&] {
+        const Score score = readScore(path);
+        const std::vector<Segment> segments = segmentScore(score, segmentationOf(id));
+        if (segments.empty())
+            return Outcome::error(path + ": " + info.errorText);
+        announceBusy(busy, info.busyText);
+        return body(analyseSegments(path, score, segments));
+    });
+    // The line names the file as given, and the Messages list shows UTF-8 text only.
+    if (outcome.isError())
+        outcome.text = asUtf8(outcome.text);
+    return outcome;
+}

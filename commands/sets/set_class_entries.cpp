@@ -1,0 +1,23 @@
+#include "commands/sets/set_class_entries.h"
+
+#include <algorithm>
+
+unsigned int listedCardinality(const std::string& entry) {
+    const std::string text = trimEntry(entry);
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
+    // Leading zeros are read as a person means them; more than two digits left is too many.
+    const std::string digits = text.substr(std::min(text.find_first_not_of('0'), text.size()));
+    if (digits.empty() || digits.size() > 2)
+        return 0;
+    const unsigned int n = static_cast<unsigned int>(std::stoul(digits));
+    return n <= 12 ? n : 0;
+}
+
+std::vector<unsigned int> m5InOrder(const PitchSet& set) {
+    std::vector<unsigned int> m5;
+    m5.reserve(set.elements.size());
+    for (const PitchClass& p : set.elements)
+        m5.push_back(p.number * 5 % 12);
+    return m5;
+}

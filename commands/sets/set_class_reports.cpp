@@ -1,0 +1,180 @@
+#include "commands/sets/set_class_reports.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "commands/report/mask_cache.h"
+#include "commands/sets/set_class_entries.h"
+#include "model/set_class_names.h"
+
+namespace {
+
+void appendLine(std::string& out, const std::string& label, const std::string& value) {
+    appendLeft(out, label, 19);
+    out += ": ";
+    out += value;
+    out += '\n';
+}
+
+std::string withClass(const std::vector<unsigned int>& pitchClasses, const SetClass* setClass) {
+    return compactText(pitchClasses) + " (" + setClass->name + ")";
+}
+
+std::string nameOrNone(const SetClass* setClass) {
+    return setClass ? setClass->name : "none";
+}
+
+std::string yesNo(bool value) {
+    return value ? "yes" : "no";
+}
+
+std::string yesNo(const std::optional<bool>& value) {
+    return value ? yesNo(*value) : "not defined";
+}
+
+std::string decimal(const std::optional<double>& value) {
+    if (!value)
+        return "not defined";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4f", *value);
+    return text;
+}
+
+// The lines of a profile that depend only on the set's pitch classes, between the two that
+// depend on their order.
+struct ProfileText {
+    std::string classLines;  // cardinality to complement
+    std::string m5Class;     // after the M5 line's pitch classes: " (5-20)"
+    std::string symmetryAndSubsets;
+};
+
+ProfileText profileTextOf(const SetClassProfile& p) {
+    const SetClass& c = *p.identity.setClass;
+    ProfileText text;
+    std::string& out = text.classLines;
+    appendLine(out, "cardinality", std::to_string(c.cardinality));
+    appendLine(out, "normal order", compactText(p.normalOrder));
+    appendLine(out, "Forte name", c.name);
+    appendLine(out, "Tn-type", p.identity.tnTypeName);
+    appendLine(out, "common name", p.identity.commonName.value_or("none"));
+    appendLine(out, "prime form (Forte)", compactText(c.primeForm));
+    appendLine(out, "prime form (Rahn)", compactText(c.primeFormRahn));
+    appendLine(out, "interval vector", intervalVectorText(c.vector));
+    appendLine(out, "Z partner", nameOrNone(c.zPartner));
+    appendLine(out, "complement",
+               p.complementClass ? withClass(p.complement, p.complementClass) : "none");
+    text.m5Class = " (" + p.m5Class->name + ")";
+    std::string& tail = text.symmetryAndSubsets;
+    appendLine(tail, "symmetry",
+               "Tn " + std::to_string(p.symmetry.transpositions) + ", TnI " +
+                   std::to_string(p.symmetry.inversions));
+    // Subsets of 2 to n - 1 pitch classes: none for a set of one or two.
+    if (p.subsets.size() <= 3)
+        appendLine(tail, "subsets", "none");
+    for (std::size_t k = 2; k + 1 < p.subsets.size(); ++k) {
+        std::string counts;
+        for (const SubsetCount& s : p.subsets[k]) {
+            if (!counts.empty())
+                counts += ' ';
+            counts += s.setClass->name + ":" + std::to_string(s.count);
+        }
+        appendLine(tail, "subsets of " + std::to_string(k), counts);
+    }
+    return text;
+}
+
+void appendRelations(std::string& out, const PitchSet& a, const PitchSet& b,
+                     const SetRelations& r) {
+    appendLine(out, "set A", a.print() + " (" + setClassOf(maskOf(a))->name + ")");
+    appendLine(out, "set B", b.print() + " (" + setClassOf(maskOf(b))->name + ")");
+    appendLine(out, "literal subset", yesNo(r.literalSubset));
+    appendLine(out, "literal superset", yesNo(r.literalSuperset));
+    appendLine(out, "abstract subset", yesNo(r.abstractSubset));
+    appendLine(out, "abstract superset", yesNo(r.abstractSuperset));
+    appendLine(out, "complement related", yesNo(r.complementRelated));
+    appendLine(out, "Z related", yesNo(r.zRelated));
+    appendLine(out, "K", yesNo(r.k));
+    appendLine(out, "Kh", yesNo(r.kh));
+    appendLine(out, "R0", yesNo(r.r0));
+    appendLine(out, "R1", yesNo(r.r1));
+    appendLine(out, "R2", yesNo(r.r2));
+    appendLine(out, "Rp", yesNo(r.rp));
+    appendLine(out, "ASIM", decimal(r.asim));
+    appendLine(out, "IcVSIM", decimal(r.icvsim));
+}
+
+// One line per class: number, name, prime form, vector, Z partner ("-" for none) and common
+// name, in columns as wide as the listing needs.
+void appendClassList(std::string& out, const std::vector<const SetClass*>& classes) {
+    std::size_t nameWidth = 0;
+    std::size_t vectorWidth = 0;
+    for (const SetClass* c : classes) {
+        nameWidth = std::max(nameWidth, c->name.size());
+        vectorWidth = std::max(vectorWidth, intervalVectorText(c->vector).size());
+    }
+    for (const SetClass* c : classes) {
+        std::string line;
+        if (c->number < 10)
+            line += '0';
+        line += std::to_string(c->number);
+        line += "    ";
+        appendLeft(line, c->name, nameWidth);
+        line += "    ";
+        line += compactText(c->primeForm);
+        line += "    ";
+        appendLeft(line, intervalVectorText(c->vector), vectorWidth);
+        line += "    ";
+        appendLeft(line, c->zPartner ? c->zPartner->name : "-", nameWidth);
+        if (const std::optional<std::string> name = commonNameOf(c->primeForm)) {
+            line += "    ";
+            line += *name;
+        }
+        out += line.substr(0, line.find_last_not_of(' ') + 1);
+        out += '\n';
+    }
+}
+
+}  // namespace
+
+Outcome setClassProfile(const std::string& entry, const BusyStart& busy) {
+    return profileCommand(entry, busy, [](const std::string&, const PitchSet& set) {
+        static MaskCache<ProfileText> cache;
+        const ProfileText& fixed =
+            cache.get(PitchMask::fromSet(set), [&] { return profileTextOf(profileSet(set)); });
+        // Written where the last report was, then copied out at its own size.
+        thread_local std::string out;
+        out.clear();
+        out += commandInfo(CommandId::SetClassProfile).header;
+        out += "\n\n";
+        appendLine(out, "pitch classes", set.print());
+        out += fixed.classLines;
+        appendLine(out, "M5", compactText(m5InOrder(set)) + fixed.m5Class);
+        out += fixed.symmetryAndSubsets;
+        out += kReportSeparator;
+        return Outcome::report(std::string(out));
+    });
+}
+
+Outcome compareSets(const std::string& entry, const BusyStart& busy) {
+    return compareCommand(
+        entry, busy, [](const PitchSet& a, const PitchSet& b, const SetRelations& relations) {
+            std::string out;
+            appendGroupsHeader(out, commandInfo(CommandId::CompareSets).header, {a, b});
+            appendRelations(out, a, b, relations);
+            out += kReportSeparator;
+            return Outcome::report(std::move(out));
+        });
+}
+
+Outcome listOfSetClasses(const std::string& entry, const BusyStart& busy) {
+    return setClassListCommand(
+        entry, busy, [](unsigned int n, const std::vector<const SetClass*>& classes) {
+            std::string out = commandInfo(CommandId::ListOfSetClasses).header;
+            out += std::to_string(n);
+            out += "...\n\n";
+            appendClassList(out, classes);
+            out += kReportSeparator;
+            return Outcome::report(std::move(out));
+        });
+}
