@@ -68,18 +68,11 @@ wxBEGIN_EVENT_TABLE(AppFrame, wxFrame)
     EVT_MENU(myID_TRIANG_RELAT, AppFrame::OnTriangRelat)
     EVT_MENU(myID_GENERATED_HEXACHORDS, AppFrame::OnGeneratedHexachords)
     EVT_MENU(myID_TRICHORDAL_GENERATORS, AppFrame::OnTrichordalGenerators)
-    EVT_MENU(myID_SET_CLASS_PROFILE, AppFrame::OnSetClassProfile)
-    EVT_MENU(myID_COMPARE_SETS, AppFrame::OnCompareSets)
-    EVT_MENU(myID_LIST_SET_CLASSES, AppFrame::OnListOfSetClasses)
 
     // Generate
     EVT_MENU(myID_TRICHORDAL_MOSAIC, AppFrame::OnTrichordalMosaic)
     EVT_MENU(myID_TETRACHORDAL_MOSAIC, AppFrame::OnTetrachordalMosaic)
     EVT_MENU(myID_HEXACHORDAL_MOSAIC, AppFrame::OnHexachordalMosaic)
-    EVT_MENU(myID_TWELVE_TONE_MATRIX, AppFrame::OnTwelveToneMatrix)
-    EVT_MENU(myID_ROW_FORMS, AppFrame::OnRowForms)
-    EVT_MENU(myID_ROW_COMBINATORIALITY, AppFrame::OnRowCombinatoriality)
-    EVT_MENU(myID_ROW_SEGMENTS, AppFrame::OnRowSegments)
 
     // Tools
     EVT_MENU(myID_SPELL, AppFrame::OnSpell)
@@ -90,7 +83,6 @@ wxBEGIN_EVENT_TABLE(AppFrame, wxFrame)
     EVT_MENU(myID_CLOCK_FACE, AppFrame::OnClockFace)
     EVT_UPDATE_UI(myID_CLOCK_FACE, AppFrame::OnClockFaceUI)
     EVT_MENU(myID_RESET_LAYOUT, AppFrame::OnResetLayout)
-    EVT_MENU(myID_ANALYSE_SCORE, AppFrame::OnAnalyseScore)
 
     // Help
     EVT_MENU(wxID_ABOUT, AppFrame::OnAbout)
@@ -111,6 +103,7 @@ AppFrame::AppFrame(const wxString& title)
 
     m_menuBar = new wxMenuBar;
     CreateMenu();
+    BindCommands();
 
     if (!GetStatusBar()) {
         CreateStatusBar(2, wxSTB_SIZEGRIP, myID_STATUSBAR, "status_line");

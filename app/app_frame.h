@@ -73,22 +73,16 @@ public:
     void OnListOfTrichords(wxCommandEvent& event);
     void OnListOfTetrarchords(wxCommandEvent& event);
     void OnListOfHexachords(wxCommandEvent& event);
-    void OnTwelveToneMatrix(wxCommandEvent& event);
-    void OnRowForms(wxCommandEvent& event);
-    void OnRowCombinatoriality(wxCommandEvent& event);
-    void OnRowSegments(wxCommandEvent& event);
-    void OnSetClassProfile(wxCommandEvent& event);
-    void OnCompareSets(wxCommandEvent& event);
-    void OnListOfSetClasses(wxCommandEvent& event);
     void OnClockFace(wxCommandEvent& event);
     void OnClockFaceUI(wxUpdateUIEvent& event);
     void OnResetLayout(wxCommandEvent& event);
-    void OnAnalyseScore(wxCommandEvent& event);
     // Help
     void OnAbout(wxCommandEvent& event);
 
 private:
     void CreateMenu();
+    // Every command the command table appends to a menu runs through RunCommand.
+    void BindCommands();
     wxToolBar* CreateStandardToolbar();
     wxToolBar* CreateAudioToolbar();
     void LoadSavedLayout(const wxString& layout);

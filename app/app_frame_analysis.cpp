@@ -1,8 +1,10 @@
 #include "app/app_frame.h"
 #include "app/command_runner.h"
+#include "app/ids.h"
 
 // The library's commands of the Analyse, Generate and Tools menus and of the Audio toolbar, the
-// spelling command included: each one is RunCommand with its identifier.
+// spelling command included: each one is RunCommand with its identifier. The commands appended
+// to the menus are bound from the command table instead (BindCommands).
 
 void AppFrame::OnZRelatedTrichords(wxCommandEvent&) {
     RunCommand(*this, CommandId::ZRelatedTrichords);
@@ -17,7 +19,7 @@ void AppFrame::OnZRelatedHexachords(wxCommandEvent&) {
 }
 
 void AppFrame::OnTriangRelat(wxCommandEvent&) {
-    RunCommand(*this, CommandId::TriangRelat);
+    RunCommand(*this, CommandId::TriangularRelationship);
 }
 
 void AppFrame::OnEnterSet(wxCommandEvent&) {
@@ -68,18 +70,12 @@ void AppFrame::OnListOfHexachords(wxCommandEvent&) {
     RunCommand(*this, CommandId::ListOfHexachords);
 }
 
-void AppFrame::OnTwelveToneMatrix(wxCommandEvent&) {
-    RunCommand(*this, CommandId::TwelveToneMatrix);
-}
-
-void AppFrame::OnRowForms(wxCommandEvent&) {
-    RunCommand(*this, CommandId::RowForms);
-}
-
-void AppFrame::OnRowCombinatoriality(wxCommandEvent&) {
-    RunCommand(*this, CommandId::RowCombinatoriality);
-}
-
-void AppFrame::OnRowSegments(wxCommandEvent&) {
-    RunCommand(*this, CommandId::RowSegments);
+void AppFrame::BindCommands() {
+    for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
+        if (row->menu.place == MenuPlace::None)
+            continue;
+        const CommandId id = row->id;
+        Bind(
+            wxEVT_MENU, [this, id](wxCommandEvent&) { RunCommand(*this, id); }, CommandMenuId(id));
+    }
 }

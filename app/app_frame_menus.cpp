@@ -1,6 +1,7 @@
 #include "app/app_frame.h"
 
 #include "app/ids.h"
+#include "commands/command_table.h"
 #include "resources/art.h"
 
 #include <wx/intl.h>
@@ -70,13 +71,6 @@ const MenuEntry kAnalyseMenu[] = {
      "Ask user for 2 trichords to generate hexachords", std::nullopt, false},
     {myID_TRICHORDAL_GENERATORS, "&Trichordal generators..\tCtrl-T",
      "Ask user for 1 hexachord to slice in trichords", std::nullopt, false},
-    kSeparator,
-    {myID_SET_CLASS_PROFILE, "Set class &profile...",
-     "Ask user for a set and report every fact of its set class", std::nullopt, false},
-    {myID_COMPARE_SETS, "Compare two sets...",
-     "Ask user for 2 groups of notes and report how their set classes relate", std::nullopt, false},
-    {myID_LIST_SET_CLASSES, "List of set &classes...",
-     "Ask user for a number of pitch classes and list their set classes", std::nullopt, false},
 };
 
 const MenuEntry kGenerateMenu[] = {
@@ -86,15 +80,6 @@ const MenuEntry kGenerateMenu[] = {
      "Ask user for 3 tetrachords to create a mosaic", Art::TetrachordalMosaic, false},
     {myID_HEXACHORDAL_MOSAIC, "&Hexachordal mosaic...\tCtrl-6",
      "Ask user for 2 hexachords to create a mosaic", std::nullopt, false},
-    kSeparator,
-    {myID_TWELVE_TONE_MATRIX, "Twelve-tone &matrix...",
-     "Ask user for a row and write its matrix and its 48 forms", std::nullopt, false},
-    {myID_ROW_FORMS, "Row &forms...",
-     "Ask user for 2 rows and name the second as a form of the first", std::nullopt, false},
-    {myID_ROW_COMBINATORIALITY, "Row &combinatoriality...",
-     "Ask user for a row and search its combinatorial forms", std::nullopt, false},
-    {myID_ROW_SEGMENTS, "Row &segments...",
-     "Ask user for a row and name the set classes of its segments", std::nullopt, false},
 };
 
 const MenuEntry kToolsMenu[] = {
@@ -111,10 +96,6 @@ const MenuEntry kToolsMenu[] = {
     kSeparator,
     {myID_CLOCK_FACE, "Clock &face", "Show or hide the pitch-class clock of the current set",
      std::nullopt, false, wxITEM_CHECK},
-    kSeparator,
-    {myID_ANALYSE_SCORE, "Analyse &score...",
-     "Ask user for a MusicXML or MIDI file and name the set classes of its sonorities",
-     std::nullopt, false},
 };
 
 const MenuEntry kHelpMenu[] = {
@@ -125,17 +106,38 @@ struct MenuTable {
     const char* title;
     const MenuEntry* entries;
     size_t count;
+    // The commands of the command table placed in this menu come after its entries.
+    MenuPlace commands;
 };
 
 template <size_t N>
-constexpr MenuTable Menu(const char* title, const MenuEntry (&entries)[N]) {
-    return {title, entries, N};
+constexpr MenuTable Menu(const char* title, const MenuEntry (&entries)[N],
+                         MenuPlace commands = MenuPlace::None) {
+    return {title, entries, N, commands};
 }
 
 const MenuTable kMenus[] = {
-    Menu("&File", kFileMenu),         Menu("&Edit", kEditMenu),   Menu("&Analyse", kAnalyseMenu),
-    Menu("&Generate", kGenerateMenu), Menu("&Tools", kToolsMenu), Menu("&Help", kHelpMenu),
+    Menu("&File", kFileMenu),
+    Menu("&Edit", kEditMenu),
+    Menu("&Analyse", kAnalyseMenu, MenuPlace::Analyse),
+    Menu("&Generate", kGenerateMenu, MenuPlace::Generate),
+    Menu("&Tools", kToolsMenu, MenuPlace::Tools),
+    Menu("&Help", kHelpMenu),
 };
+
+// A separator, then the menu items of the command table's rows placed in `place`, in table order.
+void AppendCommands(wxMenu* menu, MenuPlace place) {
+    bool first = true;
+    for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
+        if (place == MenuPlace::None || row->menu.place != place)
+            continue;
+        if (first)
+            menu->AppendSeparator();
+        first = false;
+        menu->Append(CommandMenuId(row->id), wxGetTranslation(row->menu.label),
+                     wxGetTranslation(row->menu.help));
+    }
+}
 
 wxMenu* BuildMenu(const MenuTable& table) {
     auto* menu = new wxMenu;
@@ -195,8 +197,11 @@ wxToolBar* BuildToolbar(wxWindow* parent, const ToolEntry (&tools)[N]) {
 }  // namespace
 
 void AppFrame::CreateMenu() {
-    for (const MenuTable& table : kMenus)
-        m_menuBar->Append(BuildMenu(table), wxGetTranslation(table.title));
+    for (const MenuTable& table : kMenus) {
+        wxMenu* menu = BuildMenu(table);
+        AppendCommands(menu, table.commands);
+        m_menuBar->Append(menu, wxGetTranslation(table.title));
+    }
     SetMenuBar(m_menuBar);
 }
 

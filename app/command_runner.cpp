@@ -1,13 +1,17 @@
 #include "app/command_runner.h"
 
+#include <wx/arrstr.h>
 #include <wx/busyinfo.h>
+#include <wx/choicdlg.h>
 #include <wx/filedlg.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 #include <wx/textdlg.h>
 
+#include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/app_frame.h"
 #include "app/clock_pane.h"
@@ -22,6 +26,18 @@ namespace {
 // string: it is shown with replacement characters instead.
 wxString Shown(const std::string& text) {
     return wxString::FromUTF8(displayText(text));
+}
+
+// The path chosen in the file dialog of a command that reads a file (`info`'s message, default
+// file name and wildcard), or nothing when the dialog was not confirmed.
+std::optional<std::string> AskFile(AppFrame& frame, const CommandInfo& info) {
+    wxFileDialog dlg(&frame, wxGetTranslation(info.message), wxEmptyString,
+                     wxGetTranslation(info.defaultValue), wxGetTranslation(info.wildcard),
+                     wxFD_OPEN | wxFD_FILE_MUST_EXIST, wxDefaultPosition, wxDefaultSize, "filedlg");
+    if (dlg.ShowModal() != wxID_OK) {
+        return std::nullopt;
+    }
+    return std::string(dlg.GetPath().fn_str());
 }
 
 // The entry as typed, or nothing when the prompt was not confirmed.
@@ -40,17 +56,31 @@ std::optional<std::string> AskEntry(AppFrame& frame, const CommandInfo& info) {
     return prompt.GetValue().utf8_string();
 }
 
-}  // namespace
-
-std::optional<std::string> AskFile(AppFrame& frame, const CommandInfo& info) {
-    wxFileDialog dlg(&frame, wxGetTranslation(info.message), wxEmptyString,
-                     wxGetTranslation(info.defaultValue), wxGetTranslation(info.wildcard),
-                     wxFD_OPEN | wxFD_FILE_MUST_EXIST, wxDefaultPosition, wxDefaultSize, "filedlg");
-    if (dlg.ShowModal() != wxID_OK) {
+// A row with a choice (the score analysis: how to cut the score) is one of several that share
+// a menu item; after the file dialog the user picks one of them by its caption, the first
+// preselected. The row itself for any other command; nothing when the dialog was not confirmed.
+std::optional<CommandId> AskChoice(AppFrame& frame, const CommandInfo& info) {
+    if (*info.cli.choice == '\0') {
+        return info.id;
+    }
+    std::vector<CommandId> choices;
+    wxArrayString labels;
+    for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
+        if (std::strcmp(row->cli.name, info.cli.name) == 0 && *row->cli.choice != '\0') {
+            choices.push_back(row->id);
+            labels.Add(wxGetTranslation(row->caption));
+        }
+    }
+    wxSingleChoiceDialog dialog(&frame, wxGetTranslation(kSegmentationMessage),
+                                wxGetTranslation(kSegmentationCaption), labels);
+    dialog.SetSelection(0);
+    if (dialog.ShowModal() != wxID_OK) {
         return std::nullopt;
     }
-    return std::string(dlg.GetPath().fn_str());
+    return choices[static_cast<std::size_t>(dialog.GetSelection())];
 }
+
+}  // namespace
 
 void RunCommand(AppFrame& frame, CommandId id) {
     const CommandInfo& info = commandInfo(id);
@@ -58,7 +88,11 @@ void RunCommand(AppFrame& frame, CommandId id) {
     if (!entry) {
         return;
     }
-    RunCommandOnEntry(frame, id, *entry);
+    const std::optional<CommandId> chosen = AskChoice(frame, info);
+    if (!chosen) {
+        return;
+    }
+    RunCommandOnEntry(frame, *chosen, *entry);
 }
 
 void RunCommandOnEntry(AppFrame& frame, CommandId id, const std::string& entry) {

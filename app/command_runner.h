@@ -12,13 +12,10 @@ class AppFrame;
 // panes, the library owns every text.
 
 // Asks for the entry of command `id` (the listings ask nothing; a command that reads a file asks
-// for it with a file dialog), runs the library on it under the busy indicator and shows the
-// outcome. A prompt or dialog left with anything but OK does nothing.
+// for it with a file dialog, and a command with a choice then asks which), runs the library on it
+// under the busy indicator and shows the outcome. A prompt or dialog left with anything but OK
+// does nothing.
 void RunCommand(AppFrame& frame, CommandId id);
-
-// The path chosen in the file dialog of a command that reads a file (`info`'s message, default
-// file name and wildcard), or nothing when the dialog was not confirmed.
-std::optional<std::string> AskFile(AppFrame& frame, const CommandInfo& info);
 
 // Runs the library's command `id` on an entry the handler already has (a file chosen in a
 // dialog) under the busy indicator, and shows the outcome.

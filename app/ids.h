@@ -2,6 +2,7 @@
 
 #include <wx/defs.h>
 
+#include "commands/report/command_row.h"
 #include "editor/edit_ids.h"
 
 // The main window's own command and window identifiers; those the report pane answers itself
@@ -28,16 +29,15 @@ enum {
     myID_LIST_TETRACHORDS = 6158,
     myID_LIST_HEXACHORDS = 6159,
     myID_CLEAR_MESSAGES = 6160,
-    myID_SET_CLASS_PROFILE = 6161,
-    myID_COMPARE_SETS = 6162,
-    myID_LIST_SET_CLASSES = 6163,
     myID_CLOCK_FACE = 6164,
-    myID_TWELVE_TONE_MATRIX = 6165,
-    myID_ROW_FORMS = 6166,
-    myID_ROW_COMBINATORIALITY = 6167,
-    myID_ROW_SEGMENTS = 6168,
-    myID_ANALYSE_SCORE = 6169,
+    // The menu items the command table's rows add: this plus the row's place in the table.
+    myID_FIRST_COMMAND = 6200,
 };
+
+// The identifier of the menu item of command `id` that the command table appends to a menu.
+inline int CommandMenuId(CommandId id) {
+    return myID_FIRST_COMMAND + static_cast<int>(id);
+}
 
 static_assert(int(myID_RESET_LAYOUT) > int(wxID_HIGHEST),
               "own identifiers must not clash with wx's");

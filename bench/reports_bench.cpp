@@ -29,7 +29,7 @@ BENCHMARK_CAPTURE(BM_Report, TrichordalGenerators, CommandId::TrichordalGenerato
 BENCHMARK_CAPTURE(BM_Report, TrichordalMosaic, CommandId::TrichordalMosaic);
 BENCHMARK_CAPTURE(BM_Report, TetrachordalMosaic, CommandId::TetrachordalMosaic);
 BENCHMARK_CAPTURE(BM_Report, HexachordalMosaic, CommandId::HexachordalMosaic);
-BENCHMARK_CAPTURE(BM_Report, TriangRelat, CommandId::TriangRelat);
+BENCHMARK_CAPTURE(BM_Report, TriangularRelationship, CommandId::TriangularRelationship);
 BENCHMARK_CAPTURE(BM_Report, GroupPermutations, CommandId::GroupPermutations);
 
 }  // namespace

@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "commands/json_commands.h"
-#include "commands/reports.h"
 #include "dispatch/run_command.h"
 #include "model/row_combinatoriality.h"
 #include "model/row_forms.h"
@@ -137,7 +135,7 @@ void RowReport(benchmark::State& state, CommandId id, bool json) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         for (const std::string& entry : entries) {
-            const Outcome outcome = json ? runCommandJson(id, entry) : runCommand(id, entry);
+            const Outcome outcome = json ? runCommandAsJson(id, entry) : runCommand(id, entry);
             bytes += outcome.text.size();
             benchmark::DoNotOptimize(outcome);
         }

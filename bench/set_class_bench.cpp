@@ -8,9 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "commands/json_commands.h"
-#include "commands/reports.h"
-#include "commands/sets/set_class_reports.h"
 #include "dispatch/run_command.h"
 #include "model/pc_mask.h"
 #include "model/set_class_profile.h"
@@ -68,11 +65,13 @@ void runEvery(benchmark::State& state, const std::vector<std::string>& entries, 
 }
 
 Outcome profileJson(const std::string& entry) {
-    return runCommandJson(CommandId::SetClassProfile, entry);
+    return runCommandAsJson(CommandId::SetClassProfile, entry);
 }
 
 void BM_ProfileEverySet_Text(benchmark::State& state) {
-    runEvery(state, everySet(), [](const std::string& entry) { return setClassProfile(entry); });
+    runEvery(state, everySet(), [](const std::string& entry) {
+        return runCommand(CommandId::SetClassProfile, entry);
+    });
 }
 
 void BM_ProfileEverySet_Json(benchmark::State& state) {

@@ -26,4 +26,5 @@ struct Invocation {
 
 Invocation parseCommandLine(const std::vector<std::string>& args);
 
-extern const char kUsage[];
+// The text of --help, and what follows a usage error; written from the command table.
+const std::string& usage();

@@ -57,11 +57,12 @@ int main(int argc, char** argv) {
             parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
         switch (invocation.action) {
             case Invocation::Action::Help:
-                return printText(kUsage);
+                return printText(usage().c_str());
             case Invocation::Action::Version:
                 return printText("tonfeld-cli " TONFELD_VERSION "\n");
             case Invocation::Action::Usage:
-                std::fprintf(stderr, "tonfeld-cli: %s\n%s", invocation.problem.c_str(), kUsage);
+                std::fprintf(stderr, "tonfeld-cli: %s\n%s", invocation.problem.c_str(),
+                             usage().c_str());
                 return kUsageStatus;
             case Invocation::Action::Run:
                 return run(invocation);

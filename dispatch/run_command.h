@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "commands/report/busy_start.h"
 #include "commands/command_table.h"
-#include "commands/report/outcome.h"
 
 // Runs command `id` of the command table on `entry`: the text as typed into its prompt (ignored
 // by the listings) or, for a command that reads a file, the file's path. `busy` hears when the
@@ -13,7 +11,7 @@ Outcome runCommand(CommandId id, const std::string& entry, const BusyStart& busy
 
 // The JSON form of the same outcome (docs/json.md): refusals and errors as in runCommand, a
 // report as one JSON object on one line. Raises std::invalid_argument for a command without one.
-Outcome runCommandAsJson(CommandId id, const std::string& entry);
+Outcome runCommandAsJson(CommandId id, const std::string& entry, const BusyStart& busy = {});
 
 // Whether runCommandAsJson answers command `id`.
 bool answersInJson(CommandId id);

@@ -125,35 +125,12 @@ std::optional<PitchMask> setOfCompactText(const std::string& text) {
 }
 
 std::optional<PitchMask> setOfCommandEntry(CommandId id, const std::string& entry) {
-    switch (id) {
-        case CommandId::EnterSet:
-        case CommandId::ZRelatedTrichords:
-        case CommandId::ZRelatedTetrachords:
-        case CommandId::ZRelatedHexachords:
-        case CommandId::TrichordalGenerators:
-        case CommandId::TriangRelat:
-        case CommandId::GroupPermutations:
-        case CommandId::SetClassProfile:
-        case CommandId::TwelveToneMatrix:
-        case CommandId::RowCombinatoriality:
-        case CommandId::RowSegments:
+    switch (commandInfo(id).entrySet) {
+        case EntrySet::WholeEntry:
             return setOfCompactText(trimEntry(entry));
-        case CommandId::CommonTones:
-        case CommandId::GeneratedHexachords:
-        case CommandId::TrichordalMosaic:
-        case CommandId::TetrachordalMosaic:
-        case CommandId::HexachordalMosaic:
-        case CommandId::CompareSets:
-        case CommandId::RowForms:
+        case EntrySet::FirstGroup:
             return firstGroup(entry);
-        case CommandId::ListOfTrichords:
-        case CommandId::ListOfTetrachords:
-        case CommandId::ListOfHexachords:
-        case CommandId::Spell:
-        case CommandId::ListOfSetClasses:
-        // A score names its sets in the report, one a line, not in the entry (a file's path).
-        case CommandId::ScoreByOnsets:
-        case CommandId::ScoreByMeasures:
+        case EntrySet::None:
             break;
     }
     return std::nullopt;

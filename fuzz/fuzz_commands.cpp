@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CommandInfo& info = commandInfo(id);
     // The triangular relationship is the one report that opens with an empty line.
     const std::string opening =
-        (id == CommandId::TriangRelat ? "\n" : "") + std::string(info.header);
+        (id == CommandId::TriangularRelationship ? "\n" : "") + std::string(info.header);
 
     const Outcome outcome = runCommand(id, entry);
     switch (outcome.kind) {

@@ -6,9 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "commands/json_commands.h"
 #include "commands/report/report_text.h"
-#include "commands/reports.h"
 #include "commands/report/tokenizer.h"
 #include "dispatch/run_command.h"
 #include "fuzz_check.h"
@@ -61,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CommandInfo& info = commandInfo(id);
 
     const Outcome text = runCommand(id, entry);
-    const Outcome json = runCommandJson(id, entry);
+    const Outcome json = runCommandAsJson(id, entry);
     fuzzCheck(text.kind == json.kind, "both forms give the same kind of outcome", entry);
     fuzzCheck(refusedByShape(id, entry) == text.isRefusal(), "refused exactly by the shape", entry);
     switch (text.kind) {

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "commands/report/report_text.h"
+#include "dispatch/run_command.h"
 #include "fuzz_check.h"
 #include "spelling/basic_parser.h"
-#include "spelling/spell_command.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   "the output paths stay inside the scratch folder");
     }
 
-    const Outcome outcome = runSpelling(groupsPath);
+    const Outcome outcome = runCommand(CommandId::Spell, groupsPath);
     outputsChanged = outcome.isReport();
 
     static const std::set<std::string> kEntries = {"file", "folder", "groups.txt", "out.ly",

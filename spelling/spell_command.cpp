@@ -9,7 +9,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "commands/command_table.h"
 #include "commands/report/report_text.h"
 #include "files/pending_output.h"
 #include "model/pitch_set.h"
@@ -125,7 +124,8 @@ void appendGroup(const BasicParser& parser, int number, int segment, std::string
 }
 
 // Writes both outputs; the outcome is the text report, or with `json` the JSON form.
-Outcome spell(const std::string& groupsFilePath, const BusyStart& busy, SpellingJson* json) {
+Outcome spellFile(const CommandInfo& info, const std::string& groupsFilePath, const BusyStart& busy,
+                  SpellingJson* json) {
     const std::string title = std::filesystem::path(groupsFilePath).filename().string();
     BasicParser parser(groupsFilePath);
 
@@ -153,7 +153,7 @@ Outcome spell(const std::string& groupsFilePath, const BusyStart& busy, Spelling
     report += title + " spelling...\n\n";
 
     int segment = segmentFor(textOr(parser, "Global", "Separator", ""));
-    announceBusy(busy, commandInfo(CommandId::Spell).busyText);
+    announceBusy(busy, info.busyText);
     score += lilyPondOpening(segment);
     for (int group = 1; group <= groups; ++group) {
         if (group > 1)
@@ -185,9 +185,10 @@ Outcome spell(const std::string& groupsFilePath, const BusyStart& busy, Spelling
     return Outcome::report(std::move(report));
 }
 
-Outcome spellOrError(const std::string& groupsFilePath, const BusyStart& busy, SpellingJson* json) {
+Outcome spellOrError(const CommandInfo& info, const std::string& groupsFilePath,
+                     const BusyStart& busy, SpellingJson* json) {
     try {
-        return spell(groupsFilePath, busy, json);
+        return spellFile(info, groupsFilePath, busy, json);
     } catch (const std::runtime_error& error) {
         return Outcome::error(error.what());
     }
@@ -195,11 +196,12 @@ Outcome spellOrError(const std::string& groupsFilePath, const BusyStart& busy, S
 
 }  // namespace
 
-Outcome runSpelling(const std::string& groupsFilePath, const BusyStart& busy) {
-    return spellOrError(groupsFilePath, busy, nullptr);
+Outcome spell(const CommandInfo& info, const std::string& groupsFilePath, const BusyStart& busy) {
+    return spellOrError(info, groupsFilePath, busy, nullptr);
 }
 
-Outcome runSpellingJson(const std::string& groupsFilePath) {
+Outcome spellJson(const CommandInfo& info, const std::string& groupsFilePath,
+                  const BusyStart& busy) {
     SpellingJson json;
-    return spellOrError(groupsFilePath, {}, &json);
+    return spellOrError(info, groupsFilePath, busy, &json);
 }

@@ -6,10 +6,6 @@
 #include "commands/report/outcome.h"
 #include "model/pitch_set.h"
 
-// The JSON form of the spelling command: the same groups file, the same two output files and
-// the same Messages lines as runSpelling, the report as one JSON object (keys in docs/json.md).
-Outcome runSpellingJson(const std::string& groupsFilePath);
-
 // Gathers the groups and sets of a spelling run as they are spelled.
 class SpellingJson {
 public:

@@ -1,15 +1,16 @@
 #include <vector>
 
+#include "commands/aggregates/aggregate_commands.h"
 #include "commands/aggregates/aggregates.h"
 #include "commands/aggregates/print_set_collection.h"
 #include "commands/report/report_text.h"
-#include "commands/reports.h"
 
-Outcome triangRelat(const std::string& entry, const BusyStart& busy) {
-    return triangularCommand(entry, busy,
-                             [](const std::string&, const std::vector<TriangularPair>& pairs) {
+Outcome triangularRelationship(const CommandInfo& info, const std::string& entry,
+                               const BusyStart& busy) {
+    return triangularCommand(info, entry, busy,
+                             [&info](const std::string&, const std::vector<TriangularPair>& pairs) {
                                  std::string out = "\n";
-                                 out += commandInfo(CommandId::TriangRelat).header;
+                                 out += info.header;
                                  out += "\n\n";
                                  for (const TriangularPair& pair : pairs) {
                                      out += pair.first;
@@ -26,20 +27,22 @@ Outcome triangRelat(const std::string& entry, const BusyStart& busy) {
                              });
 }
 
-Outcome groupPermutations(const std::string& entry, const BusyStart& busy) {
+Outcome groupPermutations(const CommandInfo& info, const std::string& entry,
+                          const BusyStart& busy) {
     static const char* const kTitles[] = {"permutating bichords...", "permutating trichords...",
                                           "permutating tetrachords..."};
-    return permutationsCommand(entry, busy, [](const std::string&, const PitchSet& aggregate) {
-        std::string out;
-        out.reserve(64 * 1024);
-        for (int length = 2; length <= 4; ++length) {
-            if (length > 2)
-                out += '\n';
-            out += kTitles[length - 2];
-            out += "\n\n";
-            printSetCollection(out, segmentOrderings(aggregate, length), false);
-        }
-        out += kReportSeparator;
-        return Outcome::report(std::move(out));
-    });
+    return permutationsCommand(
+        info, entry, busy, [&info](const std::string&, const PitchSet& aggregate) {
+            std::string out;
+            out.reserve(64 * 1024);
+            for (int length = 2; length <= 4; ++length) {
+                if (length > 2)
+                    out += '\n';
+                out += kTitles[length - 2];
+                out += "\n\n";
+                printSetCollection(out, segmentOrderings(aggregate, length), false);
+            }
+            out += kReportSeparator;
+            return Outcome::report(std::move(out));
+        });
 }

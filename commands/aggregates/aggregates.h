@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "commands/command_table.h"
 #include "commands/report/busy_start.h"
+#include "commands/report/command_row.h"
 #include "commands/report/one_group_command.h"
 #include "model/pitch_set_collection.h"
 
@@ -30,10 +30,10 @@ PitchSetCollection segmentOrderings(const PitchSet& aggregate, int length);
 // The road of the triangular relationship: one group, refused unless it is an aggregate.
 // `body(text, pairs)`.
 template <typename Body>
-Outcome triangularCommand(const std::string& entry, const BusyStart& busy, Body&& body) {
+Outcome triangularCommand(const CommandInfo& info, const std::string& entry, const BusyStart& busy,
+                          Body&& body) {
     return checkedGroupEntry(
-        commandInfo(CommandId::TriangRelat), entry, busy,
-        [](const PitchSet& set) { return set.isAggregate(); },
+        info, entry, busy, [](const PitchSet& set) { return set.isAggregate(); },
         [&](const std::string& text, const PitchSet&) {
             return body(text, triangularPairs(text));
         });
@@ -42,11 +42,11 @@ Outcome triangularCommand(const std::string& entry, const BusyStart& busy, Body&
 // The road of the group permutations: as the triangular relationship's, except that this
 // command alone also turns any other exception into its Messages line. `body(text, aggregate)`.
 template <typename Body>
-Outcome permutationsCommand(const std::string& entry, const BusyStart& busy, Body&& body) {
+Outcome permutationsCommand(const CommandInfo& info, const std::string& entry,
+                            const BusyStart& busy, Body&& body) {
     try {
         return checkedGroupEntry(
-            commandInfo(CommandId::GroupPermutations), entry, busy,
-            [](const PitchSet& set) { return set.isAggregate(); }, body);
+            info, entry, busy, [](const PitchSet& set) { return set.isAggregate(); }, body);
     } catch (const std::exception& error) {
         return Outcome::error(error.what());
     } catch (...) {

@@ -1,11 +1,12 @@
+#include "commands/aggregates/aggregate_commands.h"
 #include "commands/aggregates/aggregates.h"
 #include "commands/aggregates/json_set_collection.h"
-#include "commands/json_reports.h"
 #include "commands/report/json_report.h"
 
-Outcome triangRelatJson(const std::string& entry, const BusyStart& busy) {
+Outcome triangularRelationshipJson(const CommandInfo& info, const std::string& entry,
+                                   const BusyStart& busy) {
     return triangularCommand(
-        entry, busy, [](const std::string& text, const std::vector<TriangularPair>& found) {
+        info, entry, busy, [](const std::string& text, const std::vector<TriangularPair>& found) {
             JsonObject pairs = JsonObject::array();
             for (const TriangularPair& pair : found) {
                 JsonObject line = JsonObject::object();
@@ -21,14 +22,16 @@ Outcome triangRelatJson(const std::string& entry, const BusyStart& busy) {
         });
 }
 
-Outcome groupPermutationsJson(const std::string& entry, const BusyStart& busy) {
+Outcome groupPermutationsJson(const CommandInfo& info, const std::string& entry,
+                              const BusyStart& busy) {
     static const char* const kSections[] = {"bichords", "trichords", "tetrachords"};
-    return permutationsCommand(entry, busy, [](const std::string& text, const PitchSet& aggregate) {
-        JsonObject out = JsonObject::object();
-        out["entry"] = text;
-        for (int length = 2; length <= 4; ++length)
-            out[kSections[length - 2]] =
-                setCollectionJson(segmentOrderings(aggregate, length), false);
-        return jsonReport(out);
-    });
+    return permutationsCommand(
+        info, entry, busy, [](const std::string& text, const PitchSet& aggregate) {
+            JsonObject out = JsonObject::object();
+            out["entry"] = text;
+            for (int length = 2; length <= 4; ++length)
+                out[kSections[length - 2]] =
+                    setCollectionJson(segmentOrderings(aggregate, length), false);
+            return jsonReport(out);
+        });
 }

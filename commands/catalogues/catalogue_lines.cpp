@@ -19,18 +19,8 @@ std::vector<CatalogueLine> linesOf(CatalogueKind kind, const std::vector<unsigne
 
 }  // namespace
 
-CatalogueKind catalogueOf(CommandId id) {
-    switch (id) {
-        case CommandId::ListOfTrichords:
-            return CatalogueKind::Trichords;
-        case CommandId::ListOfTetrachords:
-            return CatalogueKind::Tetrachords;
-        case CommandId::ListOfHexachords:
-            return CatalogueKind::Hexachords;
-        default:
-            break;
-    }
-    const std::optional<CatalogueKind> kind = catalogueOfSize(commandInfo(id).pitchClasses);
+CatalogueKind catalogueOf(const CommandInfo& info) {
+    const std::optional<CatalogueKind> kind = catalogueOfSize(info.setSize);
     if (!kind)
         throw std::invalid_argument("catalogueOf: the command reads no catalogue");
     return *kind;

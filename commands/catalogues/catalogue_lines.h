@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "commands/catalogues/catalogues.h"
-#include "commands/command_table.h"
 #include "commands/report/busy_start.h"
+#include "commands/report/command_row.h"
 #include "commands/report/error_scope.h"
 #include "commands/report/report_text.h"
 
@@ -22,7 +22,7 @@ struct CatalogueLine {
 };
 
 // The catalogue a listing or a Z-related search reads.
-CatalogueKind catalogueOf(CommandId id);
+CatalogueKind catalogueOf(const CommandInfo& info);
 
 // Every row of the catalogue, in order.
 std::vector<CatalogueLine> catalogueLines(CatalogueKind kind);
@@ -36,10 +36,10 @@ std::size_t characterCount(const std::string& text);
 
 // The road of a listing: no entry. `body(lines)` writes the outcome.
 template <typename Body>
-Outcome listingCommand(CommandId id, const BusyStart& busy, Body&& body) {
+Outcome listingCommand(const CommandInfo& info, const BusyStart& busy, Body&& body) {
     return withinErrorScope([&] {
-        announceBusy(busy, commandInfo(id).busyText);
-        return body(catalogueLines(catalogueOf(id)));
+        announceBusy(busy, info.busyText);
+        return body(catalogueLines(catalogueOf(info)));
     });
 }
 
@@ -47,17 +47,16 @@ Outcome listingCommand(CommandId id, const BusyStart& busy, Body&& body) {
 // classes in characters (else refused), and its set as many pitch classes (else the command's
 // error). `body(text, lines)` gets the trimmed entry and the rows found.
 template <typename Body>
-Outcome zRelatedCommand(CommandId id, const std::string& entry, const BusyStart& busy,
+Outcome zRelatedCommand(const CommandInfo& info, const std::string& entry, const BusyStart& busy,
                         Body&& body) {
-    const CommandInfo& info = commandInfo(id);
-    const CatalogueKind kind = catalogueOf(id);
+    const CatalogueKind kind = catalogueOf(info);
     const std::string text = trimEntry(entry);
-    if (characterCount(text) != info.pitchClasses)
+    if (characterCount(text) != info.setSize)
         return refusalOf(info);
 
     return withinErrorScope([&] {
         const PitchSet set(text);
-        if (set.cardinality() != info.pitchClasses)
+        if (set.cardinality() != info.setSize)
             throw std::runtime_error(info.errorText);
         announceBusy(busy, info.busyText);
         std::vector<unsigned int> wanted;

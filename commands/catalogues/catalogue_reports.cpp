@@ -1,7 +1,7 @@
 #include <vector>
 
+#include "commands/catalogues/catalogue_commands.h"
 #include "commands/catalogues/catalogue_lines.h"
-#include "commands/reports.h"
 
 namespace {
 
@@ -21,9 +21,11 @@ void appendCatalogueLines(std::string& out, const std::vector<CatalogueLine>& li
     }
 }
 
-Outcome listing(CommandId id, const BusyStart& busy) {
-    return listingCommand(id, busy, [id](const std::vector<CatalogueLine>& lines) {
-        std::string out = commandInfo(id).header;
+}  // namespace
+
+Outcome catalogueListing(const CommandInfo& info, const std::string&, const BusyStart& busy) {
+    return listingCommand(info, busy, [&info](const std::vector<CatalogueLine>& lines) {
+        std::string out = info.header;
         out += "\n\n";
         appendCatalogueLines(out, lines);
         out += kReportSeparator;
@@ -31,38 +33,12 @@ Outcome listing(CommandId id, const BusyStart& busy) {
     });
 }
 
-Outcome zRelated(CommandId id, const std::string& entry, const BusyStart& busy) {
-    return zRelatedCommand(id, entry, busy,
-                           [id](const std::string&, const std::vector<CatalogueLine>& lines) {
-                               std::string out = commandInfo(id).header;
+Outcome zRelated(const CommandInfo& info, const std::string& entry, const BusyStart& busy) {
+    return zRelatedCommand(info, entry, busy,
+                           [&info](const std::string&, const std::vector<CatalogueLine>& lines) {
+                               std::string out = info.header;
                                out += "\n\n";
                                appendCatalogueLines(out, lines);
                                return reportWithCount(out, lines.size(), " occurence(s) found\n");
                            });
-}
-
-}  // namespace
-
-Outcome listOfTrichords(const BusyStart& busy) {
-    return listing(CommandId::ListOfTrichords, busy);
-}
-
-Outcome listOfTetrachords(const BusyStart& busy) {
-    return listing(CommandId::ListOfTetrachords, busy);
-}
-
-Outcome listOfHexachords(const BusyStart& busy) {
-    return listing(CommandId::ListOfHexachords, busy);
-}
-
-Outcome zRelatedTrichords(const std::string& entry, const BusyStart& busy) {
-    return zRelated(CommandId::ZRelatedTrichords, entry, busy);
-}
-
-Outcome zRelatedTetrachords(const std::string& entry, const BusyStart& busy) {
-    return zRelated(CommandId::ZRelatedTetrachords, entry, busy);
-}
-
-Outcome zRelatedHexachords(const std::string& entry, const BusyStart& busy) {
-    return zRelated(CommandId::ZRelatedHexachords, entry, busy);
 }

@@ -1,5 +1,5 @@
+#include "commands/catalogues/catalogue_commands.h"
 #include "commands/catalogues/catalogue_lines.h"
-#include "commands/json_reports.h"
 #include "commands/report/json_report.h"
 
 namespace {
@@ -19,44 +19,21 @@ JsonObject rowsOf(CatalogueKind kind, const std::vector<CatalogueLine>& lines) {
     return out;
 }
 
-Outcome listingJson(CommandId id, const BusyStart& busy) {
-    return listingCommand(id, busy, [id](const std::vector<CatalogueLine>& lines) {
-        return jsonReport({{"rows", rowsOf(catalogueOf(id), lines)}});
+}  // namespace
+
+Outcome catalogueListingJson(const CommandInfo& info, const std::string&, const BusyStart& busy) {
+    return listingCommand(info, busy, [&info](const std::vector<CatalogueLine>& lines) {
+        return jsonReport({{"rows", rowsOf(catalogueOf(info), lines)}});
     });
 }
 
-Outcome zRelatedJson(CommandId id, const std::string& entry, const BusyStart& busy) {
-    return zRelatedCommand(id, entry, busy,
-                           [id](const std::string& text, const std::vector<CatalogueLine>& lines) {
-                               JsonObject out = JsonObject::object();
-                               out["entry"] = text;
-                               out["rows"] = rowsOf(catalogueOf(id), lines);
-                               return jsonReport(out);
-                           });
-}
-
-}  // namespace
-
-Outcome listOfTrichordsJson(const std::string&, const BusyStart& busy) {
-    return listingJson(CommandId::ListOfTrichords, busy);
-}
-
-Outcome listOfTetrachordsJson(const std::string&, const BusyStart& busy) {
-    return listingJson(CommandId::ListOfTetrachords, busy);
-}
-
-Outcome listOfHexachordsJson(const std::string&, const BusyStart& busy) {
-    return listingJson(CommandId::ListOfHexachords, busy);
-}
-
-Outcome zRelatedTrichordsJson(const std::string& entry, const BusyStart& busy) {
-    return zRelatedJson(CommandId::ZRelatedTrichords, entry, busy);
-}
-
-Outcome zRelatedTetrachordsJson(const std::string& entry, const BusyStart& busy) {
-    return zRelatedJson(CommandId::ZRelatedTetrachords, entry, busy);
-}
-
-Outcome zRelatedHexachordsJson(const std::string& entry, const BusyStart& busy) {
-    return zRelatedJson(CommandId::ZRelatedHexachords, entry, busy);
+Outcome zRelatedJson(const CommandInfo& info, const std::string& entry, const BusyStart& busy) {
+    return zRelatedCommand(
+        info, entry, busy,
+        [&info](const std::string& text, const std::vector<CatalogueLine>& lines) {
+            JsonObject out = JsonObject::object();
+            out["entry"] = text;
+            out["rows"] = rowsOf(catalogueOf(info), lines);
+            return jsonReport(out);
+        });
 }

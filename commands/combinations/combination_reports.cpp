@@ -1,9 +1,9 @@
 #include <vector>
 
+#include "commands/combinations/combination_commands.h"
 #include "commands/combinations/combinations.h"
 #include "commands/report/group_list_command.h"
 #include "commands/report/report_text.h"
-#include "commands/reports.h"
 
 namespace {
 
@@ -23,25 +23,24 @@ void appendMember(std::string& out, std::size_t position, const PitchSet& member
 
 }  // namespace
 
-Outcome commonTones(const std::string& entry, const BusyStart& busy) {
-    return groupListCommand(commandInfo(CommandId::CommonTones), entry, busy,
-                            [](const std::vector<PitchSet>& groups, std::string& out) {
-                                const std::vector<CommonToneLine> lines =
-                                    commonToneLines(groups[0], groups[1]);
-                                for (std::size_t j = 0; j < lines.size(); ++j) {
-                                    appendSetLabel(out, j);
-                                    appendLeft(out, lines[j].united.print(), 13);
-                                    appendLeft(out, lines[j].comment, 17);
-                                    appendCount(out, lines[j].commonTones, " common tone(s)\n");
-                                }
-                                return reportWithCount(out, lines.size(), " set(s) examined\n");
-                            });
+Outcome commonTones(const CommandInfo& info, const std::string& entry, const BusyStart& busy) {
+    return groupListCommand(
+        info, entry, busy, [&info](const std::vector<PitchSet>& groups, std::string& out) {
+            const std::vector<CommonToneLine> lines = commonToneLines(groups[0], groups[1]);
+            for (std::size_t j = 0; j < lines.size(); ++j) {
+                appendSetLabel(out, j);
+                appendLeft(out, lines[j].united.print(), 13);
+                appendLeft(out, lines[j].comment, 17);
+                appendCount(out, lines[j].commonTones, " common tone(s)\n");
+            }
+            return reportWithCount(out, lines.size(), " set(s) examined\n");
+        });
 }
 
-Outcome generatedHexachords(const std::string& entry, const BusyStart& busy) {
+Outcome generatedHexachords(const CommandInfo& info, const std::string& entry,
+                            const BusyStart& busy) {
     return groupListCommand(
-        commandInfo(CommandId::GeneratedHexachords), entry, busy,
-        [](const std::vector<PitchSet>& groups, std::string& out) {
+        info, entry, busy, [](const std::vector<PitchSet>& groups, std::string& out) {
             const GeneratedHexachords result = generateHexachords(groups[0], groups[1]);
             for (std::size_t j = 0; j < result.found.elements.size(); ++j) {
                 appendMember(out, j, result.found.elements[j]);
@@ -62,11 +61,12 @@ Outcome generatedHexachords(const std::string& entry, const BusyStart& busy) {
         });
 }
 
-Outcome trichordalGenerators(const std::string& entry, const BusyStart& busy) {
+Outcome trichordalGenerators(const CommandInfo& info, const std::string& entry,
+                             const BusyStart& busy) {
     return trichordalGeneratorsCommand(
-        entry, busy,
-        [](const std::string&, const PitchSet& hexachord, const TrichordalGenerators& result) {
-            std::string out = commandInfo(CommandId::TrichordalGenerators).header;
+        info, entry, busy,
+        [&info](const std::string&, const PitchSet& hexachord, const TrichordalGenerators& result) {
+            std::string out = info.header;
             out += hexachord.print();
             out += " ]...\n\n";
             for (std::size_t j = 0; j < result.found.elements.size(); ++j) {

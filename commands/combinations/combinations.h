@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "commands/command_table.h"
 #include "commands/report/busy_start.h"
+#include "commands/report/command_row.h"
 #include "commands/report/one_group_command.h"
 #include "model/pitch_set_collection.h"
 
@@ -51,10 +51,10 @@ TrichordalGenerators findTrichordalGenerators(const PitchSet& hexachord);
 // The road of the trichordal generators: one group, refused unless its set has six pitch classes.
 // `body(text, hexachord, generators)`.
 template <typename Body>
-Outcome trichordalGeneratorsCommand(const std::string& entry, const BusyStart& busy, Body&& body) {
+Outcome trichordalGeneratorsCommand(const CommandInfo& info, const std::string& entry,
+                                    const BusyStart& busy, Body&& body) {
     return checkedGroupEntry(
-        commandInfo(CommandId::TrichordalGenerators), entry, busy,
-        [](const PitchSet& set) { return set.cardinality() == 6; },
+        info, entry, busy, [](const PitchSet& set) { return set.cardinality() == 6; },
         [&](const std::string& text, const PitchSet& hexachord) {
             return body(text, hexachord, findTrichordalGenerators(hexachord));
         });

@@ -1,5 +1,5 @@
+#include "commands/combinations/combination_commands.h"
 #include "commands/combinations/combinations.h"
-#include "commands/json_reports.h"
 #include "commands/report/group_list_command.h"
 #include "commands/report/json_report.h"
 
@@ -26,41 +26,40 @@ JsonObject pitchClassesOfText(const std::string& text) {
 
 }  // namespace
 
-Outcome commonTonesJson(const std::string& entry, const BusyStart& busy) {
-    return groupListEntry(commandInfo(CommandId::CommonTones), entry, busy,
-                          [&](const std::vector<PitchSet>& groups) {
-                              JsonObject out = entryAndGroupsJson(entry, groups);
-                              out["sets"] = commonToneSets(commonToneLines(groups[0], groups[1]));
-                              return jsonReport(out);
-                          });
+Outcome commonTonesJson(const CommandInfo& info, const std::string& entry, const BusyStart& busy) {
+    return groupListEntry(info, entry, busy, [&](const std::vector<PitchSet>& groups) {
+        JsonObject out = entryAndGroupsJson(entry, groups);
+        out["sets"] = commonToneSets(commonToneLines(groups[0], groups[1]));
+        return jsonReport(out);
+    });
 }
 
-Outcome generatedHexachordsJson(const std::string& entry, const BusyStart& busy) {
-    return groupListEntry(commandInfo(CommandId::GeneratedHexachords), entry, busy,
-                          [&](const std::vector<PitchSet>& groups) {
-                              const GeneratedHexachords result =
-                                  generateHexachords(groups[0], groups[1]);
-                              JsonObject hexachords = JsonObject::array();
-                              for (std::size_t j = 0; j < result.found.elements.size(); ++j) {
-                                  JsonObject set = labelledSetJson(j, result.found.elements[j]);
-                                  set["info"] = infoOf(result.rows[j]);
-                                  hexachords.push_back(std::move(set));
-                              }
-                              JsonObject reduced = JsonObject::array();
-                              for (const PitchSet& hexachord : result.reduced.elements) {
-                                  reduced.push_back({{"set", pitchClassesInOrder(hexachord)},
-                                                     {"info", hexachord.commentText}});
-                              }
-                              JsonObject out = entryAndGroupsJson(entry, groups);
-                              out["hexachords"] = std::move(hexachords);
-                              out["reduced"] = std::move(reduced);
-                              return jsonReport(out);
-                          });
+Outcome generatedHexachordsJson(const CommandInfo& info, const std::string& entry,
+                                const BusyStart& busy) {
+    return groupListEntry(info, entry, busy, [&](const std::vector<PitchSet>& groups) {
+        const GeneratedHexachords result = generateHexachords(groups[0], groups[1]);
+        JsonObject hexachords = JsonObject::array();
+        for (std::size_t j = 0; j < result.found.elements.size(); ++j) {
+            JsonObject set = labelledSetJson(j, result.found.elements[j]);
+            set["info"] = infoOf(result.rows[j]);
+            hexachords.push_back(std::move(set));
+        }
+        JsonObject reduced = JsonObject::array();
+        for (const PitchSet& hexachord : result.reduced.elements) {
+            reduced.push_back(
+                {{"set", pitchClassesInOrder(hexachord)}, {"info", hexachord.commentText}});
+        }
+        JsonObject out = entryAndGroupsJson(entry, groups);
+        out["hexachords"] = std::move(hexachords);
+        out["reduced"] = std::move(reduced);
+        return jsonReport(out);
+    });
 }
 
-Outcome trichordalGeneratorsJson(const std::string& entry, const BusyStart& busy) {
+Outcome trichordalGeneratorsJson(const CommandInfo& info, const std::string& entry,
+                                 const BusyStart& busy) {
     return trichordalGeneratorsCommand(
-        entry, busy,
+        info, entry, busy,
         [](const std::string& text, const PitchSet& hexachord, const TrichordalGenerators& result) {
             JsonObject generators = JsonObject::array();
             for (std::size_t j = 0; j < result.found.elements.size(); ++j)

@@ -4,21 +4,21 @@
 
 #include "model/mosaic.h"
 
-PitchSetCollection mosaicAggregates(CommandId id, const std::vector<PitchSet>& g) {
+PitchSetCollection mosaicAggregates(const std::vector<PitchSet>& g) {
     Mosaic mosaic;
     PitchSetCollection aggregates;
-    switch (id) {
-        case CommandId::HexachordalMosaic:
+    switch (g.size()) {
+        case 2:
             mosaic.hexachordal(g[0], g[1], aggregates);
             break;
-        case CommandId::TetrachordalMosaic:
+        case 3:
             mosaic.tetrachordal(g[0], g[1], g[2], aggregates);
             break;
-        case CommandId::TrichordalMosaic:
+        case 4:
             mosaic.trichordal(g[0], g[1], g[2], g[3], aggregates);
             break;
         default:
-            throw std::invalid_argument("mosaicAggregates: not a mosaic command");
+            throw std::invalid_argument("mosaicAggregates: a mosaic takes 2, 3 or 4 groups");
     }
     aggregates.reduceByTransposition();
     aggregates.reduceByInversion();

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
-// Every command a menu item can raise that works through the library: the analysis commands
-// and the spelling command, then the set-class commands, then the row commands, then the score
-// analysis, one row for each way of cutting a score into segments. The order is that of the rows
-// in the command table.
+#include "commands/report/busy_start.h"
+#include "commands/report/outcome.h"
+
+// Every command that works through the library, in the order of the rows of the command table
+// (commands/command_table.cpp): the analysis commands and the spelling command, then the
+// set-class commands, the row commands and the score analysis, one row for each way of cutting
+// a score into segments.
 enum class CommandId {
     EnterSet,
     ListOfTrichords,
@@ -17,10 +21,10 @@ enum class CommandId {
     CommonTones,
     GeneratedHexachords,
     TrichordalGenerators,
-    TrichordalMosaic,
-    TetrachordalMosaic,
     HexachordalMosaic,
-    TriangRelat,
+    TetrachordalMosaic,
+    TrichordalMosaic,
+    TriangularRelationship,
     GroupPermutations,
     Spell,
     SetClassProfile,
@@ -34,6 +38,8 @@ enum class CommandId {
     ScoreByMeasures,
 };
 
+constexpr std::size_t kCommandCount = static_cast<std::size_t>(CommandId::ScoreByMeasures) + 1;
+
 // How a command reads its entry.
 enum class InputForm {
     None,       // a listing: no prompt at all
@@ -42,16 +48,54 @@ enum class InputForm {
     FilePath,   // a file dialog: the spelling command's, the score analysis's
 };
 
-// The texts of one command. A text a command does not have is empty, never null. The prompt
-// texts go through the GUI's translation lookup before use; the header and the error text are
-// report and Messages text and are never translated.
+// Which set an entry names, for what follows the set a command worked on (the clock face).
+enum class EntrySet {
+    None,        // no set: a listing, a number, a file
+    WholeEntry,  // the one group as typed, trimmed
+    FirstGroup,  // the first group of a group list
+};
+
+// The menu a command without a menu item of its own is appended to, after a separator.
+enum class MenuPlace { None, Analyse, Generate, Tools };
+
+// How the command line names a command: `tonfeld-cli NAME [WORD] ARGS`. Rows that share a name
+// are told apart by their word, or, where the words are empty, by `--by CHOICE`, the first row
+// being the default.
+struct CliForm {
+    const char* name;
+    const char* word;
+    const char* args;     // what follows, as the help writes it: "ENTRY", "ROW OTHER"
+    const char* summary;  // the help's description; empty on a row the line before covers
+    const char* choice;
+};
+
+// The menu item a command gets when no specified menu item raises it.
+struct MenuItem {
+    MenuPlace place;
+    const char* label;
+    const char* help;
+};
+
+struct CommandInfo;
+
+// Turns the entry as typed (or a file's path) into the outcome; `busy` hears when the work
+// starts. Each command has a text builder (the Workspace report) and a JSON builder.
+using Builder = Outcome (*)(const CommandInfo& row, const std::string& entry,
+                            const BusyStart& busy);
+
+// One row of the command table: all there is to know of a command. A text a command does not
+// have is empty, never null. The prompt texts go through the GUI's translation lookup before
+// use; the header and the error text are report and Messages text and are never translated.
 struct CommandInfo {
     CommandId id;
+    CliForm cli;
     InputForm input;
     unsigned groups;  // token count of a group list, else 0
-    // The number of pitch classes a one-group entry must have, counted in characters as typed
-    // before any set is built (the Z-related searches), else 0.
-    unsigned pitchClasses;
+    // The size of the sets the command is about: the catalogue a listing shows; for a Z-related
+    // search, the number of pitch classes its entry must have, counted in characters as typed
+    // before any set is built; else 0.
+    unsigned setSize;
+    EntrySet entrySet;
     const char* caption;       // for the score analysis: its choice in the segmentation dialog
     const char* message;       // for the file dialog: its message
     const char* defaultValue;  // for the file dialog: the default file name
@@ -65,6 +109,7 @@ struct CommandInfo {
     // score in which no pitched note sounds (after the file name and a colon).
     const char* errorText;
     const char* wildcard;  // file dialog only
+    MenuItem menu;
+    Builder text;
+    Builder json;
 };
-
-constexpr std::size_t kCommandCount = static_cast<std::size_t>(CommandId::ScoreByMeasures) + 1;

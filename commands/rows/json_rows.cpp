@@ -1,4 +1,4 @@
-#include "commands/rows/json_rows.h"
+#include "commands/rows/row_commands.h"
 
 #include "commands/report/json_report.h"
 #include "commands/rows/row_entries.h"
@@ -104,25 +104,27 @@ JsonObject segmentsObject(const TwelveToneRow& row) {
 
 }  // namespace
 
-Outcome twelveToneMatrixJson(const std::string& entry, const BusyStart& busy) {
-    return rowCommand(CommandId::TwelveToneMatrix, entry, busy,
+Outcome twelveToneMatrixJson(const CommandInfo& info, const std::string& entry,
+                             const BusyStart& busy) {
+    return rowCommand(info, entry, busy,
                       [](const TwelveToneRow& row) { return jsonReport(matrixObject(row)); });
 }
 
-Outcome rowFormsJson(const std::string& entry, const BusyStart& busy) {
-    return rowPairCommand(CommandId::RowForms, entry, busy,
+Outcome rowFormsJson(const CommandInfo& info, const std::string& entry, const BusyStart& busy) {
+    return rowPairCommand(info, entry, busy,
                           [](const TwelveToneRow& row, const TwelveToneRow& other) {
                               return jsonReport(formsObject(row, other));
                           });
 }
 
-Outcome rowCombinatorialityJson(const std::string& entry, const BusyStart& busy) {
-    return rowCommand(CommandId::RowCombinatoriality, entry, busy, [](const TwelveToneRow& row) {
+Outcome rowCombinatorialityJson(const CommandInfo& info, const std::string& entry,
+                                const BusyStart& busy) {
+    return rowCommand(info, entry, busy, [](const TwelveToneRow& row) {
         return jsonReport(combinatorialityObject(row));
     });
 }
 
-Outcome rowSegmentsJson(const std::string& entry, const BusyStart& busy) {
-    return rowCommand(CommandId::RowSegments, entry, busy,
+Outcome rowSegmentsJson(const CommandInfo& info, const std::string& entry, const BusyStart& busy) {
+    return rowCommand(info, entry, busy,
                       [](const TwelveToneRow& row) { return jsonReport(segmentsObject(row)); });
 }

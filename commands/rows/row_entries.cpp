@@ -6,6 +6,17 @@
 
 namespace {
 
+// clang-format off
+const RowFaultTexts kRowFaults = {
+    "Character %1, '%2', is not a pitch class",
+    "Pitch class %1 is entered twice",
+    "%1 of the 12 pitch classes entered, %2 missing",
+    "No pitch class entered",
+    "First row: ",
+    "Second row: ",
+};
+// clang-format on
+
 std::string filledIn(std::string text, const std::string& first, const std::string& second = "") {
     for (const auto& [mark, value] :
          {std::make_pair("%1", &first), std::make_pair("%2", &second)}) {
@@ -46,4 +57,8 @@ Outcome rowRefusal(const CommandInfo& info, const RowEntry& entry, const char* w
         reason.insert(0, which);
     }
     return Outcome::refusal(info.refusalCaption, std::string(info.refusalMessage) + "\n" + reason);
+}
+
+const RowFaultTexts& rowFaultTexts() {
+    return kRowFaults;
 }

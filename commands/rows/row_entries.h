@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "commands/command_table.h"
 #include "commands/report/busy_start.h"
+#include "commands/report/command_row.h"
 #include "commands/report/error_scope.h"
 #include "commands/report/outcome.h"
 #include "commands/report/report_text.h"
@@ -15,14 +15,28 @@
 // found. Anything but twelve distinct pitch classes in the compact notation is refused with the
 // command's caption and message, and a line saying what is wrong with the entry.
 
+// Why an entry is no twelve-tone row: the row commands add one of these as a line of its own
+// below their refusal message. "%1" and "%2" stand for what the reason names.
+struct RowFaultTexts {
+    const char* badCharacter;  // %1: its place, counting from 1; %2: the character
+    const char* repeated;      // %1: the pitch class
+    const char* tooFew;        // %1: how many were entered; %2: the missing pitch classes
+    const char* empty;
+    // Put before the reason, its first letter then in lower case, when an entry holds two rows.
+    const char* firstRow;
+    const char* secondRow;
+};
+
+const RowFaultTexts& rowFaultTexts();
+
 // The refusal of `info` for an entry that is no row; `which` names the row of a two-row entry
 // (rowFaultTexts().firstRow or secondRow), null for a one-row entry.
 Outcome rowRefusal(const CommandInfo& info, const RowEntry& entry, const char* which = nullptr);
 
 // One row, trimmed at both ends. `body(row)` writes the outcome.
 template <typename Body>
-Outcome rowCommand(CommandId id, const std::string& entry, const BusyStart& busy, Body&& body) {
-    const CommandInfo& info = commandInfo(id);
+Outcome rowCommand(const CommandInfo& info, const std::string& entry, const BusyStart& busy,
+                   Body&& body) {
     const RowEntry row = parseRow(trimEntry(entry));
     if (!row.row)
         return rowRefusal(info, row);
@@ -36,8 +50,8 @@ Outcome rowCommand(CommandId id, const std::string& entry, const BusyStart& busy
 // with the command's message alone, a group that is no row with the reason too. `body(row,
 // other)` writes the outcome.
 template <typename Body>
-Outcome rowPairCommand(CommandId id, const std::string& entry, const BusyStart& busy, Body&& body) {
-    const CommandInfo& info = commandInfo(id);
+Outcome rowPairCommand(const CommandInfo& info, const std::string& entry, const BusyStart& busy,
+                       Body&& body) {
     const std::vector<std::string> tokens = splitGroups(entry);
     if (tokens.size() != info.groups)
         return refusalOf(info);

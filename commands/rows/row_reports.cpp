@@ -1,4 +1,4 @@
-#include "commands/rows/row_reports.h"
+#include "commands/rows/row_commands.h"
 
 #include "commands/report/report_text.h"
 #include "commands/rows/row_entries.h"
@@ -37,9 +37,9 @@ constexpr std::size_t kFieldWidth = 24;
 // A list that would run past this column goes on on the next line, under its first item.
 constexpr std::size_t kLineWidth = 92;
 
-void appendHeader(std::string& out, CommandId id, const std::vector<TwelveToneRow>& rows,
+void appendHeader(std::string& out, const CommandInfo& info, const std::vector<TwelveToneRow>& rows,
                   const char* conventions, const char* moreConventions = "") {
-    out += commandInfo(id).header;
+    out += info.header;
     for (const TwelveToneRow& row : rows) {
         out += row.print();
         out += ' ';
@@ -218,11 +218,11 @@ void appendImbricated(std::string& out, const TwelveToneRow& row) {
 
 }  // namespace
 
-Outcome twelveToneMatrixReport(const std::string& entry, const BusyStart& busy) {
-    const CommandId id = CommandId::TwelveToneMatrix;
-    return rowCommand(id, entry, busy, [&](const TwelveToneRow& row) {
+Outcome twelveToneMatrixReport(const CommandInfo& info, const std::string& entry,
+                               const BusyStart& busy) {
+    return rowCommand(info, entry, busy, [&](const TwelveToneRow& row) {
         std::string out;
-        appendHeader(out, id, {row}, kLabelConventions, kMatrixConventions);
+        appendHeader(out, info, {row}, kLabelConventions, kMatrixConventions);
         appendMatrix(out, twelveToneMatrix(row));
         out += '\n';
         appendForms(out, row);
@@ -235,12 +235,11 @@ Outcome twelveToneMatrixReport(const std::string& entry, const BusyStart& busy) 
     });
 }
 
-Outcome rowFormsReport(const std::string& entry, const BusyStart& busy) {
-    const CommandId id = CommandId::RowForms;
+Outcome rowFormsReport(const CommandInfo& info, const std::string& entry, const BusyStart& busy) {
     return rowPairCommand(
-        id, entry, busy, [&](const TwelveToneRow& row, const TwelveToneRow& other) {
+        info, entry, busy, [&](const TwelveToneRow& row, const TwelveToneRow& other) {
             std::string out;
-            appendHeader(out, id, {row, other}, kLabelConventions, kMultipleConventions);
+            appendHeader(out, info, {row, other}, kLabelConventions, kMultipleConventions);
             appendField(out, "row", row.print());
             appendField(out, "form", other.print());
             appendList(out, "labels", labelsOf(matchingForms(row, other)));
@@ -248,11 +247,11 @@ Outcome rowFormsReport(const std::string& entry, const BusyStart& busy) {
         });
 }
 
-Outcome rowCombinatorialityReport(const std::string& entry, const BusyStart& busy) {
-    const CommandId id = CommandId::RowCombinatoriality;
-    return rowCommand(id, entry, busy, [&](const TwelveToneRow& row) {
+Outcome rowCombinatorialityReport(const CommandInfo& info, const std::string& entry,
+                                  const BusyStart& busy) {
+    return rowCommand(info, entry, busy, [&](const TwelveToneRow& row) {
         std::string out;
-        appendHeader(out, id, {row}, kLabelConventions, kCombinatorialityConventions);
+        appendHeader(out, info, {row}, kLabelConventions, kCombinatorialityConventions);
         const HexachordalCombinatoriality h = hexachordalCombinatoriality(row);
         appendField(
             out, "first hexachord",
@@ -267,11 +266,11 @@ Outcome rowCombinatorialityReport(const std::string& entry, const BusyStart& bus
     });
 }
 
-Outcome rowSegmentsReport(const std::string& entry, const BusyStart& busy) {
-    const CommandId id = CommandId::RowSegments;
-    return rowCommand(id, entry, busy, [&](const TwelveToneRow& row) {
+Outcome rowSegmentsReport(const CommandInfo& info, const std::string& entry,
+                          const BusyStart& busy) {
+    return rowCommand(info, entry, busy, [&](const TwelveToneRow& row) {
         std::string out;
-        appendHeader(out, id, {row}, kSegmentConventions);
+        appendHeader(out, info, {row}, kSegmentConventions);
         std::vector<std::string> intervals;
         for (unsigned int interval : intervalSuccession(row))
             intervals.push_back(std::to_string(interval));

@@ -1,4 +1,4 @@
-#include "commands/scores/json_score.h"
+#include "commands/scores/score_commands.h"
 
 #include "commands/report/json_report.h"
 #include "commands/scores/score_analysis.h"
@@ -9,8 +9,10 @@ JsonObject textOrNull(const std::string& text) {
     return text.empty() ? JsonObject() : JsonObject(text);
 }
 
-Outcome scoreJson(CommandId id, const std::string& path, const BusyStart& busy) {
-    return scoreCommand(id, path, busy, [id](const ScoreAnalysis& analysis) {
+}  // namespace
+
+Outcome analyseScoreJson(const CommandInfo& info, const std::string& path, const BusyStart& busy) {
+    return scoreCommand(info, path, busy, [&info](const ScoreAnalysis& analysis) {
         JsonObject segments = JsonObject::array();
         for (const Sonority& s : analysis.sonorities) {
             JsonObject segment;
@@ -31,19 +33,9 @@ Outcome scoreJson(CommandId id, const std::string& path, const BusyStart& busy) 
         object["file"] = analysis.file;
         object["title"] = textOrNull(analysis.title);
         object["composer"] = textOrNull(analysis.composer);
-        object["by"] = segmentationWord(id);
+        object["by"] = info.cli.choice;
         object["segments"] = std::move(segments);
         object["summary"] = std::move(summary);
         return jsonReport(object);
     });
-}
-
-}  // namespace
-
-Outcome analyseScoreByOnsetsJson(const std::string& path, const BusyStart& busy) {
-    return scoreJson(CommandId::ScoreByOnsets, path, busy);
-}
-
-Outcome analyseScoreByMeasuresJson(const std::string& path, const BusyStart& busy) {
-    return scoreJson(CommandId::ScoreByMeasures, path, busy);
 }

@@ -4,19 +4,13 @@
 #include <map>
 #include <stdexcept>
 
-Segmentation segmentationOf(CommandId id) {
-    switch (id) {
-        case CommandId::ScoreByOnsets:
-            return Segmentation::Onsets;
-        case CommandId::ScoreByMeasures:
-            return Segmentation::Measures;
-        default:
-            throw std::invalid_argument("segmentationOf: not a score command");
-    }
-}
-
-const char* segmentationWord(CommandId id) {
-    return segmentationOf(id) == Segmentation::Onsets ? "onsets" : "measures";
+Segmentation segmentationOf(const CommandInfo& info) {
+    const std::string word = info.cli.choice;
+    if (word == "onsets")
+        return Segmentation::Onsets;
+    if (word == "measures")
+        return Segmentation::Measures;
+    throw std::invalid_argument("segmentationOf: not a score command");
 }
 
 ScoreAnalysis analyseSegments(const std::string& path, const Score& score,

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "commands/command_table.h"
 #include "commands/report/busy_start.h"
+#include "commands/report/command_row.h"
 #include "commands/report/error_scope.h"
 #include "commands/report/report_text.h"
 #include "model/normal_order.h"
@@ -45,26 +45,26 @@ struct ScoreAnalysis {
     std::vector<SetClassTally> tallies;
 };
 
-// How the score command `id` cuts a score, and the word that names it on the command line and
-// in the JSON: "onsets" or "measures". Throws std::invalid_argument for another command.
-Segmentation segmentationOf(CommandId id);
-const char* segmentationWord(CommandId id);
+// How the score command `info` cuts a score, as the word of its row names it on the command
+// line and in the JSON ("onsets" or "measures"). Throws std::invalid_argument for another
+// command.
+Segmentation segmentationOf(const CommandInfo& info);
 
 // The set classes of the segments of the score read from `path`; every segment must sound.
 ScoreAnalysis analyseSegments(const std::string& path, const Score& score,
                               const std::vector<Segment>& segments);
 
-// The score analysis `id` on the file at `path` (as given: it names the file in the report and
+// The score analysis `info` on the file at `path` (as given: it names the file in the report and
 // in errors). An empty path is refused; a file that cannot be read, or in which nothing
 // sounds, gives the Messages line and no report. `body(analysis)` writes the report.
 template <typename Body>
-Outcome scoreCommand(CommandId id, const std::string& path, const BusyStart& busy, Body&& body) {
-    const CommandInfo& info = commandInfo(id);
+Outcome scoreCommand(const CommandInfo& info, const std::string& path, const BusyStart& busy,
+                     Body&& body) {
     if (path.empty())
         return refusalOf(info);
     Outcome outcome = withinErrorScope([&] {
         const Score score = readScore(path);
-        const std::vector<Segment> segments = segmentScore(score, segmentationOf(id));
+        const std::vector<Segment> segments = segmentScore(score, segmentationOf(info));
         if (segments.empty())
             return Outcome::error(path + ": " + info.errorText);
         announceBusy(busy, info.busyText);

@@ -1,4 +1,4 @@
-#include "commands/scores/score_reports.h"
+#include "commands/scores/score_commands.h"
 
 #include <algorithm>
 #include <array>
@@ -58,12 +58,14 @@ void appendTallies(std::string& out, const std::vector<SetClassTally>& tallies) 
     }
 }
 
-Outcome scoreReport(CommandId id, const std::string& path, const BusyStart& busy) {
-    return scoreCommand(id, path, busy, [id](const ScoreAnalysis& analysis) {
-        std::string out = commandInfo(id).header;
+}  // namespace
+
+Outcome analyseScore(const CommandInfo& info, const std::string& path, const BusyStart& busy) {
+    return scoreCommand(info, path, busy, [&info](const ScoreAnalysis& analysis) {
+        std::string out = info.header;
         out += analysis.file;
         out += " by ";
-        out += segmentationWord(id);
+        out += info.cli.choice;
         out += "...\n\n";
         if (!analysis.title.empty())
             out += "title    : " + analysis.title + "\n";
@@ -77,14 +79,4 @@ Outcome scoreReport(CommandId id, const std::string& path, const BusyStart& busy
         out += kReportSeparator;
         return Outcome::report(std::move(out));
     });
-}
-
-}  // namespace
-
-Outcome analyseScoreByOnsets(const std::string& path, const BusyStart& busy) {
-    return scoreReport(CommandId::ScoreByOnsets, path, busy);
-}
-
-Outcome analyseScoreByMeasures(const std::string& path, const BusyStart& busy) {
-    return scoreReport(CommandId::ScoreByMeasures, path, busy);
 }

@@ -1,9 +1,9 @@
 #include <cstring>
 
-#include "commands/json_reports.h"
 #include "commands/report/json_report.h"
 #include "commands/report/mask_cache.h"
 #include "commands/sets/set_analysis.h"
+#include "commands/sets/set_commands.h"
 
 namespace {
 
@@ -118,8 +118,8 @@ std::string analysisLine(const std::string& entry, const SetAnalysis& a) {
 
 }  // namespace
 
-Outcome enterSetJson(const std::string& entry, const BusyStart& busy) {
-    return setAnalysisCommand(entry, busy, [](const std::string& text, const SetAnalysis& a) {
+Outcome enterSetJson(const CommandInfo& info, const std::string& entry, const BusyStart& busy) {
+    return setAnalysisCommand(info, entry, busy, [](const std::string& text, const SetAnalysis& a) {
         return Outcome::report(analysisLine(text, a));
     });
 }

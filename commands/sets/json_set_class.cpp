@@ -1,4 +1,4 @@
-#include "commands/sets/json_set_class.h"
+#include "commands/sets/set_commands.h"
 
 #include <optional>
 
@@ -133,21 +133,23 @@ JsonObject listObject(unsigned int n, const std::vector<const SetClass*>& classe
 
 }  // namespace
 
-Outcome setClassProfileJson(const std::string& entry, const BusyStart& busy) {
-    return profileCommand(entry, busy, [](const std::string& text, const PitchSet& set) {
+Outcome setClassProfileJson(const CommandInfo& info, const std::string& entry,
+                            const BusyStart& busy) {
+    return profileCommand(info, entry, busy, [](const std::string& text, const PitchSet& set) {
         return Outcome::report(profileLine(text, set));
     });
 }
 
-Outcome compareSetsJson(const std::string& entry, const BusyStart& busy) {
-    return compareCommand(entry, busy,
+Outcome compareSetsJson(const CommandInfo& info, const std::string& entry, const BusyStart& busy) {
+    return compareCommand(info, entry, busy,
                           [](const PitchSet& a, const PitchSet& b, const SetRelations& r) {
                               return jsonReport(relationsObject(a, b, r));
                           });
 }
 
-Outcome listOfSetClassesJson(const std::string& entry, const BusyStart& busy) {
-    return setClassListCommand(entry, busy,
+Outcome listOfSetClassesJson(const CommandInfo& info, const std::string& entry,
+                             const BusyStart& busy) {
+    return setClassListCommand(info, entry, busy,
                                [](unsigned int n, const std::vector<const SetClass*>& classes) {
                                    return jsonReport(listObject(n, classes));
                                });

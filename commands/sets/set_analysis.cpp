@@ -5,7 +5,7 @@
 #include "commands/catalogues/catalogues.h"
 #include "commands/catalogues/prime_form_rows.h"
 #include "commands/report/mask_cache.h"
-#include "commands/reports.h"
+#include "commands/sets/set_commands.h"
 #include "model/notation.h"
 #include "model/pitch_class.h"
 
@@ -95,14 +95,14 @@ AnalysisText analysisTextOf(PitchMask mask) {
     return text;
 }
 
-std::string analysisReport(const SetAnalysis& a) {
+std::string analysisReport(const CommandInfo& info, const SetAnalysis& a) {
     static MaskCache<AnalysisText> cache;
     const AnalysisText& fixed = cache.get(a.mask, [&] { return analysisTextOf(a.mask); });
     // Written where the last report was, whose room is enough for most reports, then copied
     // out at its own size.
     thread_local std::string out;
     out.clear();
-    out += commandInfo(CommandId::EnterSet).header;
+    out += info.header;
     out += "\n\n";
     out += fixed.cardinalityAndRow;
     appendLine(out, "original set  : ", a.original);
@@ -191,8 +191,9 @@ SetFacts setFactsOf(PitchMask mask) {
     return facts;
 }
 
-Outcome enterSet(const std::string& entry, const BusyStart& busy) {
-    return setAnalysisCommand(entry, busy, [](const std::string&, const SetAnalysis& analysis) {
-        return Outcome::report(analysisReport(analysis));
-    });
+Outcome enterSet(const CommandInfo& info, const std::string& entry, const BusyStart& busy) {
+    return setAnalysisCommand(info, entry, busy,
+                              [&info](const std::string&, const SetAnalysis& analysis) {
+                                  return Outcome::report(analysisReport(info, analysis));
+                              });
 }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "commands/command_table.h"
 #include "commands/report/busy_start.h"
+#include "commands/report/command_row.h"
 #include "commands/report/error_scope.h"
 #include "commands/report/report_text.h"
 #include "model/pitch_mask.h"
@@ -83,8 +83,8 @@ SetFacts setFactsOf(PitchMask mask);
 // The road of the analysis: the entry trimmed, an empty one refused, the set read inside the
 // error scope. `body(text, analysis)` gets the trimmed entry and writes the outcome.
 template <typename Body>
-Outcome setAnalysisCommand(const std::string& entry, const BusyStart& busy, Body&& body) {
-    const CommandInfo& info = commandInfo(CommandId::EnterSet);
+Outcome setAnalysisCommand(const CommandInfo& info, const std::string& entry, const BusyStart& busy,
+                           Body&& body) {
     const std::string text = trimEntry(entry);
     if (text.empty())
         return refusalOf(info);

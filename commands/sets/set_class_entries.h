@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "commands/command_table.h"
 #include "commands/report/busy_start.h"
+#include "commands/report/command_row.h"
 #include "commands/report/error_scope.h"
 #include "commands/report/report_text.h"
 #include "model/pitch_set.h"
@@ -21,8 +21,8 @@
 // all of a profile depends only on the set's pitch classes, so the writers keep what they
 // write of it per set of pitch classes (MaskCache) and work out only the rest per entry.
 template <typename Body>
-Outcome profileCommand(const std::string& entry, const BusyStart& busy, Body&& body) {
-    const CommandInfo& info = commandInfo(CommandId::SetClassProfile);
+Outcome profileCommand(const CommandInfo& info, const std::string& entry, const BusyStart& busy,
+                       Body&& body) {
     const std::string text = trimEntry(entry);
     if (text.empty())
         return refusalOf(info);
@@ -39,8 +39,8 @@ std::vector<unsigned int> m5InOrder(const PitchSet& set);
 // The comparison: two groups split on spaces as the other group-list prompts split them; a
 // wrong count or an empty first group (a leading space) is refused. `body(a, b, relations)`.
 template <typename Body>
-Outcome compareCommand(const std::string& entry, const BusyStart& busy, Body&& body) {
-    const CommandInfo& info = commandInfo(CommandId::CompareSets);
+Outcome compareCommand(const CommandInfo& info, const std::string& entry, const BusyStart& busy,
+                       Body&& body) {
     const std::vector<std::string> tokens = splitGroups(entry);
     if (tokens.size() != info.groups || tokens.front().empty())
         return refusalOf(info);
@@ -57,8 +57,8 @@ unsigned int listedCardinality(const std::string& entry);
 // The listing: a number of pitch classes from 1 to 12; anything else is refused.
 // `body(n, classes)` gets the number and its classes in Forte's order.
 template <typename Body>
-Outcome setClassListCommand(const std::string& entry, const BusyStart& busy, Body&& body) {
-    const CommandInfo& info = commandInfo(CommandId::ListOfSetClasses);
+Outcome setClassListCommand(const CommandInfo& info, const std::string& entry,
+                            const BusyStart& busy, Body&& body) {
     const unsigned int n = listedCardinality(entry);
     if (n == 0)
         return refusalOf(info);

@@ -1,4 +1,4 @@
-#include "commands/sets/set_class_reports.h"
+#include "commands/sets/set_commands.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -137,15 +137,15 @@ void appendClassList(std::string& out, const std::vector<const SetClass*>& class
 
 }  // namespace
 
-Outcome setClassProfile(const std::string& entry, const BusyStart& busy) {
-    return profileCommand(entry, busy, [](const std::string&, const PitchSet& set) {
+Outcome setClassProfile(const CommandInfo& info, const std::string& entry, const BusyStart& busy) {
+    return profileCommand(info, entry, busy, [&info](const std::string&, const PitchSet& set) {
         static MaskCache<ProfileText> cache;
         const ProfileText& fixed =
             cache.get(PitchMask::fromSet(set), [&] { return profileTextOf(profileSet(set)); });
         // Written where the last report was, then copied out at its own size.
         thread_local std::string out;
         out.clear();
-        out += commandInfo(CommandId::SetClassProfile).header;
+        out += info.header;
         out += "\n\n";
         appendLine(out, "pitch classes", set.print());
         out += fixed.classLines;
@@ -156,21 +156,22 @@ Outcome setClassProfile(const std::string& entry, const BusyStart& busy) {
     });
 }
 
-Outcome compareSets(const std::string& entry, const BusyStart& busy) {
+Outcome compareSets(const CommandInfo& info, const std::string& entry, const BusyStart& busy) {
     return compareCommand(
-        entry, busy, [](const PitchSet& a, const PitchSet& b, const SetRelations& relations) {
+        info, entry, busy,
+        [&info](const PitchSet& a, const PitchSet& b, const SetRelations& relations) {
             std::string out;
-            appendGroupsHeader(out, commandInfo(CommandId::CompareSets).header, {a, b});
+            appendGroupsHeader(out, info.header, {a, b});
             appendRelations(out, a, b, relations);
             out += kReportSeparator;
             return Outcome::report(std::move(out));
         });
 }
 
-Outcome listOfSetClasses(const std::string& entry, const BusyStart& busy) {
+Outcome listOfSetClasses(const CommandInfo& info, const std::string& entry, const BusyStart& busy) {
     return setClassListCommand(
-        entry, busy, [](unsigned int n, const std::vector<const SetClass*>& classes) {
-            std::string out = commandInfo(CommandId::ListOfSetClasses).header;
+        info, entry, busy, [&info](unsigned int n, const std::vector<const SetClass*>& classes) {
+            std::string out = info.header;
             out += std::to_string(n);
             out += "...\n\n";
             appendClassList(out, classes);

@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "commands/json_commands.h"
-#include "commands/reports.h"
 #include "dispatch/run_command.h"
 #include "tests/support/run_process.h"
 
@@ -181,7 +179,7 @@ TEST(CliJson, EveryAnalysisCommandAnswersAsTheLibraryDoes) {
         {{"mosaic", "hexachordal"}, CommandId::HexachordalMosaic},
         {{"mosaic", "tetrachordal"}, CommandId::TetrachordalMosaic},
         {{"mosaic", "trichordal"}, CommandId::TrichordalMosaic},
-        {{"triangular"}, CommandId::TriangRelat},
+        {{"triangular"}, CommandId::TriangularRelationship},
         {{"permutations"}, CommandId::GroupPermutations},
     };
     for (const auto& c : cases) {
@@ -196,7 +194,7 @@ TEST(CliJson, EveryAnalysisCommandAnswersAsTheLibraryDoes) {
         const ProcessResult result = cli(args);
         EXPECT_EQ(result.status, 0);
         EXPECT_EQ(result.err, "");
-        EXPECT_EQ(result.out, runCommandJson(c.command, info.defaultValue).text);
+        EXPECT_EQ(result.out, runCommandAsJson(c.command, info.defaultValue).text);
         EXPECT_EQ(jsonLines(result.out).size(), 1u);
     }
 }

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "commands/reports.h"
 #include "dispatch/run_command.h"
 #include "tests/support/run_process.h"
 

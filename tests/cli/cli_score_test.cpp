@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "commands/json_commands.h"
 #include "dispatch/run_command.h"
 #include "tests/support/run_process.h"
 
@@ -54,7 +53,7 @@ TEST(CliScore, JsonIsOneObjectWithTheDocumentedKeys) {
     const ProcessResult result = cli({"--format=json", "score", file, "--by", "measures"});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
-    EXPECT_EQ(result.out, runCommandJson(CommandId::ScoreByMeasures, file).text);
+    EXPECT_EQ(result.out, runCommandAsJson(CommandId::ScoreByMeasures, file).text);
     const nlohmann::ordered_json json = nlohmann::ordered_json::parse(result.out);
     std::vector<std::string> keys;
     for (const auto& item : json.items())

@@ -48,7 +48,7 @@ TEST(Cli, ReproducesTheLibrarysReportForEveryCommandAndWord) {
         {{"mosaic", "trichordal", "012", "012", "012", "012"},
          CommandId::TrichordalMosaic,
          "012 012 012 012"},
-        {{"triangular", "0123456789ab"}, CommandId::TriangRelat, "0123456789ab"},
+        {{"triangular", "0123456789ab"}, CommandId::TriangularRelationship, "0123456789ab"},
         {{"permutations", "0123456789ab"}, CommandId::GroupPermutations, "0123456789ab"},
     };
     for (const auto& c : cases) {
@@ -141,6 +141,42 @@ TEST(Cli, AnswersHelpAndVersionOnStandardOutput) {
     const ProcessResult version = cli({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "tonfeld-cli " TONFELD_EXPECTED_VERSION "\n");
+}
+
+// The help's command lines come from the command table: stated here as a reader sees them.
+TEST(Cli, HelpNamesEveryCommandWithItsWordsAndArguments) {
+    const char* const want =
+        "  analyse ENTRY                                  analyse one set\n"
+        "  list trichords|tetrachords|hexachords          list a catalogue\n"
+        "  z-related trichords|tetrachords|hexachords ENTRY\n"
+        "                                                 Z-related sets of ENTRY\n"
+        "  common-tones ENTRY                             common tones of 2 groups\n"
+        "  generated-hexachords ENTRY                     hexachords of 2 trichords\n"
+        "  trichordal-generators ENTRY                    trichord pairs of a hexachord\n"
+        "  mosaic hexachordal|tetrachordal|trichordal ENTRY\n"
+        "                                                 aggregates of 2, 3 or 4 groups\n"
+        "  triangular ENTRY                               hexachords of an aggregate's trichords\n"
+        "  permutations ENTRY                             reorderings of an aggregate's segments\n"
+        "  spell GROUPS_FILE                              spell a groups file\n"
+        "  profile ENTRY                                  set-class profile of one set\n"
+        "  compare ENTRY                                  relations of 2 groups\n"
+        "  list set-classes N                             set classes of N pitch classes\n"
+        "  matrix ROW                                     twelve-tone matrix and the 48 row forms\n"
+        "  row-forms ROW OTHER                            labels under which OTHER is a form of "
+        "ROW\n"
+        "  combinatoriality ROW                           combinatorial forms of a row\n"
+        "  segments ROW                                   set classes of a row's segments\n"
+        "  score FILE [--by onsets|measures]              set classes of a score's sonorities\n"
+        "  clock ENTRY --svg FILE|--png FILE [OPTION...]  draw one set on the pitch-class clock\n"
+        "\n"
+        "ENTRY is the text as typed";
+    const std::string help = cli({"--help"}).out;
+    const std::string start =
+        "usage: tonfeld-cli COMMAND [WORD] [ENTRY...]\n"
+        "       tonfeld-cli --format=json COMMAND [WORD] [ENTRY...]\n"
+        "\n";
+    ASSERT_EQ(help.substr(0, start.size()), start);
+    EXPECT_EQ(help.substr(start.size(), std::string(want).size()), want);
 }
 
 TEST(Cli, RejectsMalformedCommandLinesWithUsage) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/aggregates/print_set_collection.h"
-#include "commands/reports.h"
+#include "dispatch/run_command.h"
 #include "report_test_util.h"
 
 namespace {
@@ -51,8 +51,8 @@ TEST(PrintSetCollection, ThrowsOutOfRangeForATextShorterThanSix) {
     EXPECT_THROW(printSetCollection(out, collectionOf({"012"}), false), std::out_of_range);
 }
 
-TEST(TriangRelat, NamesTheHexachordOfEveryPairOfTrichords) {
-    EXPECT_EQ(reportOf(triangRelat("0123456789ab")), R"(
+TEST(TriangularRelationship, NamesTheHexachordOfEveryPairOfTrichords) {
+    EXPECT_EQ(reportOf(runCommand(CommandId::TriangularRelationship, "0123456789ab")), R"(
 looking for hexachords...
 
 012 - 345   012345    6-1*       Chromatic Hexamirror/1st ord. all-comb (P6, Ib, RI5)
@@ -67,11 +67,13 @@ looking for hexachords...
 )");
 }
 
-TEST(TriangRelat, KeepsTheTypedLettersAndCutsLongEntriesFromTheirStart) {
-    const std::string upper = reportOf(triangRelat("0123456789AB"));
+TEST(TriangularRelationship, KeepsTheTypedLettersAndCutsLongEntriesFromTheirStart) {
+    const std::string upper =
+        reportOf(runCommand(CommandId::TriangularRelationship, "0123456789AB"));
     EXPECT_NE(upper.find("678 - 9AB   012345    6-1* "), std::string::npos);
 
-    const std::vector<std::string> lines = reportLines(reportOf(triangRelat("00123456789ab")));
+    const std::vector<std::string> lines =
+        reportLines(reportOf(runCommand(CommandId::TriangularRelationship, "00123456789ab")));
     ASSERT_EQ(lines.size(), 3u + 3u + 3u);
     EXPECT_EQ(lines[3].substr(0, 17), "234 - 567   01234");
     EXPECT_EQ(lines[4].substr(0, 9), "234 - 89a");
@@ -79,7 +81,7 @@ TEST(TriangRelat, KeepsTheTypedLettersAndCutsLongEntriesFromTheirStart) {
 }
 
 TEST(GroupPermutations, EndsWithTheTetrachordSectionOfTheWorkedExample) {
-    const std::string report = reportOf(groupPermutations("0123456789ab"));
+    const std::string report = reportOf(runCommand(CommandId::GroupPermutations, "0123456789ab"));
     const std::string last = R"(
 permutating tetrachords...
 
@@ -107,14 +109,18 @@ permutating tetrachords...
 }
 
 TEST(GroupPermutations, WrapsAtOnceForTheLastOrdering) {
-    const std::vector<std::string> lines = reportLines(reportOf(groupPermutations("ba9876543210")));
+    const std::vector<std::string> lines =
+        reportLines(reportOf(runCommand(CommandId::GroupPermutations, "ba9876543210")));
     const std::size_t tetrachords = lines.size() - 3 - 6;
     EXPECT_EQ(lines[tetrachords].substr(0, 26), "       Set0 = 32107654ba98");
     EXPECT_EQ(lines[tetrachords + 5].substr(0, 26), "       Set5 = ba9876543210");
 }
 
 TEST(AggregateCommands, RefuseSetsThatAreNotAggregates) {
-    for (auto command : {triangRelat, groupPermutations}) {
+    for (CommandId id : {CommandId::TriangularRelationship, CommandId::GroupPermutations}) {
+        const auto command = [id](const std::string& entry, const BusyStart& busy) {
+            return runCommand(id, entry, busy);
+        };
         for (const char* entry : {"0123456789a", "", "000000000000"}) {
             const Outcome outcome = command(entry, {});
             ASSERT_TRUE(outcome.isRefusal()) << entry << describe(outcome);

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "commands/reports.h"
+#include "dispatch/run_command.h"
 #include "report_test_util.h"
 
 TEST(CommonTones, CountsSharedPitchClassesOfEveryTransposition) {
-    EXPECT_EQ(reportOf(commonTones("012 0245")), R"(searching common tones for [ 012 0245 ]...
+    EXPECT_EQ(reportOf(runCommand(CommandId::CommonTones, "012 0245")),
+              R"(searching common tones for [ 012 0245 ]...
 
        Set0 = 01245        t0(0245)         2 common tone(s)
        Set1 = 012356       t1(0245)         1 common tone(s)
@@ -25,30 +26,33 @@ TEST(CommonTones, CountsSharedPitchClassesOfEveryTransposition) {
 
 )");
     // Repeated and trailing spaces separate groups like one space.
-    EXPECT_EQ(reportOf(commonTones("012  0245 ")), reportOf(commonTones("012 0245")));
+    EXPECT_EQ(reportOf(runCommand(CommandId::CommonTones, "012  0245 ")),
+              reportOf(runCommand(CommandId::CommonTones, "012 0245")));
 }
 
 TEST(CommonTones, ExaminesTwelveTranspositionsWhateverTheSymmetry) {
-    const std::vector<std::string> lines = reportLines(reportOf(commonTones("0369 0369")));
+    const std::vector<std::string> lines =
+        reportLines(reportOf(runCommand(CommandId::CommonTones, "0369 0369")));
     EXPECT_EQ(lines[2], "       Set0 = 0369         t0(0369)         4 common tone(s)");
     EXPECT_EQ(lines[lines.size() - 4], "12 set(s) examined");
 }
 
 TEST(CommonTones, LetsALongCommentFillItsField) {
-    const std::vector<std::string> lines = reportLines(reportOf(commonTones("0 0123456789ab")));
+    const std::vector<std::string> lines =
+        reportLines(reportOf(runCommand(CommandId::CommonTones, "0 0123456789ab")));
     EXPECT_EQ(lines[2], "       Set0 = 0123456789ab t0(0123456789ab) 1 common tone(s)");
     EXPECT_EQ(lines[12], "      Set10 = 0ab123456789 t10(0123456789ab)1 common tone(s)");
 }
 
 TEST(CommonTones, TakesALeadingSpaceAsAnEmptyFirstGroup) {
-    const std::string report = reportOf(commonTones(" 047"));
+    const std::string report = reportOf(runCommand(CommandId::CommonTones, " 047"));
     const std::vector<std::string> lines = reportLines(report);
     EXPECT_EQ(lines[0], "searching common tones for [  047 ]...");
     EXPECT_EQ(lines[2], "       Set0 = 047          t0(047)          0 common tone(s)");
 }
 
 TEST(GeneratedHexachords, ListsUnionsAndTheirReducedClasses) {
-    EXPECT_EQ(reportOf(generatedHexachords("012 048")),
+    EXPECT_EQ(reportOf(runCommand(CommandId::GeneratedHexachords, "012 048")),
               R"(searching generated hexachords for [ 012 048 ]...
 
        Set0 = 01237b     t0(012)  t3(048)    6-Z37*..4  comb RI (4)
@@ -72,7 +76,7 @@ reduced list of hexachords...
 }
 
 TEST(GeneratedHexachords, ReportsNothingFoundForGroupsTooSmall) {
-    EXPECT_EQ(reportOf(generatedHexachords("01 23")),
+    EXPECT_EQ(reportOf(runCommand(CommandId::GeneratedHexachords, "01 23")),
               R"(searching generated hexachords for [ 01 23 ]...
 
 
@@ -89,7 +93,7 @@ reduced list of hexachords...
 }
 
 TEST(TrichordalGenerators, ListsGeneratorsAndTheirDistinctPairs) {
-    EXPECT_EQ(reportOf(trichordalGenerators("02468a")),
+    EXPECT_EQ(reportOf(runCommand(CommandId::TrichordalGenerators, "02468a")),
               R"(searching trichordal generators for [ 02468a ]...
 
        Set0 = 02468a     t0(024)  t6(024)    
@@ -119,7 +123,7 @@ reduced list of generators (containing inversions)...
 }
 
 TEST(TrichordalGenerators, WrapsThePairListFiveToALine) {
-    const std::string report = reportOf(trichordalGenerators("012345"));
+    const std::string report = reportOf(runCommand(CommandId::TrichordalGenerators, "012345"));
     const std::string end = R"(26 generator(s) found
 
 reduced list of generators (containing inversions)...

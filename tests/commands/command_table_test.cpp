@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "commands/catalogues/catalogues.h"
 #include "dispatch/run_command.h"
 #include "report_test_util.h"
@@ -12,13 +14,39 @@ TEST(CommandTable, HasOneRowPerCommandInIdentifierOrder) {
         EXPECT_EQ(static_cast<std::size_t>(row->id), index);
         EXPECT_EQ(&commandInfo(row->id), row);
         EXPECT_EQ(row->groups != 0, row->input == InputForm::GroupList) << index;
-        // A size to count before anything is built is that of a catalogue to search.
-        if (row->pitchClasses != 0) {
-            EXPECT_EQ(row->input, InputForm::OneGroup) << index;
-            EXPECT_TRUE(catalogueOfSize(row->pitchClasses)) << index;
+        // A set size names a catalogue: the one a listing shows or a Z-related search reads.
+        if (row->setSize != 0) {
+            EXPECT_NE(row->input, InputForm::GroupList) << index;
+            EXPECT_TRUE(catalogueOfSize(row->setSize)) << index;
         }
+        EXPECT_NE(row->text, nullptr) << index;
+        EXPECT_NE(row->json, nullptr) << index;
+        EXPECT_NE(*row->cli.name, '\0') << index;
+        // Only an entry of pitch classes names a set for the clock to follow.
+        if (row->entrySet == EntrySet::FirstGroup) {
+            EXPECT_EQ(row->input, InputForm::GroupList) << index;
+        }
+        if (row->entrySet == EntrySet::WholeEntry) {
+            EXPECT_EQ(row->input, InputForm::OneGroup) << index;
+        }
+        EXPECT_EQ(row->menu.place == MenuPlace::None, *row->menu.label == '\0') << index;
     }
     EXPECT_EQ(index, kCommandCount);
+}
+
+// The command line tells rows apart by name and word, or by the choice of `--by`: no two rows
+// may answer the same words.
+TEST(CommandTable, NamesEveryRowOnTheCommandLineOnce) {
+    for (const CommandInfo* a = commandTableBegin(); a != commandTableEnd(); ++a) {
+        for (const CommandInfo* b = a + 1; b != commandTableEnd(); ++b) {
+            const bool sameWords =
+                std::string(a->cli.name) == b->cli.name && std::string(a->cli.word) == b->cli.word;
+            if (sameWords) {
+                EXPECT_NE(*a->cli.choice, '\0') << a->cli.name;
+                EXPECT_STRNE(a->cli.choice, b->cli.choice) << a->cli.name;
+            }
+        }
+    }
 }
 
 TEST(CommandTable, EveryDefaultEntryGivesAReportThatStartsWithTheHeader) {
@@ -32,7 +60,7 @@ TEST(CommandTable, EveryDefaultEntryGivesAReportThatStartsWithTheHeader) {
             continue;
         const Outcome outcome = runCommand(row->id, row->defaultValue);
         ASSERT_TRUE(outcome.isReport()) << row->caption << describe(outcome);
-        const std::string header = row->id == CommandId::TriangRelat
+        const std::string header = row->id == CommandId::TriangularRelationship
                                        ? std::string("\n") + row->header
                                        : std::string(row->header);
         EXPECT_EQ(outcome.text.substr(0, header.size()), header);

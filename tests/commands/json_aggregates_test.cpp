@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "commands/report/report_text.h"
-#include "commands/reports.h"
+#include "dispatch/run_command.h"
 #include "json_test_util.h"
 
 namespace {
@@ -64,10 +64,10 @@ TEST(JsonAggregates, MosaicsHoldEveryAggregateOfTheReport) {
 }
 
 TEST(JsonAggregates, TriangularRelationshipHoldsEveryPairOfTheReport) {
-    for (const char* entry : {commandInfo(CommandId::TriangRelat).defaultValue, "0123456789AB",
-                              " 00123456789ab ", "ba9876543210", "0482a6159b37"}) {
+    for (const char* entry : {commandInfo(CommandId::TriangularRelationship).defaultValue,
+                              "0123456789AB", " 00123456789ab ", "ba9876543210", "0482a6159b37"}) {
         SCOPED_TRACE(entry);
-        const Json j = jsonOf(CommandId::TriangRelat, entry);
+        const Json j = jsonOf(CommandId::TriangularRelationship, entry);
         EXPECT_EQ(keysOf(j), (Keys{"entry", "pairs"}));
         EXPECT_EQ(j["entry"], trimEntry(entry));
         std::vector<std::string> pairs;
@@ -76,13 +76,17 @@ TEST(JsonAggregates, TriangularRelationshipHoldsEveryPairOfTheReport) {
                             pair["segments"][1].get<std::string>() + "   " +
                             compact(pair["hexachord"]) + "    " + pair["info"].get<std::string>());
         }
-        EXPECT_EQ(linesFrom(reportLines(reportOf(triangRelat(entry))), 3), pairs);
+        EXPECT_EQ(
+            linesFrom(reportLines(reportOf(runCommand(CommandId::TriangularRelationship, entry))),
+                      3),
+            pairs);
     }
     // The segments as typed, not as sets; a pair short of six pitch classes is left out.
-    const Json typed = jsonOf(CommandId::TriangRelat, "00123456789ab");
+    const Json typed = jsonOf(CommandId::TriangularRelationship, "00123456789ab");
     ASSERT_EQ(typed["pairs"].size(), 3u);
     EXPECT_EQ(typed["pairs"][0]["segments"], Json::parse(R"(["234", "567"])"));
-    EXPECT_EQ(jsonOf(CommandId::TriangRelat, "0123456789AB")["pairs"][2]["segments"][1], "9AB");
+    EXPECT_EQ(jsonOf(CommandId::TriangularRelationship, "0123456789AB")["pairs"][2]["segments"][1],
+              "9AB");
 }
 
 TEST(JsonAggregates, GroupPermutationsHoldEverySectionOfTheReport) {
@@ -100,7 +104,8 @@ TEST(JsonAggregates, GroupPermutationsHoldEverySectionOfTheReport) {
         SCOPED_TRACE(entry);
         const Json j = jsonOf(CommandId::GroupPermutations, entry);
         EXPECT_EQ(keysOf(j), (Keys{"entry", "bichords", "trichords", "tetrachords"}));
-        const std::vector<std::string> lines = reportLines(reportOf(groupPermutations(entry)));
+        const std::vector<std::string> lines =
+            reportLines(reportOf(runCommand(CommandId::GroupPermutations, entry)));
         for (const auto& section : sections) {
             const auto title = std::find(lines.begin(), lines.end(), section.title);
             ASSERT_NE(title, lines.end()) << section.title;

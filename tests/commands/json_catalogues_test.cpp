@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "commands/report/report_text.h"
-#include "commands/reports.h"
+#include "dispatch/run_command.h"
 #include "json_test_util.h"
 
 namespace {

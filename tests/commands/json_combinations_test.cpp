@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "commands/report/report_text.h"
-#include "commands/reports.h"
+#include "dispatch/run_command.h"
 #include "json_test_util.h"
 
 namespace {
@@ -22,7 +22,8 @@ TEST(JsonCombinations, CommonTonesHoldEveryLineOfTheReport) {
         const Json j = jsonOf(id, entry);
         EXPECT_EQ(keysOf(j), (Keys{"entry", "groups", "sets"}));
         EXPECT_EQ(j["entry"], entry);
-        const std::vector<std::string> lines = reportLines(reportOf(commonTones(entry)));
+        const std::vector<std::string> lines =
+            reportLines(reportOf(runCommand(CommandId::CommonTones, entry)));
         EXPECT_EQ(lines[0], groupsHeader(commandInfo(id).header, j["groups"]));
         std::vector<std::string> fromJson;
         for (const Json& set : j["sets"]) {
@@ -44,7 +45,8 @@ TEST(JsonCombinations, GeneratedHexachordsHoldBothListsOfTheReport) {
         SCOPED_TRACE(entry);
         const Json j = jsonOf(id, entry);
         EXPECT_EQ(keysOf(j), (Keys{"entry", "groups", "hexachords", "reduced"}));
-        const std::vector<std::string> lines = reportLines(reportOf(generatedHexachords(entry)));
+        const std::vector<std::string> lines =
+            reportLines(reportOf(runCommand(CommandId::GeneratedHexachords, entry)));
         EXPECT_EQ(lines[0], groupsHeader(commandInfo(id).header, j["groups"]));
 
         std::vector<std::string> found;
@@ -93,9 +95,9 @@ TEST(JsonCombinations, TrichordalGeneratorsHoldTheGeneratorsAndTheirPairs) {
     const CommandId id = CommandId::TrichordalGenerators;
     for (const char* entry : {defaultOf(id), "02468a", " 013478 ", "014589", "0123456789ab"}) {
         SCOPED_TRACE(entry);
-        const Outcome text = trichordalGenerators(entry);
+        const Outcome text = runCommand(CommandId::TrichordalGenerators, entry);
         if (text.isRefusal()) {
-            EXPECT_EQ(runCommandJson(id, entry).text, text.text);
+            EXPECT_EQ(runCommandAsJson(id, entry).text, text.text);
             continue;
         }
         const Json j = jsonOf(id, entry);

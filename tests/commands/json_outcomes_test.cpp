@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/reports.h"
+#include "dispatch/run_command.h"
 #include "json_test_util.h"
 
 namespace {
@@ -37,12 +37,12 @@ TEST(JsonOutcomes, RefuseAndFailExactlyAsTheTextReports) {
                                    "\xff\xfe",
                                    "0\n1"};
     for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
-        if (!hasJsonForm(row->id))
+        if (!answersInJson(row->id))
             continue;
         for (const char* entry : entries) {
             SCOPED_TRACE(std::string(row->caption) + " / \"" + entry + "\"");
             const Outcome text = runCommand(row->id, entry);
-            const Outcome json = runCommandJson(row->id, entry);
+            const Outcome json = runCommandAsJson(row->id, entry);
             EXPECT_EQ(json.kind, text.kind) << describe(json);
             if (!text.isReport()) {
                 EXPECT_EQ(json.caption, text.caption);
@@ -54,12 +54,12 @@ TEST(JsonOutcomes, RefuseAndFailExactlyAsTheTextReports) {
 
 TEST(JsonOutcomes, RaiseTheBusyIndicatorOnceAndOnlyForAcceptedEntries) {
     for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
-        if (!hasJsonForm(row->id))
+        if (!answersInJson(row->id))
             continue;
         for (const char* entry : {row->defaultValue, "0x 0y"}) {
             std::vector<std::string> texts;
             const Outcome outcome =
-                runCommandJson(row->id, entry, [&](const char* busy) { texts.push_back(busy); });
+                runCommandAsJson(row->id, entry, [&](const char* busy) { texts.push_back(busy); });
             if (outcome.isRefusal()) {
                 EXPECT_TRUE(texts.empty()) << row->caption;
                 continue;

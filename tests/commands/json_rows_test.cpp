@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "commands/json_commands.h"
-#include "commands/reports.h"
 #include "dispatch/run_command.h"
 #include "report_test_util.h"
 #include "tests/model/random_rows.h"
@@ -19,7 +17,7 @@ using Json = nlohmann::ordered_json;
 using Keys = std::vector<std::string>;
 
 Json jsonOf(CommandId id, const std::string& entry) {
-    const Outcome outcome = runCommandJson(id, entry);
+    const Outcome outcome = runCommandAsJson(id, entry);
     EXPECT_TRUE(outcome.isReport()) << describe(outcome);
     EXPECT_EQ(outcome.text.find('\n'), outcome.text.size() - 1) << outcome.text;
     return Json::parse(outcome.text);
@@ -128,7 +126,7 @@ TEST(JsonRows, RefusalsAreThoseOfTheTextForm) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
-        const Outcome json = runCommandJson(c.id, c.entry);
+        const Outcome json = runCommandAsJson(c.id, c.entry);
         const Outcome text = runCommand(c.id, c.entry);
         ASSERT_TRUE(text.isRefusal()) << describe(text);
         EXPECT_EQ(json.kind, text.kind);

@@ -1,6 +1,5 @@
 // The score analysis in its JSON form: the documented keys, and the same segments, names and
 // summary as the text report of every score in tests/score/data.
-#include "commands/scores/json_score.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "commands/json_commands.h"
 #include "dispatch/run_command.h"
 #include "report_test_util.h"
 #include "score_fixtures.h"
@@ -20,7 +18,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 Json jsonOf(CommandId id, const std::string& path) {
-    const std::string line = reportOf(runCommandJson(id, path));
+    const std::string line = reportOf(runCommandAsJson(id, path));
     EXPECT_EQ(line.find('\n'), line.size() - 1) << "one object on one line";
     return Json::parse(line);
 }

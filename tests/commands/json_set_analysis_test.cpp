@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "commands/report/report_text.h"
-#include "commands/reports.h"
+#include "dispatch/run_command.h"
 #include "json_test_util.h"
 
 namespace {
@@ -27,7 +27,8 @@ std::vector<std::string> tableOf(const Json& rows) {
 
 void expectSameFacts(const std::string& entry) {
     SCOPED_TRACE("entry \"" + entry + "\"");
-    const std::vector<std::string> lines = reportLines(reportOf(enterSet(entry)));
+    const std::vector<std::string> lines =
+        reportLines(reportOf(runCommand(CommandId::EnterSet, entry)));
     const Json j = jsonOf(CommandId::EnterSet, entry);
     const auto valueOf = [&lines](const std::string& label) -> std::string {
         for (const std::string& line : lines) {

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "commands/json_commands.h"
-#include "commands/reports.h"
 #include "dispatch/run_command.h"
 #include "json_test_util.h"
 
@@ -109,23 +107,12 @@ TEST(JsonSetClass, RefusalsAndErrorsAreThoseOfTheTextForm) {
         {CommandId::ListOfSetClasses, "three"},
     };
     for (const auto& c : cases) {
-        const Outcome json = runCommandJson(c.id, c.entry);
+        const Outcome json = runCommandAsJson(c.id, c.entry);
         const Outcome text = runCommand(c.id, c.entry);
         ASSERT_FALSE(text.isReport()) << c.entry;
         EXPECT_EQ(json.kind, text.kind) << c.entry;
         EXPECT_EQ(json.caption, text.caption) << c.entry;
         EXPECT_EQ(json.text, text.text) << c.entry;
-    }
-}
-
-// The spelling command writes its JSON form through the spelling library instead.
-TEST(JsonSetClass, EveryCommandButTheSpellingHasARowInTheJsonTable) {
-    for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
-        const bool spelling = row->id == CommandId::Spell;
-        EXPECT_EQ(hasJsonForm(row->id), !spelling) << row->caption;
-        if (spelling) {
-            EXPECT_THROW(runCommandJson(row->id, row->defaultValue), std::invalid_argument);
-        }
     }
 }
 

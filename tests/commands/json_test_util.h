@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "commands/json_commands.h"
 #include "dispatch/run_command.h"
 #include "report_test_util.h"
 
@@ -15,7 +14,7 @@ using Keys = std::vector<std::string>;
 
 // The JSON form's object for `entry`, checked to be one object on one line.
 inline Json jsonOf(CommandId id, const std::string& entry) {
-    const Outcome outcome = runCommandJson(id, entry);
+    const Outcome outcome = runCommandAsJson(id, entry);
     EXPECT_TRUE(outcome.isReport()) << describe(outcome);
     EXPECT_EQ(outcome.text.find('\n'), outcome.text.size() - 1) << outcome.text;
     return Json::parse(outcome.text);

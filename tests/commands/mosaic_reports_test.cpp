@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "commands/reports.h"
+#include "dispatch/run_command.h"
 #include "report_test_util.h"
 
 TEST(Mosaics, HexachordalMosaicOfTheDefaultEntry) {
-    EXPECT_EQ(reportOf(hexachordalMosaic("012345 012345")),
+    EXPECT_EQ(reportOf(runCommand(CommandId::HexachordalMosaic, "012345 012345")),
               R"(searching hexachordal mosaics on [ 012345 012345 ]...
 
        Set0 = 0123456789ab     t0(012345)  t6(012345)         6-1*: 012345         6-1*: 012345
@@ -19,32 +19,32 @@ TEST(Mosaics, HexachordalMosaicOfTheDefaultEntry) {
 
 TEST(Mosaics, TetrachordalAndTrichordalDefaultsStartAndCountAsWorkedOut) {
     struct {
-        Outcome (*search)(const std::string&, const BusyStart&);
+        CommandId search;
         const char* entry;
         const char* header;
         const char* first;
         const char* count;
     } cases[] = {
-        {tetrachordalMosaic, "0123 0123 0123",
+        {CommandId::TetrachordalMosaic, "0123 0123 0123",
          "searching tetrachordal mosaics on [ 0123 0123 0123 ]...",
          "       Set0 = 0123456789ab     t0(01234567)  t8(0123)         6-1*: 012345         "
          "6-1*: 012345",
          "8 aggregate(s) found"},
-        {trichordalMosaic, "012  012 012 012 ",
+        {CommandId::TrichordalMosaic, "012  012 012 012 ",
          "searching trichordal mosaics on [ 012 012 012 012 ]...",
          "       Set0 = 0123456789ab     t0(012)  t3(012)  t6(012)  t9(012)         6-1*: 012345  "
          "       6-1*: 012345",
          "48 aggregate(s) found"},
     };
     for (const auto& c : cases) {
-        const std::vector<std::string> lines = reportLines(reportOf(c.search(c.entry, {})));
+        const std::vector<std::string> lines = reportLines(reportOf(runCommand(c.search, c.entry)));
         ASSERT_GT(lines.size(), 6u);
         EXPECT_EQ(lines[0], c.header);
         EXPECT_EQ(lines[2], c.first);
         EXPECT_EQ(lines[lines.size() - 4], c.count);
     }
     const std::vector<std::string> lines =
-        reportLines(reportOf(tetrachordalMosaic("0123 0123 0123")));
+        reportLines(reportOf(runCommand(CommandId::TetrachordalMosaic, "0123 0123 0123")));
     EXPECT_EQ(lines[4].substr(0, 26), "       Set2 = 012389ab4567");
     const std::string names = ")          6-5: 012367          6-5: 012367";
     ASSERT_GT(lines[4].size(), names.size());
@@ -52,7 +52,7 @@ TEST(Mosaics, TetrachordalAndTrichordalDefaultsStartAndCountAsWorkedOut) {
 }
 
 TEST(Mosaics, HexachordsThatCannotCompleteEachOtherFindNoAggregate) {
-    EXPECT_EQ(reportOf(hexachordalMosaic("012345 012346")),
+    EXPECT_EQ(reportOf(runCommand(CommandId::HexachordalMosaic, "012345 012346")),
               R"(searching hexachordal mosaics on [ 012345 012346 ]...
 
 

@@ -89,8 +89,8 @@ TEST(RefusalsAndErrors, FollowEachCommandsChecksInOrder) {
          "Only 2 hexachords allowed"},
         {CommandId::HexachordalMosaic, "01234 6789ab", Outcome::Kind::Error, "",
          "Mosaic::hexachordal - invalid cardinality for 01234 or 6789ab\n\n"},
-        {CommandId::TriangRelat, "0123456789a", Outcome::Kind::Refusal, "Aggregate error",
-         "Each aggregate should have 12 pitch classes exactly"},
+        {CommandId::TriangularRelationship, "0123456789a", Outcome::Kind::Refusal,
+         "Aggregate error", "Each aggregate should have 12 pitch classes exactly"},
         {CommandId::GroupPermutations, "0123456789abc", Outcome::Kind::Error, "",
          std::string(kPitchError) + "c'\n\n"},
     };

@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "commands/reports.h"
-#include "commands/rows/row_reports.h"
 #include "dispatch/run_command.h"
 #include "report_test_util.h"
 
@@ -237,10 +235,10 @@ TEST(RowReports, WriteTheWholeReportOfATextbookRowOfEachKind) {
 TEST(RowReports, ReadRowsAsThePromptsReadTheirEntries) {
     // Upper-case letters and white space around a one-row entry; runs of spaces between the two
     // rows of the forms prompt.
-    EXPECT_EQ(reportOf(twelveToneMatrixReport(" 5409728136AB \t")),
-              reportOf(twelveToneMatrixReport("5409728136ab")));
-    EXPECT_EQ(reportOf(rowFormsReport("5409728136AB   9A257061B843 ")),
-              reportOf(rowFormsReport("5409728136ab 9a257061b843")));
+    EXPECT_EQ(reportOf(runCommand(CommandId::TwelveToneMatrix, " 5409728136AB \t")),
+              reportOf(runCommand(CommandId::TwelveToneMatrix, "5409728136ab")));
+    EXPECT_EQ(reportOf(runCommand(CommandId::RowForms, "5409728136AB   9A257061B843 ")),
+              reportOf(runCommand(CommandId::RowForms, "5409728136ab 9a257061b843")));
 }
 
 const std::string kRowMessage = "A row holds each of the 12 pitch classes exactly once\n";
@@ -300,7 +298,9 @@ TEST(RowReports, NameEveryLabelOfTheForm) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
-        EXPECT_EQ(valueOf(reportOf(rowFormsReport(c.entry)), "labels                : "), c.labels);
+        EXPECT_EQ(
+            valueOf(reportOf(runCommand(CommandId::RowForms, c.entry)), "labels                : "),
+            c.labels);
     }
 }
 

@@ -1,14 +1,12 @@
 // The score analysis in its text form: the reports of the scores of tests/score/data (their
 // segments were read off the printed notes in the score library's tests; here they gain their
 // names), a hand-written score whose whole report is known, and the files it cannot use.
-#include "commands/scores/score_reports.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "commands/json_commands.h"
 #include "dispatch/run_command.h"
 #include "report_test_util.h"
 #include "score_fixtures.h"
@@ -139,7 +137,8 @@ TEST(ScoreReports, MidiAndMusicXmlFormsOfAChoraleHaveOneSummary) {
 )" + std::string(kSeparator);
     for (const char* file : {"bwv66.6.mxl", "bwv66.6.mid"}) {
         SCOPED_TRACE(file);
-        EXPECT_EQ(summaryOf(reportOf(analyseScoreByOnsets(scoreDataFile(file)))), golden);
+        EXPECT_EQ(summaryOf(reportOf(runCommand(CommandId::ScoreByOnsets, scoreDataFile(file)))),
+                  golden);
     }
 }
 
@@ -161,7 +160,8 @@ TEST_F(HandWrittenScore, GivesTheWholeReportByOnsetsAndByMeasures) {
                            "<identification><creator type=\"composer\">A. Student</creator>"
                            "</identification>",
                            cadenceMeasures()));
-    EXPECT_EQ(reportOf(analyseScoreByOnsets(path)), "analysing score " + path + R"( by onsets...
+    EXPECT_EQ(reportOf(runCommand(CommandId::ScoreByOnsets, path)),
+              "analysing score " + path + R"( by onsets...
 
 title    : Little Cadence
 composer : A. Student
@@ -180,7 +180,8 @@ set classes, most frequent first:
 2-3   1
 4-27  1
 )" + kSeparator);
-    EXPECT_EQ(reportOf(analyseScoreByMeasures(path)), "analysing score " + path + R"( by measures...
+    EXPECT_EQ(reportOf(runCommand(CommandId::ScoreByMeasures, path)),
+              "analysing score " + path + R"( by measures...
 
 title    : Little Cadence
 composer : A. Student
@@ -210,7 +211,7 @@ TEST_F(HandWrittenScore, NamesTitleAndComposerOnlyWhenTheFileDoes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.header);
         const std::string path = write("study.musicxml", onePartScore(c.header, cadenceMeasures()));
-        const std::string report = reportOf(analyseScoreByOnsets(path));
+        const std::string report = reportOf(runCommand(CommandId::ScoreByOnsets, path));
         const std::string start = "analysing score " + path + " by onsets...\n\n";
         ASSERT_EQ(report.substr(0, start.size()), start);
         EXPECT_EQ(report.substr(start.size(), report.find("measure  time") - start.size()),
@@ -251,7 +252,7 @@ TEST_F(HandWrittenScore, AnUnusableFileGivesOneMessagesLineAndNoReport) {
             EXPECT_EQ(outcome.text.substr(0, c.line.size()), c.line);
             EXPECT_EQ(outcome.text.find('\n'), std::string::npos) << outcome.text;
             EXPECT_EQ(busy, 0);
-            const Outcome json = runCommandJson(id, c.path);
+            const Outcome json = runCommandAsJson(id, c.path);
             EXPECT_EQ(json.kind, outcome.kind);
             EXPECT_EQ(json.text, outcome.text);
         }
@@ -261,7 +262,7 @@ TEST_F(HandWrittenScore, AnUnusableFileGivesOneMessagesLineAndNoReport) {
 TEST(ScoreReports, RefuseAnEmptyPathAndRaiseTheBusyIndicatorOnceForAReport) {
     for (CommandId id : {CommandId::ScoreByOnsets, CommandId::ScoreByMeasures}) {
         const CommandInfo& info = commandInfo(id);
-        for (const Outcome& refused : {runCommand(id, ""), runCommandJson(id, "")}) {
+        for (const Outcome& refused : {runCommand(id, ""), runCommandAsJson(id, "")}) {
             ASSERT_TRUE(refused.isRefusal()) << describe(refused);
             EXPECT_EQ(refused.caption, "Analyse score");
             EXPECT_EQ(refused.text, "Name a score file to analyse");

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "commands/reports.h"
+#include "dispatch/run_command.h"
 #include "model/hexachords.h"
 #include "model/tetrachords.h"
 #include "model/trichords.h"
@@ -11,14 +11,15 @@
 #include "worked_examples.h"
 
 TEST(SetAnalysis, ReportsEveryFactOfTheWorkedExample) {
-    EXPECT_EQ(reportOf(enterSet("012")), kReport012);
+    EXPECT_EQ(reportOf(runCommand(CommandId::EnterSet, "012")), kReport012);
     // Spaces and tabs around the group are trimmed before reading.
-    EXPECT_EQ(reportOf(enterSet(" \t012  ")), kReport012);
+    EXPECT_EQ(reportOf(runCommand(CommandId::EnterSet, " \t012  ")), kReport012);
 }
 
 TEST(SetAnalysis, ReadsCapitalLettersAndDropsRepeats) {
-    EXPECT_EQ(reportOf(enterSet("9AB")), reportOf(enterSet("9ab")));
-    const std::string report = reportOf(enterSet("0011"));
+    EXPECT_EQ(reportOf(runCommand(CommandId::EnterSet, "9AB")),
+              reportOf(runCommand(CommandId::EnterSet, "9ab")));
+    const std::string report = reportOf(runCommand(CommandId::EnterSet, "0011"));
     EXPECT_EQ(valueOf(report, "cardinality   : "), "2");
     EXPECT_EQ(valueOf(report, "original set  : "), "01");
 }
@@ -38,12 +39,12 @@ TEST(SetAnalysis, NamesTheCatalogueRowOnlyForThreeFourAndSixPitchClasses) {
         {"0123456", "<absent>", "<absent>"},
     };
     for (const auto& c : cases) {
-        const std::string report = reportOf(enterSet(c.entry));
+        const std::string report = reportOf(runCommand(CommandId::EnterSet, c.entry));
         EXPECT_EQ(valueOf(report, "info          : "), c.info) << c.entry;
         EXPECT_EQ(valueOf(report, "number        : "), c.number) << c.entry;
     }
     // Without catalogue lines the empty line still follows the cardinality.
-    EXPECT_EQ(reportOf(enterSet("01234")).substr(0, 53),
+    EXPECT_EQ(reportOf(runCommand(CommandId::EnterSet, "01234")).substr(0, 53),
               "analysing set...\n\ncardinality   : 5\n\noriginal set  : ");
 }
 
@@ -63,7 +64,7 @@ TEST(SetAnalysis, NamesTheRowOfTheSetsOwnTypeNotTheTypeItInverts) {
         {"b36", "3-11B    Major Chord", "18"},
     };
     for (const auto& c : cases) {
-        const std::string report = reportOf(enterSet(c.entry));
+        const std::string report = reportOf(runCommand(CommandId::EnterSet, c.entry));
         EXPECT_EQ(valueOf(report, "info          : "), c.info) << c.entry;
         EXPECT_EQ(valueOf(report, "number        : "), c.number) << c.entry;
     }
@@ -103,7 +104,7 @@ TEST(SetAnalysis, EverySetOfThreeFourOrSixIsNamedByTheRowOfItsNormalForm) {
                 rows = &hexachords;
                 break;
         }
-        const std::string report = reportOf(enterSet(set.print()));
+        const std::string report = reportOf(runCommand(CommandId::EnterSet, set.print()));
         const std::string number = valueOf(report, "number        : ");
         if (!rows) {
             EXPECT_EQ(number, "<absent>") << set.print();
@@ -131,12 +132,13 @@ TEST(SetAnalysis, EverySetOfThreeFourOrSixIsNamedByTheRowOfItsNormalForm) {
 }
 
 TEST(SetAnalysis, WritesTwoDigitCountsOfTheAggregateRunTogether) {
-    const std::string report = reportOf(enterSet("0123456789ab"));
+    const std::string report = reportOf(runCommand(CommandId::EnterSet, "0123456789ab"));
     EXPECT_EQ(valueOf(report, "int. vector   : "), "12121212126");
 }
 
 TEST(SetAnalysis, TranspositionTablesHaveALinePerPitchClassStartingWithTheSetTwice) {
-    const std::vector<std::string> lines = reportLines(reportOf(enterSet("4705b")));
+    const std::vector<std::string> lines =
+        reportLines(reportOf(runCommand(CommandId::EnterSet, "4705b")));
     std::size_t original = 0;
     while (lines[original] != "original")
         ++original;
@@ -150,13 +152,13 @@ TEST(SetAnalysis, TranspositionTablesHaveALinePerPitchClassStartingWithTheSetTwi
 
 TEST(SetAnalysis, RefusesAnEmptyEntryAndRejectsCharactersOutsideTheNotation) {
     for (const char* entry : {"", "   ", "\t\n"}) {
-        const Outcome outcome = enterSet(entry);
+        const Outcome outcome = runCommand(CommandId::EnterSet, entry);
         ASSERT_TRUE(outcome.isRefusal()) << describe(outcome);
         EXPECT_EQ(outcome.caption, "Enter a set of pitch classes...");
         EXPECT_EQ(outcome.text, "Enter at least one pitch class");
     }
     for (const char* entry : {"0 1 2", "c", "0,4", "01-", "12\xc3\xa9"}) {
-        const Outcome outcome = enterSet(entry);
+        const Outcome outcome = runCommand(CommandId::EnterSet, entry);
         EXPECT_TRUE(outcome.isError()) << entry;
         EXPECT_EQ(outcome.text, "invalid pitch specified\n\n") << entry;
     }
@@ -228,7 +230,7 @@ TEST(SetAnalysis, EveryOrderOfEverySetReadsAsTheModelsOperationsGiveIt) {
         const std::string rotated =
             ascending.substr(ascending.size() / 2) + ascending.substr(0, ascending.size() / 2);
         for (const std::string& entry : {descending, rotated, ascending}) {
-            const std::string report = reportOf(enterSet(entry));
+            const std::string report = reportOf(runCommand(CommandId::EnterSet, entry));
             ASSERT_EQ(reportedForms(report), formsOf(PitchSet(entry))) << entry;
             EXPECT_EQ(valueOf(report, "original set  : "), entry);
         }

@@ -2,8 +2,6 @@
 // reject, read the way the other prompts read theirs.
 #include <gtest/gtest.h>
 
-#include "commands/reports.h"
-#include "commands/sets/set_class_reports.h"
 #include "dispatch/run_command.h"
 #include "report_test_util.h"
 
@@ -175,36 +173,36 @@ const char kListOfThree[] = R"(listing set classes of cardinality 3...
 )";
 
 TEST(SetClassReports, ProfilesTheWorkedExamples) {
-    EXPECT_EQ(reportOf(setClassProfile("047")), kProfile047);
-    EXPECT_EQ(reportOf(setClassProfile("0158")), kProfile0158);
-    EXPECT_EQ(reportOf(setClassProfile("01378")), kProfile01378);
-    EXPECT_EQ(reportOf(setClassProfile("0123456789ab")), kProfileAggregate);
+    EXPECT_EQ(reportOf(runCommand(CommandId::SetClassProfile, "047")), kProfile047);
+    EXPECT_EQ(reportOf(runCommand(CommandId::SetClassProfile, "0158")), kProfile0158);
+    EXPECT_EQ(reportOf(runCommand(CommandId::SetClassProfile, "01378")), kProfile01378);
+    EXPECT_EQ(reportOf(runCommand(CommandId::SetClassProfile, "0123456789ab")), kProfileAggregate);
 }
 
 TEST(SetClassReports, ProfileReadsTheEntryAsTheSetAnalysisDoes) {
-    EXPECT_EQ(reportOf(setClassProfile(" \t047  ")), kProfile047);
-    const std::string report = reportOf(setClassProfile("7A4AA"));
+    EXPECT_EQ(reportOf(runCommand(CommandId::SetClassProfile, " \t047  ")), kProfile047);
+    const std::string report = reportOf(runCommand(CommandId::SetClassProfile, "7A4AA"));
     EXPECT_EQ(valueOf(report, "pitch classes      : "), "7a4");
     EXPECT_EQ(valueOf(report, "M5                 : "), "b28 (3-10)");
     EXPECT_EQ(valueOf(report, "normal order       : "), "47a");
-    const std::string single = reportOf(setClassProfile("3"));
+    const std::string single = reportOf(runCommand(CommandId::SetClassProfile, "3"));
     EXPECT_EQ(valueOf(single, "subsets            : "), "none");
     EXPECT_EQ(valueOf(single, "complement         : "), "012456789ab (11-1)");
 }
 
 TEST(SetClassReports, ComparesTwoSets) {
-    EXPECT_EQ(reportOf(compareSets("0146 0137")), kCompareZPair);
-    EXPECT_EQ(reportOf(compareSets("047 024579b")), kCompareTriadInScale);
+    EXPECT_EQ(reportOf(runCommand(CommandId::CompareSets, "0146 0137")), kCompareZPair);
+    EXPECT_EQ(reportOf(runCommand(CommandId::CompareSets, "047 024579b")), kCompareTriadInScale);
 }
 
 TEST(SetClassReports, ListsTheClassesOfOneSize) {
-    EXPECT_EQ(reportOf(listOfSetClasses("3")), kListOfThree);
-    EXPECT_EQ(reportOf(listOfSetClasses(" 03 ")), kListOfThree);
-    EXPECT_EQ(reportOf(listOfSetClasses("003")), kListOfThree);
-    const std::string six = reportOf(listOfSetClasses("6"));
+    EXPECT_EQ(reportOf(runCommand(CommandId::ListOfSetClasses, "3")), kListOfThree);
+    EXPECT_EQ(reportOf(runCommand(CommandId::ListOfSetClasses, " 03 ")), kListOfThree);
+    EXPECT_EQ(reportOf(runCommand(CommandId::ListOfSetClasses, "003")), kListOfThree);
+    const std::string six = reportOf(runCommand(CommandId::ListOfSetClasses, "6"));
     EXPECT_EQ(reportLines(six).size(), 2u + 50u + 3u);
     EXPECT_EQ(reportLines(six)[4], "03    6-Z3     012356    433221    6-Z36");
-    EXPECT_EQ(reportOf(listOfSetClasses("12")),
+    EXPECT_EQ(reportOf(runCommand(CommandId::ListOfSetClasses, "12")),
               "listing set classes of cardinality 12...\n\n"
               "01    12-1    0123456789ab    12,12,12,12,12,6    -       Aggregate\n" +
                   std::string(kSeparator));

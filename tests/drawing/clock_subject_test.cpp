@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "commands/reports.h"
 #include "dispatch/run_command.h"
 #include "model/pc_mask.h"
 

@@ -142,7 +142,7 @@ TEST(CliFaults, NoCommandLeaksOnItsDefaultEntry) {
         {CommandId::TrichordalMosaic, {"mosaic", "trichordal"}},
         {CommandId::TetrachordalMosaic, {"mosaic", "tetrachordal"}},
         {CommandId::HexachordalMosaic, {"mosaic", "hexachordal"}},
-        {CommandId::TriangRelat, {"triangular"}},
+        {CommandId::TriangularRelationship, {"triangular"}},
         {CommandId::GroupPermutations, {"permutations"}},
         {CommandId::Spell, {"spell"}},
         {CommandId::SetClassProfile, {"profile"}},

@@ -17,8 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "dispatch/run_command.h"
 #include "files/pending_output.h"
-#include "spelling/spell_command.h"
 #include "tests/support/example_groups.h"
 #include "tests/support/temp_folder.h"
 
@@ -141,7 +141,7 @@ TEST_F(SpellingFaults, OutputsThatCannotBeCreatedEvenByRoot) {
         writeFile(groups, text);
         const std::vector<std::string> before = m_folder.entries();
 
-        const Outcome outcome = runSpelling(groups);
+        const Outcome outcome = runCommand(CommandId::Spell, groups);
         EXPECT_TRUE(outcome.isError()) << c.report << " " << c.score;
         EXPECT_EQ(outcome.text, c.want) << c.report << " " << c.score;
         expectEarlierOutputs(c.report + " " + c.score);
@@ -155,7 +155,7 @@ TEST_F(SpellingFaults, AGroupsFileThatCannotBeReadIsAnInvalidStream) {
     std::filesystem::create_directory(m_folder.file("folder.txt"));
     for (const std::string& path :
          {m_folder.file("folder.txt"), m_folder.file("absent.txt"), m_folder.file("plain/x")}) {
-        const Outcome outcome = runSpelling(path);
+        const Outcome outcome = runCommand(CommandId::Spell, path);
         EXPECT_TRUE(outcome.isError()) << path;
         EXPECT_EQ(outcome.text, "invalid stream specified\n\n") << path;
         expectEarlierOutputs(path);
@@ -218,7 +218,7 @@ TEST_F(SpellingFaults, WriteProtectedOutputsAreRefusedAndKept) {
         ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
         const std::vector<std::string> before = m_folder.entries();
         const std::optional<std::string> result =
-            inChild([&] { return outcomeLine(runSpelling(groups)); }, user);
+            inChild([&] { return outcomeLine(runCommand(CommandId::Spell, groups)); }, user);
         EXPECT_EQ(result.value_or("<no outcome>"), c.want);
         expectEarlierOutputs(c.protectedFile);
         struct stat info;
@@ -245,7 +245,7 @@ TEST_F(SpellingFaults, APipeIsWrittenOnlyWhenSomeoneReadsIt) {
         writeFile(groups, groupsWith(c.report, c.score));
         const std::vector<std::string> before = m_folder.entries();
         const std::optional<std::string> result =
-            inChild([&] { return outcomeLine(runSpelling(groups)); });
+            inChild([&] { return outcomeLine(runCommand(CommandId::Spell, groups)); });
         EXPECT_EQ(result.value_or("<waited for a reader>"), c.want);
         expectEarlierOutputs(c.report);
         EXPECT_EQ(m_folder.entries(), before);
@@ -261,7 +261,7 @@ TEST_F(SpellingFaults, APipeIsWrittenOnlyWhenSomeoneReadsIt) {
     Outcome outcome = Outcome::error("not run");
     // The reader opens the pipe in its own time; until then the pipe has none.
     for (int attempt = 0; attempt < 500; ++attempt) {
-        outcome = runSpelling(groups);
+        outcome = runCommand(CommandId::Spell, groups);
         if (outcome.isReport())
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -293,7 +293,7 @@ TEST_F(SpellingFaults, BothOutputsInOneFileAreRefusedBeforeAnythingIsWritten) {
         const std::string text = groupsWith(c.report, c.score);
         writeFile(groups, text);
         const std::vector<std::string> before = m_folder.entries();
-        const Outcome outcome = runSpelling(groups);
+        const Outcome outcome = runCommand(CommandId::Spell, groups);
         EXPECT_TRUE(outcome.isError()) << c.report << " " << c.score;
         EXPECT_EQ(outcome.text, "\"OutputFile\" and \"LilyPondFile\" name the same file\n\n")
             << c.report << " " << c.score;
@@ -303,5 +303,5 @@ TEST_F(SpellingFaults, BothOutputsInOneFileAreRefusedBeforeAnythingIsWritten) {
     }
     // A device takes both.
     writeFile(groups, groupsWith("/dev/null", "/dev/null"));
-    EXPECT_TRUE(runSpelling(groups).isReport());
+    EXPECT_TRUE(runCommand(CommandId::Spell, groups).isReport());
 }

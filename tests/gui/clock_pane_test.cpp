@@ -148,7 +148,7 @@ TEST_F(ClockPaneTest, RedrawsForEachNewAnalysis) {
     EXPECT_TRUE(PaintedSince(paints));
     ExpectPicture("0369");
 
-    Run(myID_SET_CLASS_PROFILE, "0137");
+    Run(CommandMenuId(CommandId::SetClassProfile), "0137");
     EXPECT_EQ(Pane()->ShownSet(), BitsOf("0137"));
     ExpectPicture("0137");
 

@@ -18,7 +18,6 @@
 #include "app/edit_print.h"
 #include "app/print_settings.h"
 #include "commands/command_table.h"
-#include "commands/reports.h"
 #include "dispatch/run_command.h"
 #include "tests/gui/print_to_pdf.h"
 #include "tests/gui/report_frame_fixture.h"

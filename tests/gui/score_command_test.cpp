@@ -94,10 +94,10 @@ TEST_F(ScoreCommandTest, ItemEndsTheToolsMenuAfterASeparator) {
     const wxMenuItemList& items = tools->GetMenuItems();
     ASSERT_GE(items.size(), 3u);
     auto item = items.end();
-    EXPECT_EQ((*--item)->GetId(), myID_ANALYSE_SCORE);
+    EXPECT_EQ((*--item)->GetId(), CommandMenuId(CommandId::ScoreByOnsets));
     EXPECT_TRUE((*--item)->IsSeparator());
     EXPECT_EQ((*--item)->GetId(), myID_CLOCK_FACE);
-    EXPECT_TRUE(bar->IsEnabled(myID_ANALYSE_SCORE));
+    EXPECT_TRUE(bar->IsEnabled(CommandMenuId(CommandId::ScoreByOnsets)));
 }
 
 // A user opens each score of the tests, by onsets and by measures in turn.
@@ -109,7 +109,7 @@ TEST_F(ScoreCommandTest, EachDataFileAppendsTheLibrarysReport) {
     for (const char* name : files) {
         SCOPED_TRACE(name);
         const std::string path = DataFile(name);
-        wxTEST_DIALOG(Command(myID_ANALYSE_SCORE), ExpectScoreFile(path),
+        wxTEST_DIALOG(Command(CommandMenuId(CommandId::ScoreByOnsets)), ExpectScoreFile(path),
                       ExpectSegmentation(choice));
         const Outcome outcome = runCommand(choice, path);
         ASSERT_TRUE(outcome.isReport());
@@ -130,7 +130,7 @@ TEST_F(ScoreCommandTest, AFileThatIsNoScoreGivesOneMessagesLine) {
     std::ofstream(broken.fn_str()) << "PK not really a zip archive";
     AppendReport("earlier report\n");
 
-    wxTEST_DIALOG(Command(myID_ANALYSE_SCORE), ExpectScoreFile(broken),
+    wxTEST_DIALOG(Command(CommandMenuId(CommandId::ScoreByOnsets)), ExpectScoreFile(broken),
                   ExpectSegmentation(CommandId::ScoreByMeasures));
     const Outcome want = runCommand(CommandId::ScoreByMeasures, broken.utf8_string());
     ASSERT_TRUE(want.isError());
@@ -142,9 +142,10 @@ TEST_F(ScoreCommandTest, AFileThatIsNoScoreGivesOneMessagesLine) {
 }
 
 TEST_F(ScoreCommandTest, CancelInEitherDialogLeavesBothPanes) {
-    wxTEST_DIALOG(Command(myID_ANALYSE_SCORE),
+    wxTEST_DIALOG(Command(CommandMenuId(CommandId::ScoreByOnsets)),
                   ExpectScoreFile(DataFile("bwv66.6.mxl"), wxID_CANCEL));
-    wxTEST_DIALOG(Command(myID_ANALYSE_SCORE), ExpectScoreFile(DataFile("bwv66.6.mxl")),
+    wxTEST_DIALOG(Command(CommandMenuId(CommandId::ScoreByOnsets)),
+                  ExpectScoreFile(DataFile("bwv66.6.mxl")),
                   ExpectSegmentation(CommandId::ScoreByMeasures, wxID_CANCEL));
     EXPECT_EQ(Workspace(), "");
     EXPECT_TRUE(Messages().empty());

@@ -7,7 +7,6 @@
 
 #include "app/ids.h"
 #include "app/message_board.h"
-#include "commands/reports.h"
 #include "dispatch/run_command.h"
 #include "tests/gui/report_frame_fixture.h"
 
@@ -46,7 +45,9 @@ TEST_F(SetClassCommandTest, ItemsCloseTheAnalyseMenuAfterASeparator) {
     const wxMenuItemList& items = analyse->GetMenuItems();
     ASSERT_GE(items.size(), 4u);
     auto item = items.end();
-    const int want[] = {myID_LIST_SET_CLASSES, myID_COMPARE_SETS, myID_SET_CLASS_PROFILE};
+    const int want[] = {CommandMenuId(CommandId::ListOfSetClasses),
+                        CommandMenuId(CommandId::CompareSets),
+                        CommandMenuId(CommandId::SetClassProfile)};
     for (int id : want) {
         --item;
         EXPECT_EQ((*item)->GetId(), id);
@@ -62,9 +63,9 @@ TEST_F(SetClassCommandTest, EachItemPromptsAndAppendsTheLibrarysReport) {
         CommandId id;
         const char* entry;
     } runs[] = {
-        {myID_SET_CLASS_PROFILE, CommandId::SetClassProfile, "01378"},
-        {myID_COMPARE_SETS, CommandId::CompareSets, "047 024579b"},
-        {myID_LIST_SET_CLASSES, CommandId::ListOfSetClasses, "6"},
+        {CommandMenuId(CommandId::SetClassProfile), CommandId::SetClassProfile, "01378"},
+        {CommandMenuId(CommandId::CompareSets), CommandId::CompareSets, "047 024579b"},
+        {CommandMenuId(CommandId::ListOfSetClasses), CommandId::ListOfSetClasses, "6"},
     };
     std::string want;
     for (const auto& run : runs) {
@@ -79,14 +80,16 @@ TEST_F(SetClassCommandTest, EachItemPromptsAndAppendsTheLibrarysReport) {
 
 TEST_F(SetClassCommandTest, ListRefusesANumberOutsideOneToTwelve) {
     wxTEST_DIALOG(
-        Command(myID_LIST_SET_CLASSES), ExpectEntry(CommandId::ListOfSetClasses, "13"),
+        Command(CommandMenuId(CommandId::ListOfSetClasses)),
+        ExpectEntry(CommandId::ListOfSetClasses, "13"),
         ExpectMessage("Enter a number of pitch classes from 1 to 12", "List of set classes"));
     EXPECT_EQ(Workspace(), "");
     EXPECT_EQ(frame->GetMessageBoard()->GetCount(), 0u);
 }
 
 TEST_F(SetClassCommandTest, BadPitchClassBecomesOneMessagesLine) {
-    wxTEST_DIALOG(Command(myID_COMPARE_SETS), ExpectEntry(CommandId::CompareSets, "047 0q"));
+    wxTEST_DIALOG(Command(CommandMenuId(CommandId::CompareSets)),
+                  ExpectEntry(CommandId::CompareSets, "047 0q"));
     ASSERT_EQ(frame->GetMessageBoard()->GetCount(), 1u);
     EXPECT_EQ(frame->GetMessageBoard()->GetString(0).utf8_string(),
               "PitchClass::PitchClass - invalid pitch class specified 'q'\n\n");

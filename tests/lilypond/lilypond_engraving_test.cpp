@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "spelling/spell_command.h"
+#include "dispatch/run_command.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -32,7 +32,7 @@ TEST(LilyPondEngraving, EveryScoreEngravesToPdfAndMidi) {
         // The title gets both characters a LilyPond string must escape.
         const std::string groups = folder.file("groups \"quoted\" \\ set.txt");
         writeFile(groups, groupsFile(folder.path(), separator));
-        Outcome outcome = runSpelling(groups);
+        Outcome outcome = runCommand(CommandId::Spell, groups);
         ASSERT_TRUE(outcome.isReport()) << outcome.text;
 
         const std::string log = folder.file("lilypond.log");

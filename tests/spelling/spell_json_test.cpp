@@ -1,6 +1,7 @@
 // The JSON form of the spelling command holds each group, set and spelling of the text report,
 // and writes the same two output files.
 #include "spelling/spell_json.h"
+#include "dispatch/run_command.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 #include <vector>
 
 #include "model/pitch_class.h"
-#include "spelling/spell_command.h"
 #include "tests/support/example_groups.h"
 #include "tests/support/temp_folder.h"
 
@@ -90,13 +90,13 @@ TEST_F(SpellJsonTest, HoldsEveryGroupAndSpellingOfTheReportAndWritesTheSameFiles
     for (const std::string& groups : files) {
         SCOPED_TRACE(groups);
         writeFile("groups.txt", groups);
-        const Outcome text = runSpelling("groups.txt");
+        const Outcome text = runCommand(CommandId::Spell, "groups.txt");
         ASSERT_TRUE(text.isReport()) << text.text;
         const std::string report = readFile("spelling.txt");
         const std::string score = readFile("spelling.ly");
         writeEarlierOutputs();
 
-        const Outcome json = runSpellingJson("groups.txt");
+        const Outcome json = runCommandAsJson(CommandId::Spell, "groups.txt");
         ASSERT_TRUE(json.isReport()) << json.text;
         EXPECT_EQ(json.text.find('\n'), json.text.size() - 1);
         EXPECT_EQ(readFile("spelling.txt"), report);
@@ -127,7 +127,7 @@ TEST_F(SpellJsonTest, HoldsEveryGroupAndSpellingOfTheReportAndWritesTheSameFiles
 
 TEST_F(SpellJsonTest, NamesTheKeysOfTheExample) {
     writeFile("groups.txt", kExampleGroups);
-    const Json j = Json::parse(runSpellingJson("groups.txt").text);
+    const Json j = Json::parse(runCommandAsJson(CommandId::Spell, "groups.txt").text);
     EXPECT_EQ(j, Json::parse(R"({"title": "groups.txt", "output_file": "spelling.txt",
         "lilypond_file": "spelling.ly", "groups": [
         {"number": 1, "t0": 0, "comment": "opening chords", "sets": [
@@ -155,13 +155,14 @@ TEST_F(SpellJsonTest, FailsWithTheTextFormsLineAndKeepsTheEarlierOutputs) {
         SCOPED_TRACE(c.to);
         writeFile("groups.txt", exampleWith(c.from, c.to));
         writeEarlierOutputs();
-        const Outcome text = runSpelling("groups.txt");
-        const Outcome json = runSpellingJson("groups.txt");
+        const Outcome text = runCommand(CommandId::Spell, "groups.txt");
+        const Outcome json = runCommandAsJson(CommandId::Spell, "groups.txt");
         ASSERT_TRUE(text.isError());
         EXPECT_TRUE(json.isError());
         EXPECT_EQ(json.text, text.text);
         EXPECT_EQ(readFile("spelling.txt"), "earlier report\n");
         EXPECT_EQ(readFile("spelling.ly"), "earlier score\n");
     }
-    EXPECT_EQ(runSpellingJson("no-such-groups.txt").text, "invalid stream specified\n\n");
+    EXPECT_EQ(runCommandAsJson(CommandId::Spell, "no-such-groups.txt").text,
+              "invalid stream specified\n\n");
 }

@@ -1,4 +1,3 @@
-#include "spelling/spell_command.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -8,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "dispatch/run_command.h"
 #include "tests/support/example_groups.h"
 #include "tests/support/temp_folder.h"
 
@@ -62,7 +62,7 @@ protected:
 
     Outcome spell(const std::string& groups) {
         writeFile("groups.txt", groups);
-        return runSpelling("groups.txt");
+        return runCommand(CommandId::Spell, "groups.txt");
     }
 
     TempFolder m_folder;
@@ -139,7 +139,7 @@ TEST_F(SpellTest, EveryErrorKeepsTheEarlierOutputs) {
         std::string groups = exampleWith(c.from, c.to);
         writeFile("groups.txt", groups);
         std::vector<std::string> before = m_folder.entries();
-        Outcome outcome = runSpelling("groups.txt");
+        Outcome outcome = runCommand(CommandId::Spell, "groups.txt");
         EXPECT_TRUE(outcome.isError()) << c.to;
         EXPECT_EQ(outcome.text, c.want) << c.to;
         EXPECT_EQ(readFile("spelling.txt"), "earlier report\n") << c.to;
@@ -157,7 +157,7 @@ Outcome spellWithFileLimit(rlim_t maxBytes) {
     limited.rlim_cur = maxBytes;
     auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     ::setrlimit(RLIMIT_FSIZE, &limited);
-    Outcome outcome = runSpelling("groups.txt");
+    Outcome outcome = runCommand(CommandId::Spell, "groups.txt");
     ::setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
     return outcome;
@@ -190,7 +190,7 @@ TEST_F(SpellTest, AWriteThatFailsIsAnErrorAndKeepsTheEarlierOutputs) {
 }
 
 TEST_F(SpellTest, AGroupsFileThatCannotBeReadFailsFirst) {
-    Outcome outcome = runSpelling("absent.txt");
+    Outcome outcome = runCommand(CommandId::Spell, "absent.txt");
     EXPECT_TRUE(outcome.isError());
     EXPECT_EQ(outcome.text, "invalid stream specified\n\n");
     EXPECT_EQ(readFile("spelling.txt"), "earlier report\n");
@@ -249,7 +249,7 @@ Group 1 (T0 = 11): x = y = z
 
 TEST_F(SpellTest, TitleIsTheFileNameAndOutputsAreRelativeToTheCurrentFolder) {
     writeFile("sub/my \"best\" \\ groups.txt", kExampleGroups);
-    Outcome outcome = runSpelling("sub/my \"best\" \\ groups.txt");
+    Outcome outcome = runCommand(CommandId::Spell, "sub/my \"best\" \\ groups.txt");
     ASSERT_TRUE(outcome.isReport()) << outcome.text;
     EXPECT_EQ(outcome.text.substr(0, 34), "my \"best\" \\ groups.txt spelling...");
     const std::string header = "\\header {\n\ttitle = \"my \\\"best\\\" \\\\ groups.txt\"\n}\n";

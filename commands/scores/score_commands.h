@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+
+#include "commands/report/command_row.h"
+
+// The score analysis: the set classes of a score's segments, cut as the row's choice says
+// (onsets or measures). The entry is the score file's path as given.
+
+Outcome analyseScore(const CommandInfo& info, const std::string& path, const BusyStart& busy);
+Outcome analyseScoreJson(const CommandInfo& info, const std::string& path, const BusyStart& busy);
