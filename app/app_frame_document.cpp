@@ -1,9 +1,9 @@
 #include "app/app_frame.h"
 
 #include "app/edit_print.h"
-#include "app/page_layout.h"
 #include "app/print_settings.h"
 #include "editor/edit.h"
+#include "geometry/page_layout.h"
 
 #include <wx/cmndata.h>
 #include <wx/filedlg.h>

@@ -1,7 +1,7 @@
 #include "app/app_frame.h"
 
+#include "geometry/frame_geometry.h"
 #include "settings/common_prefs.h"
-#include "settings/frame_geometry.h"
 #include "settings/settings_store.h"
 
 #include <wx/display.h>

@@ -3,9 +3,9 @@
 #include <wx/cmndata.h>
 #include <wx/dc.h>
 
-#include "app/page_layout.h"
 #include "app/print_settings.h"
 #include "editor/edit.h"
+#include "geometry/page_layout.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <wx/wfstream.h>
 
 #include "app/app_frame.h"
+#include "geometry/frame_geometry.h"
 #include "settings/common_prefs.h"
-#include "settings/frame_geometry.h"
 #include "tests/gui/gui_test_support.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Where the main window opens: the default rectangle and a stored one kept on the display.
-#include "settings/frame_geometry.h"
+#include "geometry/frame_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/page_layout.h"
+#include "geometry/page_layout.h"
 
 #include <gtest/gtest.h>
 

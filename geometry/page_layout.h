@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "settings/window_rect.h"
+#include "geometry/window_rect.h"
 
 // Page geometry of a printout, in screen-resolution pixels. Kept free of wx so the arithmetic
 // can be checked without a display or a printer.

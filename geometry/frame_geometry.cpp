@@ -1,4 +1,4 @@
-#include "settings/frame_geometry.h"
+#include "geometry/frame_geometry.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/window_rect.h"
+#include "geometry/window_rect.h"
 
 // The main window's rectangle, as plain arithmetic on the display size so that any display can
 // be tested. A 600 x 400 window centred on the display, or 40 pixels narrower than a display of
