@@ -81,7 +81,7 @@ public:
 
 private:
     void CreateMenu();
-    // Every command the command table appends to a menu runs through RunCommand.
+    // Every command the command table appends to a menu runs through AskAndRunCommand.
     void BindCommands();
     wxToolBar* CreateStandardToolbar();
     wxToolBar* CreateAudioToolbar();

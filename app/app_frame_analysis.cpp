@@ -3,71 +3,71 @@
 #include "app/ids.h"
 
 // The library's commands of the Analyse, Generate and Tools menus and of the Audio toolbar, the
-// spelling command included: each one is RunCommand with its identifier. The commands appended
-// to the menus are bound from the command table instead (BindCommands).
+// spelling command included: each one is AskAndRunCommand with its identifier. The commands
+// appended to the menus are bound from the command table instead (BindCommands).
 
 void AppFrame::OnZRelatedTrichords(wxCommandEvent&) {
-    RunCommand(*this, CommandId::ZRelatedTrichords);
+    AskAndRunCommand(*this, CommandId::ZRelatedTrichords);
 }
 
 void AppFrame::OnZRelatedTetrachords(wxCommandEvent&) {
-    RunCommand(*this, CommandId::ZRelatedTetrachords);
+    AskAndRunCommand(*this, CommandId::ZRelatedTetrachords);
 }
 
 void AppFrame::OnZRelatedHexachords(wxCommandEvent&) {
-    RunCommand(*this, CommandId::ZRelatedHexachords);
+    AskAndRunCommand(*this, CommandId::ZRelatedHexachords);
 }
 
 void AppFrame::OnTriangRelat(wxCommandEvent&) {
-    RunCommand(*this, CommandId::TriangularRelationship);
+    AskAndRunCommand(*this, CommandId::TriangularRelationship);
 }
 
 void AppFrame::OnEnterSet(wxCommandEvent&) {
-    RunCommand(*this, CommandId::EnterSet);
+    AskAndRunCommand(*this, CommandId::EnterSet);
 }
 
 void AppFrame::OnTrichordalMosaic(wxCommandEvent&) {
-    RunCommand(*this, CommandId::TrichordalMosaic);
+    AskAndRunCommand(*this, CommandId::TrichordalMosaic);
 }
 
 void AppFrame::OnTetrachordalMosaic(wxCommandEvent&) {
-    RunCommand(*this, CommandId::TetrachordalMosaic);
+    AskAndRunCommand(*this, CommandId::TetrachordalMosaic);
 }
 
 void AppFrame::OnHexachordalMosaic(wxCommandEvent&) {
-    RunCommand(*this, CommandId::HexachordalMosaic);
+    AskAndRunCommand(*this, CommandId::HexachordalMosaic);
 }
 
 void AppFrame::OnGeneratedHexachords(wxCommandEvent&) {
-    RunCommand(*this, CommandId::GeneratedHexachords);
+    AskAndRunCommand(*this, CommandId::GeneratedHexachords);
 }
 
 void AppFrame::OnTrichordalGenerators(wxCommandEvent&) {
-    RunCommand(*this, CommandId::TrichordalGenerators);
+    AskAndRunCommand(*this, CommandId::TrichordalGenerators);
 }
 
 void AppFrame::OnCommonTones(wxCommandEvent&) {
-    RunCommand(*this, CommandId::CommonTones);
+    AskAndRunCommand(*this, CommandId::CommonTones);
 }
 
 void AppFrame::OnGroupPermutations(wxCommandEvent&) {
-    RunCommand(*this, CommandId::GroupPermutations);
+    AskAndRunCommand(*this, CommandId::GroupPermutations);
 }
 
 void AppFrame::OnSpell(wxCommandEvent&) {
-    RunCommand(*this, CommandId::Spell);
+    AskAndRunCommand(*this, CommandId::Spell);
 }
 
 void AppFrame::OnListOfTrichords(wxCommandEvent&) {
-    RunCommand(*this, CommandId::ListOfTrichords);
+    AskAndRunCommand(*this, CommandId::ListOfTrichords);
 }
 
 void AppFrame::OnListOfTetrarchords(wxCommandEvent&) {
-    RunCommand(*this, CommandId::ListOfTetrachords);
+    AskAndRunCommand(*this, CommandId::ListOfTetrachords);
 }
 
 void AppFrame::OnListOfHexachords(wxCommandEvent&) {
-    RunCommand(*this, CommandId::ListOfHexachords);
+    AskAndRunCommand(*this, CommandId::ListOfHexachords);
 }
 
 void AppFrame::BindCommands() {
@@ -76,6 +76,7 @@ void AppFrame::BindCommands() {
             continue;
         const CommandId id = row->id;
         Bind(
-            wxEVT_MENU, [this, id](wxCommandEvent&) { RunCommand(*this, id); }, CommandMenuId(id));
+            wxEVT_MENU, [this, id](wxCommandEvent&) { AskAndRunCommand(*this, id); },
+            CommandMenuId(id));
     }
 }

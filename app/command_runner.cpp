@@ -82,7 +82,7 @@ std::optional<CommandId> AskChoice(AppFrame& frame, const CommandInfo& info) {
 
 }  // namespace
 
-void RunCommand(AppFrame& frame, CommandId id) {
+void AskAndRunCommand(AppFrame& frame, CommandId id) {
     const CommandInfo& info = commandInfo(id);
     const std::optional<std::string> entry = AskEntry(frame, info);
     if (!entry) {

@@ -15,7 +15,7 @@ class AppFrame;
 // for it with a file dialog, and a command with a choice then asks which), runs the library on it
 // under the busy indicator and shows the outcome. A prompt or dialog left with anything but OK
 // does nothing.
-void RunCommand(AppFrame& frame, CommandId id);
+void AskAndRunCommand(AppFrame& frame, CommandId id);
 
 // Runs the library's command `id` on an entry the handler already has (a file chosen in a
 // dialog) under the busy indicator, and shows the outcome.
