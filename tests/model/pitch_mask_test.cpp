@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "tests/model/subsets.h"
 #include "tests/support/expect_throw_msg.h"
+#include "tests/support/subsets.h"
 
 namespace {
 
