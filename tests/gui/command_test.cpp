@@ -4,7 +4,6 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
-#include <wx/stattext.h>
 #include <wx/textdlg.h>
 #include <wx/toolbar.h>
 
@@ -20,6 +19,7 @@
 #include "dispatch/run_command.h"
 #include "editor/edit.h"
 #include "tests/gui/expect_file_dialog.h"
+#include "tests/gui/expect_prompt.h"
 #include "tests/gui/gui_test_support.h"
 #include "tests/support/temp_folder.h"
 
@@ -66,44 +66,6 @@ bool HasMenuItem(const CommandInfo& info) {
 std::string Name(CommandId id) {
     return "command " + std::to_string(static_cast<int>(id));
 }
-
-// The lines of the dialog's message, as its static texts show them.
-wxString ShownMessage(wxWindow* dlg) {
-    wxString text;
-    for (wxWindow* child : dlg->GetChildren()) {
-        if (auto* label = dynamic_cast<wxStaticText*>(child)) {
-            text += (text.empty() ? "" : "\n") + label->GetLabel();
-        }
-    }
-    return text;
-}
-
-// Checks the prompt of a command against its row of the command table, then types `entry`
-// into it (keeps the default when there is none) and answers.
-class ExpectPrompt : public wxExpectModalBase<wxTextEntryDialog> {
-public:
-    ExpectPrompt(CommandId id, std::optional<wxString> entry = std::nullopt, int answer = wxID_OK)
-        : m_info(commandInfo(id)), m_entry(std::move(entry)), m_answer(answer) {}
-
-protected:
-    int OnInvoked(wxTextEntryDialog* dlg) const override {
-        EXPECT_EQ(dlg->GetTitle(), m_info.caption);
-        EXPECT_EQ(ShownMessage(dlg), m_info.message);
-        EXPECT_EQ(dlg->GetValue(), m_info.defaultValue);
-        if (m_entry) {
-            dlg->SetValue(*m_entry);
-        }
-        return m_answer;
-    }
-    wxString GetDefaultDescription() const override {
-        return wxString("prompt \"") + m_info.caption + "\"";
-    }
-
-private:
-    const CommandInfo& m_info;
-    std::optional<wxString> m_entry;
-    int m_answer;
-};
 
 // The top-level windows on screen besides the main window and the dialog being answered,
 // such as a busy indicator that was left up.
