@@ -1,14 +1,15 @@
 # add_tonfeld_test(name SOURCES a.cpp b.cpp LIBS lib... LABELS unit|cli|gui|lilypond|fuzz
-#                  [XVFB] [ENVIRONMENT VAR=value...] [ARGS ...])
+#                  [XVFB] [DEPENDS program...] [ENVIRONMENT VAR=value...] [ARGS ...])
 # Builds one GoogleTest executable and registers it with CTest under the given labels. Sources
 # include headers from the project root ("model/pitch_set.h", "tests/support/temp_folder.h"),
 # and every test links the shared test support (tests/support).
+# DEPENDS names the programs the test starts (tonfeld-cli, tonfeld), built before it.
 # XVFB runs it inside its own X server, with a private HOME so the settings store and the
 # single-instance lock of the program never touch a real user's.
 find_package(GTest REQUIRED)
 
 function(add_tonfeld_test name)
-    cmake_parse_arguments(T "XVFB" "" "SOURCES;LIBS;LABELS;ENVIRONMENT;ARGS" ${ARGN})
+    cmake_parse_arguments(T "XVFB" "" "SOURCES;LIBS;LABELS;DEPENDS;ENVIRONMENT;ARGS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PRIVATE ${T_LIBS} tonfeld_test_support GTest::gtest GTest::gmock)
@@ -16,6 +17,9 @@ function(add_tonfeld_test name)
         target_link_libraries(${name} PRIVATE GTest::gtest_main)
     endif()
     tonfeld_warnings(${name})
+    if(T_DEPENDS)
+        add_dependencies(${name} ${T_DEPENDS})
+    endif()
     target_compile_definitions(${name} PRIVATE
         TONFELD_SOURCE_DIR="${PROJECT_SOURCE_DIR}" TONFELD_BINARY_DIR="${PROJECT_BINARY_DIR}")
     if(T_XVFB)

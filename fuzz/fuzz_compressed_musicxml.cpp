@@ -13,7 +13,7 @@
 #include "score/compressed_musicxml_reader.h"
 #include "score/score_error.h"
 #include "score_checks.h"
-#include "zip_archive.h"
+#include "tests/support/zip_archive.h"
 
 namespace {
 

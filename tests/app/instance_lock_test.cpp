@@ -7,8 +7,6 @@
 
 #include <wx/init.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,14 +19,6 @@ namespace {
 using Names = std::vector<std::string>;
 
 const char kName[] = "TonfeldLockTest";
-
-Names Entries(const std::string& folder) {
-    Names names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 TEST(InstanceLock, IsHeldInTheRuntimeFolderWhenItIsUsableAndInTheHomeFolderOtherwise) {
     static const wxInitializer toolkit;
@@ -57,9 +47,9 @@ TEST(InstanceLock, IsHeldInTheRuntimeFolderWhenItIsUsableAndInTheHomeFolderOther
 
         const std::unique_ptr<wxSingleInstanceChecker> lock(CreateInstanceChecker(kName));
         ASSERT_TRUE(lock) << what;
-        EXPECT_EQ(Entries(runtime), c.inRuntime ? (Names{kName, "plain"}) : (Names{"plain"}))
+        EXPECT_EQ(folderEntries(runtime), c.inRuntime ? (Names{kName, "plain"}) : (Names{"plain"}))
             << what;
-        EXPECT_EQ(Entries(home), c.inRuntime ? Names{} : Names{kName}) << what;
+        EXPECT_EQ(folderEntries(home), c.inRuntime ? Names{} : Names{kName}) << what;
     }
 }
 

@@ -9,15 +9,11 @@
 #include "drawing/clock_caption.h"
 #include "drawing/clock_export.h"
 #include "model/pitch_set.h"
-#include "tests/drawing/clock_pictures.h"
-#include "tests/support/run_process.h"
+#include "tests/support/clock_pictures.h"
+#include "tests/support/run_cli.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
-
-ProcessResult cli(const std::vector<std::string>& args) {
-    return runProcess(TONFELD_CLI, args);
-}
 
 PitchMask bitsOf(const char* set) {
     return PitchMask::fromSet(PitchSet(set));

@@ -10,15 +10,12 @@
 #include <vector>
 
 #include "dispatch/run_command.h"
-#include "tests/support/run_process.h"
+#include "tests/support/json_keys.h"
+#include "tests/support/run_cli.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-ProcessResult cli(const std::vector<std::string>& args, const std::string& input = "") {
-    return runProcess(TONFELD_CLI, args, input);
-}
 
 std::vector<Json> jsonLines(const std::string& out) {
     std::vector<Json> objects;
@@ -93,10 +90,7 @@ TEST(CliSetClass, JsonGivesOneObjectWithTheDocumentedKeys) {
         EXPECT_EQ(result.err, "");
         const std::vector<Json> objects = jsonLines(result.out);
         ASSERT_EQ(objects.size(), 1u) << result.out;
-        std::vector<std::string> keys;
-        for (const auto& item : objects[0].items())
-            keys.push_back(item.key());
-        EXPECT_EQ(keys, c.keys);
+        EXPECT_EQ(keysOf(objects[0]), c.keys);
     }
     const Json profile = jsonLines(cli({"--format=json", "profile", "047"}).out).at(0);
     EXPECT_EQ(profile["tn_type"], "3-11B");

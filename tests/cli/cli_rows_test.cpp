@@ -7,23 +7,12 @@
 #include <vector>
 
 #include "dispatch/run_command.h"
-#include "tests/support/run_process.h"
+#include "tests/support/json_keys.h"
+#include "tests/support/run_cli.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-ProcessResult cli(const std::vector<std::string>& args, const std::string& input = "") {
-    return runProcess(TONFELD_CLI, args, input);
-}
-
-std::vector<std::string> keysOf(const std::string& line) {
-    const Json object = Json::parse(line);
-    std::vector<std::string> keys;
-    for (const auto& item : object.items())
-        keys.push_back(item.key());
-    return keys;
-}
 
 TEST(CliRows, EachCommandWritesTheLibrarysReportOrOneJsonObject) {
     const struct {
@@ -62,7 +51,7 @@ TEST(CliRows, EachCommandWritesTheLibrarysReportOrOneJsonObject) {
         EXPECT_EQ(json.status, 0);
         EXPECT_EQ(json.err, "");
         ASSERT_EQ(json.out.find('\n'), json.out.size() - 1) << json.out;
-        EXPECT_EQ(keysOf(json.out), c.keys);
+        EXPECT_EQ(keysOf(Json::parse(json.out)), c.keys);
     }
     // The two rows of the forms command may come as one argument.
     EXPECT_EQ(cli({"row-forms", "5409728136ab 9a257061b843"}).out,

@@ -8,24 +8,18 @@
 #include <vector>
 
 #include "dispatch/run_command.h"
-#include "tests/support/run_process.h"
+#include "tests/support/data_paths.h"
+#include "tests/support/json_keys.h"
+#include "tests/support/run_cli.h"
 
 namespace {
-
-ProcessResult cli(const std::vector<std::string>& args, const std::string& input = "") {
-    return runProcess(TONFELD_CLI, args, input);
-}
-
-std::string dataFile(const std::string& name) {
-    return std::string(TONFELD_SOURCE_DIR) + "/tests/score/data/" + name;
-}
 
 const char* const kDataFiles[] = {"bwv66.6.mxl", "bwv66.6.mid", "bwv4.8.musicxml",
                                   "schoenberg-op19-2.mxl"};
 
 TEST(CliScore, ReportsEveryDataFileAsTheLibraryDoesWhereverTheOptionStands) {
     for (const char* name : kDataFiles) {
-        const std::string file = dataFile(name);
+        const std::string file = scoreDataFile(name);
         const struct {
             std::vector<std::string> args;
             CommandId id;
@@ -49,24 +43,20 @@ TEST(CliScore, ReportsEveryDataFileAsTheLibraryDoesWhereverTheOptionStands) {
 }
 
 TEST(CliScore, JsonIsOneObjectWithTheDocumentedKeys) {
-    const std::string file = dataFile("bwv4.8.musicxml");
+    const std::string file = scoreDataFile("bwv4.8.musicxml");
     const ProcessResult result = cli({"--format=json", "score", file, "--by", "measures"});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.out, runCommandAsJson(CommandId::ScoreByMeasures, file).text);
     const nlohmann::ordered_json json = nlohmann::ordered_json::parse(result.out);
-    std::vector<std::string> keys;
-    for (const auto& item : json.items())
-        keys.push_back(item.key());
-    EXPECT_EQ(keys,
-              (std::vector<std::string>{"file", "title", "composer", "by", "segments", "summary"}));
+    EXPECT_EQ(keysOf(json), (Keys{"file", "title", "composer", "by", "segments", "summary"}));
     EXPECT_EQ(json["by"], "measures");
 }
 
 // Exit 1 with the Messages line, or 2 with the refusal; never a report or part of one.
 TEST(CliScore, AFileItCannotUseGivesTheLineAndNoReport) {
-    const std::string absent = dataFile("absent.mxl");
-    const std::string notAScore = dataFile("README.md");
+    const std::string absent = scoreDataFile("absent.mxl");
+    const std::string notAScore = scoreDataFile("README.md");
     const struct {
         std::vector<std::string> args;
         int status;
@@ -131,14 +121,15 @@ TEST(CliScore, MisuseIsAUsageError) {
 
 // A lone - reads one score path a line; a file that fails leaves the others reported.
 TEST(CliScore, BatchReadsOnePathALineAndGoesOnPastABadOne) {
-    const std::string absent = dataFile("absent.mid");
-    const std::string input =
-        dataFile("bwv66.6.mid") + "\n" + absent + "\n" + dataFile("schoenberg-op19-2.mxl") + "\n";
+    const std::string absent = scoreDataFile("absent.mid");
+    const std::string input = scoreDataFile("bwv66.6.mid") + "\n" + absent + "\n" +
+                              scoreDataFile("schoenberg-op19-2.mxl") + "\n";
     const ProcessResult result = cli({"score", "--by", "measures", "-"}, input);
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.out,
-              runCommand(CommandId::ScoreByMeasures, dataFile("bwv66.6.mid")).text +
-                  runCommand(CommandId::ScoreByMeasures, dataFile("schoenberg-op19-2.mxl")).text);
+    EXPECT_EQ(
+        result.out,
+        runCommand(CommandId::ScoreByMeasures, scoreDataFile("bwv66.6.mid")).text +
+            runCommand(CommandId::ScoreByMeasures, scoreDataFile("schoenberg-op19-2.mxl")).text);
     EXPECT_EQ(result.err, absent + ": cannot open the file (No such file or directory)\n");
 }
 

@@ -4,17 +4,9 @@
 #include <vector>
 
 #include "dispatch/run_command.h"
-#include "tests/commands/worked_examples.h"
-#include "tests/support/run_process.h"
+#include "tests/support/run_cli.h"
 #include "tests/support/temp_folder.h"
-
-namespace {
-
-ProcessResult cli(const std::vector<std::string>& args, const std::string& input = "") {
-    return runProcess(TONFELD_CLI, args, input);
-}
-
-}  // namespace
+#include "tests/support/worked_examples.h"
 
 TEST(Cli, WritesTheReportAloneOnStandardOutput) {
     const ProcessResult result = cli({"analyse", "012"});
@@ -237,7 +229,7 @@ TEST(Cli, NamesAnUnknownWordAndTheWordsItAccepts) {
 TEST(Cli, FailsWhenStandardOutputCannotBeWritten) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"list", "hexachords"}, {"analyse", "-"}, {"--help"}}) {
-        const ProcessResult result = runProcess(TONFELD_CLI, args, "012\n047\n", "/dev/full");
+        const ProcessResult result = runProcess(cliProgram(), args, "012\n047\n", "/dev/full");
         EXPECT_EQ(result.status, 1) << args[0];
         EXPECT_NE(result.err.find("cannot write"), std::string::npos) << result.err;
     }

@@ -8,27 +8,10 @@
 #include <vector>
 
 #include "dispatch/run_command.h"
-#include "report_test_util.h"
-#include "tests/model/random_rows.h"
+#include "json_test_util.h"
+#include "tests/support/random_rows.h"
 
 namespace {
-
-using Json = nlohmann::ordered_json;
-using Keys = std::vector<std::string>;
-
-Json jsonOf(CommandId id, const std::string& entry) {
-    const Outcome outcome = runCommandAsJson(id, entry);
-    EXPECT_TRUE(outcome.isReport()) << describe(outcome);
-    EXPECT_EQ(outcome.text.find('\n'), outcome.text.size() - 1) << outcome.text;
-    return Json::parse(outcome.text);
-}
-
-Keys keysOf(const Json& object) {
-    Keys keys;
-    for (const auto& item : object.items())
-        keys.push_back(item.key());
-    return keys;
-}
 
 TEST(JsonRows, EachCommandHasTheDocumentedKeysInOrder) {
     const struct {

@@ -9,26 +9,11 @@
 #include <vector>
 
 #include "dispatch/run_command.h"
-#include "report_test_util.h"
+#include "json_test_util.h"
 #include "score_fixtures.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
-
-using Json = nlohmann::ordered_json;
-
-Json jsonOf(CommandId id, const std::string& path) {
-    const std::string line = reportOf(runCommandAsJson(id, path));
-    EXPECT_EQ(line.find('\n'), line.size() - 1) << "one object on one line";
-    return Json::parse(line);
-}
-
-std::vector<std::string> keysOf(const Json& object) {
-    std::vector<std::string> keys;
-    for (const auto& item : object.items())
-        keys.push_back(item.key());
-    return keys;
-}
 
 std::vector<std::string> words(const std::string& line) {
     std::istringstream in(line);
@@ -36,13 +21,6 @@ std::vector<std::string> words(const std::string& line) {
     for (std::string word; in >> word;)
         all.push_back(word);
     return all;
-}
-
-std::string compact(const Json& pcs) {
-    std::string text;
-    for (const Json& pc : pcs)
-        text += "0123456789ab"[pc.get<int>()];
-    return text;
 }
 
 TEST(JsonScore, HasExactlyTheDocumentedKeys) {

@@ -8,6 +8,7 @@
 #include "commands/report/report_text.h"
 #include "dispatch/run_command.h"
 #include "json_test_util.h"
+#include "tests/support/subsets.h"
 
 namespace {
 
@@ -86,12 +87,8 @@ TEST(JsonSetAnalysis, AgreesWithTheReportOnTheDefaultAndEdgeEntries) {
 
 // Every set of pitch classes, in ascending order and reversed.
 TEST(JsonSetAnalysis, AgreesWithTheReportOnEverySet) {
-    for (unsigned int mask = 1; mask < 4096 && !HasFailure(); ++mask) {
-        std::string entry;
-        for (unsigned int pc = 0; pc < 12; ++pc) {
-            if (mask & (1u << pc))
-                entry += "0123456789ab"[pc];
-        }
+    for (unsigned int mask = 1; mask < kAllSubsets && !HasFailure(); ++mask) {
+        const std::string entry = subsetText(mask);
         expectSameFacts(entry);
         expectSameFacts(std::string(entry.rbegin(), entry.rend()));
     }

@@ -9,6 +9,7 @@
 
 #include "dispatch/run_command.h"
 #include "json_test_util.h"
+#include "tests/support/subsets.h"
 
 namespace {
 
@@ -118,12 +119,8 @@ TEST(JsonSetClass, RefusalsAndErrorsAreThoseOfTheTextForm) {
 
 // The JSON and the text report of every set name the same class and Tn-type.
 TEST(JsonSetClass, AgreesWithTheTextReportOnEverySet) {
-    for (unsigned int mask = 1; mask < 4096; ++mask) {
-        std::string entry;
-        for (unsigned int pc = 0; pc < 12; ++pc) {
-            if (mask & (1u << pc))
-                entry += "0123456789ab"[pc];
-        }
+    for (unsigned int mask = 1; mask < kAllSubsets; ++mask) {
+        const std::string entry = subsetText(mask);
         const Json p = jsonOf(CommandId::SetClassProfile, entry);
         const std::string text = reportOf(runCommand(CommandId::SetClassProfile, entry));
         ASSERT_EQ(p["forte_name"], valueOf(text, "Forte name         : ")) << entry;

@@ -8,9 +8,9 @@
 
 #include "dispatch/run_command.h"
 #include "report_test_util.h"
+#include "tests/support/json_keys.h"
 
 using Json = nlohmann::ordered_json;
-using Keys = std::vector<std::string>;
 
 // The JSON form's object for `entry`, checked to be one object on one line.
 inline Json jsonOf(CommandId id, const std::string& entry) {
@@ -18,13 +18,6 @@ inline Json jsonOf(CommandId id, const std::string& entry) {
     EXPECT_TRUE(outcome.isReport()) << describe(outcome);
     EXPECT_EQ(outcome.text.find('\n'), outcome.text.size() - 1) << outcome.text;
     return Json::parse(outcome.text);
-}
-
-inline Keys keysOf(const Json& object) {
-    Keys keys;
-    for (const auto& item : object.items())
-        keys.push_back(item.key());
-    return keys;
 }
 
 // Values of the JSON forms written the way the text reports write them, so that a test can hold

@@ -2,19 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "commands/report/outcome.h"
-
-inline std::vector<std::string> reportLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
+#include "tests/support/report_lines.h"
 
 // The value after `label` on the first line that starts with it, or "<absent>".
 inline std::string valueOf(const std::string& report, const std::string& label) {

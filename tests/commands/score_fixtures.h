@@ -2,12 +2,10 @@
 
 #include <string>
 
+#include "tests/support/data_paths.h"
+
 // Score files for the score analysis tests: the scores of tests/score/data, and small
 // hand-written MusicXML scores whose every segment can be checked by eye.
-
-inline std::string scoreDataFile(const std::string& name) {
-    return std::string(TONFELD_SOURCE_DIR) + "/tests/score/data/" + name;
-}
 
 // A one-part score in 4/4, two divisions to the quarter, around `measures` (<measure>
 // elements); `header` goes before the part list (<work>, <identification>).

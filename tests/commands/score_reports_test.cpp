@@ -10,7 +10,7 @@
 #include "dispatch/run_command.h"
 #include "report_test_util.h"
 #include "score_fixtures.h"
-#include "tests/score/midi_bytes.h"
+#include "tests/support/midi_bytes.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -8,7 +8,8 @@
 #include "model/tetrachords.h"
 #include "model/trichords.h"
 #include "report_test_util.h"
-#include "worked_examples.h"
+#include "tests/support/subsets.h"
+#include "tests/support/worked_examples.h"
 
 TEST(SetAnalysis, ReportsEveryFactOfTheWorkedExample) {
     EXPECT_EQ(reportOf(runCommand(CommandId::EnterSet, "012")), kReport012);
@@ -86,12 +87,8 @@ TEST(SetAnalysis, EverySetOfThreeFourOrSixIsNamedByTheRowOfItsNormalForm) {
     const Tetrachords tetrachords;
     const Hexachords hexachords;
     int named = 0;
-    for (unsigned int mask = 1; mask < 4096; ++mask) {
-        PitchSet set("");
-        for (unsigned int pc = 0; pc < 12; ++pc) {
-            if (mask & (1u << pc))
-                set.add(pc);
-        }
+    for (unsigned int mask = 1; mask < kAllSubsets; ++mask) {
+        const PitchSet set = subset(mask);
         const ForteSet* rows = nullptr;
         switch (set.cardinality()) {
             case 3:
@@ -220,12 +217,8 @@ std::string reportedForms(const std::string& report) {
 // in plain arrays: every set, in ascending order, descending and a rotation, whichever order
 // comes first, reads as the model's own operations give it.
 TEST(SetAnalysis, EveryOrderOfEverySetReadsAsTheModelsOperationsGiveIt) {
-    for (unsigned int mask = 1; mask < 4096; ++mask) {
-        std::string ascending;
-        for (unsigned int pc = 0; pc < 12; ++pc) {
-            if (mask & (1u << pc))
-                ascending += "0123456789ab"[pc];
-        }
+    for (unsigned int mask = 1; mask < kAllSubsets; ++mask) {
+        const std::string ascending = subsetText(mask);
         const std::string descending(ascending.rbegin(), ascending.rend());
         const std::string rotated =
             ascending.substr(ascending.size() / 2) + ascending.substr(0, ascending.size() / 2);

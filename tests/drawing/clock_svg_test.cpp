@@ -7,7 +7,7 @@
 
 #include "drawing/clock_export.h"
 #include "model/pitch_set.h"
-#include "tests/drawing/clock_pictures.h"
+#include "tests/support/clock_pictures.h"
 
 namespace {
 

@@ -15,8 +15,9 @@
 #include <vector>
 
 #include "commands/command_table.h"
+#include "tests/support/data_paths.h"
 #include "tests/support/example_groups.h"
-#include "tests/support/run_process.h"
+#include "tests/support/run_cli.h"
 #include "tests/support/temp_folder.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -36,7 +37,7 @@ const char kCannotWrite[] = "tonfeld-cli: cannot write the report to standard ou
 // Runs the CLI the way a shell does for `tonfeld-cli ARGS REDIRECTION`.
 ProcessResult runRedirected(const std::string& redirection, const std::vector<std::string>& args,
                             const std::string& input = "") {
-    std::vector<std::string> shell = {"-c", "exec \"$0\" \"$@\" " + redirection, TONFELD_CLI};
+    std::vector<std::string> shell = {"-c", "exec \"$0\" \"$@\" " + redirection, cliProgram()};
     shell.insert(shell.end(), args.begin(), args.end());
     return runProcess("/bin/sh", shell, input);
 }
@@ -49,12 +50,7 @@ ProcessResult runWithStdoutClosed(const std::vector<std::string>& args,
 // The example groups file in a fresh folder, its outputs beside it.
 class GroupsFolder {
 public:
-    GroupsFolder() {
-        std::string text = kExampleGroups;
-        text.replace(text.find("spelling.txt"), 12, report());
-        text.replace(text.find("spelling.ly"), 11, score());
-        writeFile(groups(), text);
-    }
+    GroupsFolder() { writeFile(groups(), exampleGroupsWritingTo(report(), score())); }
     std::string groups() const { return m_folder.file("groups.txt"); }
     std::string report() const { return m_folder.file("spelling.txt"); }
     std::string score() const { return m_folder.file("spelling.ly"); }
@@ -91,7 +87,7 @@ TEST(CliFaults, SpellingWritesBothFilesWhenStandardOutputFails) {
         GroupsFolder folder;
         const ProcessResult result =
             closed ? runWithStdoutClosed({"spell", folder.groups()})
-                   : runProcess(TONFELD_CLI, {"spell", folder.groups()}, "", "/dev/full");
+                   : runProcess(cliProgram(), {"spell", folder.groups()}, "", "/dev/full");
         EXPECT_EQ(result.status, 1) << closed;
         EXPECT_EQ(result.err.rfind(kCannotWrite, 0), 0u) << result.err;
         const std::string report = readFile(folder.report());
@@ -104,7 +100,7 @@ TEST(CliFaults, SpellingWritesBothFilesWhenStandardOutputFails) {
 
 TEST(CliFaults, AGroupsFileThatIsAFolderCannotBeRead) {
     TempFolder folder;
-    const ProcessResult result = runProcess(TONFELD_CLI, {"spell", folder.path()});
+    const ProcessResult result = cli({"spell", folder.path()});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "invalid stream specified\n\n");
@@ -157,7 +153,7 @@ TEST(CliFaults, NoCommandLeaksOnItsDefaultEntry) {
     };
     ASSERT_EQ(std::size(commands), kCommandCount);
 
-    std::string program = TONFELD_CLI;
+    std::string program = cliProgram();
     std::vector<std::string> watcher;
 #ifdef TONFELD_WITH_ASAN
     ::setenv("ASAN_OPTIONS", "detect_leaks=1", 0);
@@ -166,7 +162,7 @@ TEST(CliFaults, NoCommandLeaksOnItsDefaultEntry) {
     if (!std::filesystem::exists(program))
         GTEST_SKIP() << "valgrind is not installed";
     watcher = {"-q", "--leak-check=full", "--errors-for-leak-kinds=definite,indirect,possible",
-               "--error-exitcode=99", TONFELD_CLI};
+               "--error-exitcode=99", cliProgram()};
 #endif
     GroupsFolder folder;
     for (const auto& command : commands) {
@@ -176,7 +172,7 @@ TEST(CliFaults, NoCommandLeaksOnItsDefaultEntry) {
         if (command.id == CommandId::Spell)
             args.push_back(folder.groups());
         else if (info.input == InputForm::FilePath)
-            args.push_back(TONFELD_SOURCE_DIR "/tests/score/data/schoenberg-op19-2.mxl");
+            args.push_back(scoreDataFile("schoenberg-op19-2.mxl"));
         else if (info.input != InputForm::None)
             args.push_back(info.defaultValue);
         const ProcessResult result = runProcess(program, args);
@@ -195,12 +191,12 @@ pid_t startCli(const std::vector<std::string>& args, const std::string& inputPat
     posix_spawn_file_actions_addopen(&actions, 0, inputPath.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv = {const_cast<char*>(TONFELD_CLI)};
+    std::vector<char*> argv = {const_cast<char*>(cliProgram())};
     for (const std::string& arg : args)
         argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
     pid_t pid = -1;
-    if (posix_spawn(&pid, TONFELD_CLI, &actions, nullptr, argv.data(), environ) != 0)
+    if (posix_spawn(&pid, cliProgram(), &actions, nullptr, argv.data(), environ) != 0)
         pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     return pid;
@@ -304,7 +300,7 @@ TEST(CliFaults, BytesThatAreNotUtf8PassThroughAndAZeroByteIsNamed) {
     std::string groups = readFile(folder.groups());
     groups.replace(groups.find("opening chords"), 14, "caf\xe9");
     writeFile(folder.groups(), groups);
-    const ProcessResult latin1 = runProcess(TONFELD_CLI, {"spell", folder.groups()});
+    const ProcessResult latin1 = cli({"spell", folder.groups()});
     EXPECT_EQ(latin1.status, 0) << latin1.err;
     EXPECT_NE(latin1.out.find("Group 1 (T0 = 0): caf\xe9\n"), std::string::npos) << latin1.out;
     EXPECT_EQ(readFile(folder.report()), latin1.out);
@@ -315,14 +311,13 @@ TEST(CliFaults, BytesThatAreNotUtf8PassThroughAndAZeroByteIsNamed) {
                                "9",
                                9));
     writeFile(folder.groups(), groups);
-    const ProcessResult zero = runProcess(TONFELD_CLI, {"spell", folder.groups()});
+    const ProcessResult zero = cli({"spell", folder.groups()});
     EXPECT_EQ(zero.status, 1);
     EXPECT_EQ(zero.err, kNamed);
 
-    const ProcessResult batch = runProcess(TONFELD_CLI, {"common-tones", "-"},
-                                           std::string("0\0"
-                                                       "1 024\n",
-                                                       8));
+    const ProcessResult batch = cli({"common-tones", "-"}, std::string("0\0"
+                                                                       "1 024\n",
+                                                                       8));
     EXPECT_EQ(batch.status, 1);
     EXPECT_EQ(batch.err, kNamed);
 }
@@ -332,7 +327,7 @@ namespace {
 // The most memory the CLI held at once, in bytes, for one run. The CLI is forked, not spawned:
 // a process started sharing this one's memory would count this one's peak as its own.
 long peakBytes(const std::vector<std::string>& args, const std::string& inputPath) {
-    std::vector<char*> argv = {const_cast<char*>(TONFELD_CLI)};
+    std::vector<char*> argv = {const_cast<char*>(cliProgram())};
     for (const std::string& arg : args)
         argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
@@ -342,7 +337,7 @@ long peakBytes(const std::vector<std::string>& args, const std::string& inputPat
         const int out = open("/dev/null", O_WRONLY);
         if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(out, 2) < 0)
             _exit(127);
-        execv(TONFELD_CLI, argv.data());
+        execv(cliProgram(), argv.data());
         _exit(127);
     }
     int status = 0;

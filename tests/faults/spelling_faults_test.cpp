@@ -94,13 +94,6 @@ protected:
         writeFile(m_folder.file("plain"), "a plain file\n");
     }
 
-    std::string groupsWith(const std::string& report, const std::string& score) const {
-        std::string text = kExampleGroups;
-        text.replace(text.find("spelling.txt"), 12, report);
-        text.replace(text.find("spelling.ly"), 11, score);
-        return text;
-    }
-
     void expectEarlierOutputs(const std::string& why) const {
         EXPECT_EQ(readFile(m_folder.file("spelling.txt")), "earlier report\n") << why;
         EXPECT_EQ(readFile(m_folder.file("spelling.ly")), "earlier score\n") << why;
@@ -137,7 +130,7 @@ TEST_F(SpellingFaults, OutputsThatCannotBeCreatedEvenByRoot) {
         {report, m_folder.file("./groups.txt"), "can't create output file for LilyPond"},
     };
     for (const auto& c : cases) {
-        const std::string text = groupsWith(c.report, c.score);
+        const std::string text = exampleGroupsWritingTo(c.report, c.score);
         writeFile(groups, text);
         const std::vector<std::string> before = m_folder.entries();
 
@@ -201,7 +194,8 @@ TEST_F(SpellingFaults, WriteProtectedOutputsAreRefusedAndKept) {
         GTEST_SKIP() << "no unprivileged user to become";
     }
     const std::string groups = m_folder.file("groups.txt");
-    writeFile(groups, groupsWith(m_folder.file("spelling.txt"), m_folder.file("spelling.ly")));
+    writeFile(groups,
+              exampleGroupsWritingTo(m_folder.file("spelling.txt"), m_folder.file("spelling.ly")));
     if (user) {
         for (const char* name : {"", "spelling.txt", "spelling.ly"})
             ASSERT_EQ(::chown(m_folder.file(name).c_str(), user->pw_uid, user->pw_gid), 0);
@@ -242,7 +236,7 @@ TEST_F(SpellingFaults, APipeIsWrittenOnlyWhenSomeoneReadsIt) {
         {m_folder.file("spelling.txt"), pipe, "error: can't create output file for LilyPond"},
     };
     for (const auto& c : cases) {
-        writeFile(groups, groupsWith(c.report, c.score));
+        writeFile(groups, exampleGroupsWritingTo(c.report, c.score));
         const std::vector<std::string> before = m_folder.entries();
         const std::optional<std::string> result =
             inChild([&] { return outcomeLine(runCommand(CommandId::Spell, groups)); });
@@ -252,7 +246,7 @@ TEST_F(SpellingFaults, APipeIsWrittenOnlyWhenSomeoneReadsIt) {
     }
 
     // With a reader, the report arrives through the pipe.
-    writeFile(groups, groupsWith(pipe, m_folder.file("spelling.ly")));
+    writeFile(groups, exampleGroupsWritingTo(pipe, m_folder.file("spelling.ly")));
     std::string received;
     std::thread reader([&] {
         std::ifstream in(pipe, std::ios::binary);
@@ -290,7 +284,7 @@ TEST_F(SpellingFaults, BothOutputsInOneFileAreRefusedBeforeAnythingIsWritten) {
         {m_folder.file("new.txt"), m_folder.file("sub/../new.txt")},
     };
     for (const auto& c : cases) {
-        const std::string text = groupsWith(c.report, c.score);
+        const std::string text = exampleGroupsWritingTo(c.report, c.score);
         writeFile(groups, text);
         const std::vector<std::string> before = m_folder.entries();
         const Outcome outcome = runCommand(CommandId::Spell, groups);
@@ -302,6 +296,6 @@ TEST_F(SpellingFaults, BothOutputsInOneFileAreRefusedBeforeAnythingIsWritten) {
         EXPECT_FALSE(fs::exists(m_folder.file("new.txt")));
     }
     // A device takes both.
-    writeFile(groups, groupsWith("/dev/null", "/dev/null"));
+    writeFile(groups, exampleGroupsWritingTo("/dev/null", "/dev/null"));
     EXPECT_TRUE(runCommand(CommandId::Spell, groups).isReport());
 }

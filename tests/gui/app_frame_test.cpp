@@ -7,12 +7,13 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
-#include <wx/stockitem.h>
 #include <wx/textdlg.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
 #include <chrono>
+#include <map>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -26,110 +27,181 @@
 
 namespace {
 
-constexpr int SEP = wxID_SEPARATOR;
-
-struct ItemWant {
-    int id;
-    const char* label;
-    const char* help;
-    int pictureHeight;  // 0: no picture
+// The identifiers of the toolkit's own commands by name; the program's own identifiers keep
+// fixed values and are shown as numbers.
+const std::map<int, const char*> kStockIds = {
+    {wxID_SAVE, "wxID_SAVE"},
+    {wxID_SAVEAS, "wxID_SAVEAS"},
+    {wxID_CLOSE, "wxID_CLOSE"},
+    {wxID_PRINT_SETUP, "wxID_PRINT_SETUP"},
+    {wxID_PREVIEW, "wxID_PREVIEW"},
+    {wxID_PRINT, "wxID_PRINT"},
+    {wxID_EXIT, "wxID_EXIT"},
+    {wxID_COPY, "wxID_COPY"},
+    {wxID_FIND, "wxID_FIND"},
+    {wxID_SELECTALL, "wxID_SELECTALL"},
+    {wxID_PREFERENCES, "wxID_PREFERENCES"},
+    {wxID_ABOUT, "wxID_ABOUT"},
 };
 
-struct MenuWant {
-    const char* title;
-    std::vector<ItemWant> items;
-};
+std::string IdText(int id) {
+    const auto stock = kStockIds.find(id);
+    return stock != kStockIds.end() ? stock->second : "id " + std::to_string(id);
+}
 
-const std::vector<MenuWant> kMenus = {
-    {"&File",
-     {{wxID_SAVE, "&Save...\tCtrl-S", "Save current data", 15},
-      {wxID_SAVEAS, "Save &as ..\tCtrl+Shift+S", "", 0},
-      {wxID_CLOSE, "&Close\tCtrl+W", "", 0},
-      {SEP, "", "", 0},
-      {wxID_PRINT_SETUP, "Print Set&up ..", "", 0},
-      {wxID_PREVIEW, "Print Pre&view\tCtrl+Shift+P", "Preview current document", 15},
-      {wxID_PRINT, "&Print ..\tCtrl+P", "Print current document", 15},
-      {SEP, "", "", 0},
-      {wxID_EXIT, "&Quit\tCtrl+Q", "", 0}}},
-    {"&Edit",
-     {{wxID_COPY, "&Copy\tCtrl+C", "Copy selected text", 15},
-      {SEP, "", "", 0},
-      {wxID_FIND, "&Find\tCtrl+F", "", 0},
-      {myID_FIND_NEXT, "Find &next\tF3", "", 0},
-      {SEP, "", "", 0},
-      {wxID_SELECTALL, "&Select all\tCtrl+A", "", 0},
-      {myID_SELECT_LINE, "Select &line\tCtrl+L", "", 0},
-      {SEP, "", "", 0},
-      {myID_CLEAR_MESSAGES, "&Clear messages\tCtrl+E", "", 0},
-      {SEP, "", "", 0},
-      {wxID_PREFERENCES, "&Preferences ..", "", 0}}},
-    {"&Analyse",
-     {{myID_ENTER_SET, "&Pitch class set...\tCtrl-J", "Ask user for a set of pitch classes", 16},
-      {SEP, "", "", 0},
-      {myID_COMMON_TONES, "Common to&nes...\tCtrl-K",
-       "Ask user for 2 groups of notes and search for common tones on transpositions", 0},
-      {SEP, "", "", 0},
-      {myID_Z_TRICHORDS, "Z-related &trichords...\tF3",
-       "Search trichords for the same interval vector", 0},
-      {myID_Z_TETRACHORDS, "Z-related t&etrachords...\tF4",
-       "Search tetrachords for the same interval vector", 0},
-      {myID_Z_HEXACHORDS, "Z-related &hexachords...\tF6",
-       "Search hexachords for the same interval vector", 0},
-      {SEP, "", "", 0},
-      {myID_TRIANG_RELAT, "Triangular &relationship...\tCtrl-R",
-       "Search an aggregates for hexachords", 0},
-      {SEP, "", "", 0},
-      {myID_GENERATED_HEXACHORDS, "&Generated hexachords...\tCtrl-G",
-       "Ask user for 2 trichords to generate hexachords", 0},
-      {myID_TRICHORDAL_GENERATORS, "&Trichordal generators..\tCtrl-T",
-       "Ask user for 1 hexachord to slice in trichords", 0},
-      {SEP, "", "", 0},
-      {CommandMenuId(CommandId::SetClassProfile), "Set class &profile...",
-       "Ask user for a set and report every fact of its set class", 0},
-      {CommandMenuId(CommandId::CompareSets), "Compare two sets...",
-       "Ask user for 2 groups of notes and report how their set classes relate", 0},
-      {CommandMenuId(CommandId::ListOfSetClasses), "List of set &classes...",
-       "Ask user for a number of pitch classes and list their set classes", 0}}},
-    {"&Generate",
-     {{myID_TRICHORDAL_MOSAIC, "Trichordal &mosaic...\tCtrl-3",
-       "Ask user for 4 trichords to create a mosaic", 16},
-      {myID_TETRACHORDAL_MOSAIC, "Tetrachordal m&osaic...\tCtrl-4",
-       "Ask user for 3 tetrachords to create a mosaic", 16},
-      {myID_HEXACHORDAL_MOSAIC, "&Hexachordal mosaic...\tCtrl-6",
-       "Ask user for 2 hexachords to create a mosaic", 0},
-      {SEP, "", "", 0},
-      {CommandMenuId(CommandId::TwelveToneMatrix), "Twelve-tone &matrix...",
-       "Ask user for a row and write its matrix and its 48 forms", 0},
-      {CommandMenuId(CommandId::RowForms), "Row &forms...",
-       "Ask user for 2 rows and name the second as a form of the first", 0},
-      {CommandMenuId(CommandId::RowCombinatoriality), "Row &combinatoriality...",
-       "Ask user for a row and search its combinatorial forms", 0},
-      {CommandMenuId(CommandId::RowSegments), "Row &segments...",
-       "Ask user for a row and name the set classes of its segments", 0}}},
-    {"&Tools",
-     {{myID_SPELL, "&Pitch class spell...", "Spell sets of pitch classes", 0},
-      {SEP, "", "", 0},
-      {myID_GROUP_PERMUTATIONS, "&Group permutations...\tCtrl-P",
-       "Ask user for an aggregate to calculate group permutations", 0},
-      {SEP, "", "", 0},
-      {myID_LIST_TRICHORDS, "&Trichords list...", "List all trichords", 0},
-      {myID_LIST_TETRACHORDS, "T&etrachords list...", "List all tetrachords", 0},
-      {myID_LIST_HEXACHORDS, "&Hexachords list...", "List all hexachords", 0},
-      {SEP, "", "", 0},
-      {myID_RESET_LAYOUT, "&Reset layout ", "Reload default layout", 0},
-      {SEP, "", "", 0},
-      {myID_CLOCK_FACE, "Clock &face", "Show or hide the pitch-class clock of the current set", 0},
-      {SEP, "", "", 0},
-      {CommandMenuId(CommandId::ScoreByOnsets), "Analyse &score...",
-       "Ask user for a MusicXML or MIDI file and name the set classes of its sonorities", 0}}},
-    {"&Help", {{wxID_ABOUT, "&About ..\tShift+F1", "Show program info", 15}}},
-};
+std::string PictureText(const wxBitmap& picture) {
+    if (!picture.IsOk())
+        return "";
+    return "  picture " + std::to_string(picture.GetWidth()) + "x" +
+           std::to_string(picture.GetHeight());
+}
 
-struct ToolWant {
-    int id;
-    const char* shortHelp;
-    int pictureHeight;
-};
+// The menu bar as a person reads it, one line an item: the label, the accelerator in brackets,
+// the identifier, how the item starts (check item, disabled) and its picture; the help text the
+// status bar shows on the line below, when there is one.
+std::string MenuBarText(wxMenuBar* bar) {
+    std::string text;
+    for (size_t m = 0; m < bar->GetMenuCount(); ++m) {
+        text += bar->GetMenuLabel(m).utf8_string() + "\n";
+        for (const wxMenuItem* item : bar->GetMenu(m)->GetMenuItems()) {
+            if (item->IsSeparator()) {
+                text += "    ----\n";
+                continue;
+            }
+            const std::string label = item->GetItemLabel().utf8_string();
+            const std::string::size_type tab = label.find('\t');
+            text += "    " + label.substr(0, tab);
+            if (tab != std::string::npos)
+                text += "  [" + label.substr(tab + 1) + "]";
+            text += "  " + IdText(item->GetId());
+            if (item->IsCheckable())
+                text += item->IsChecked() ? "  check, checked" : "  check";
+            if (!item->IsEnabled())
+                text += "  disabled";
+            text += PictureText(item->GetBitmap()) + "\n";
+            if (!item->GetHelp().empty())
+                text += "        " + item->GetHelp().utf8_string() + "\n";
+        }
+    }
+    return text;
+}
+
+// Items with no help of their own that are the toolkit's commands show the toolkit's help.
+const char kMenus[] = R"(&File
+    &Save...  [Ctrl-S]  wxID_SAVE  picture 16x15
+        Save current data
+    Save &as ..  [Ctrl+Shift+S]  wxID_SAVEAS
+        Save current document with a different filename
+    &Close  [Ctrl+W]  wxID_CLOSE
+        Close current document
+    ----
+    Print Set&up ..  wxID_PRINT_SETUP
+    Print Pre&view  [Ctrl+Shift+P]  wxID_PREVIEW  picture 16x15
+        Preview current document
+    &Print ..  [Ctrl+P]  wxID_PRINT  picture 16x15
+        Print current document
+    ----
+    &Quit  [Ctrl+Q]  wxID_EXIT
+        Quit this program
+&Edit
+    &Copy  [Ctrl+C]  wxID_COPY  picture 16x15
+        Copy selected text
+    ----
+    &Find  [Ctrl+F]  wxID_FIND  disabled
+        Find in document
+    Find &next  [F3]  id 6002  disabled
+    ----
+    &Select all  [Ctrl+A]  wxID_SELECTALL
+    Select &line  [Ctrl+L]  id 6132
+    ----
+    &Clear messages  [Ctrl+E]  id 6160
+    ----
+    &Preferences ..  wxID_PREFERENCES
+&Analyse
+    &Pitch class set...  [Ctrl-J]  id 6148  picture 16x16
+        Ask user for a set of pitch classes
+    ----
+    Common to&nes...  [Ctrl-K]  id 6154
+        Ask user for 2 groups of notes and search for common tones on transpositions
+    ----
+    Z-related &trichords...  [F3]  id 6144
+        Search trichords for the same interval vector
+    Z-related t&etrachords...  [F4]  id 6145
+        Search tetrachords for the same interval vector
+    Z-related &hexachords...  [F6]  id 6146
+        Search hexachords for the same interval vector
+    ----
+    Triangular &relationship...  [Ctrl-R]  id 6147
+        Search an aggregates for hexachords
+    ----
+    &Generated hexachords...  [Ctrl-G]  id 6152
+        Ask user for 2 trichords to generate hexachords
+    &Trichordal generators..  [Ctrl-T]  id 6153
+        Ask user for 1 hexachord to slice in trichords
+    ----
+    Set class &profile...  id 6216
+        Ask user for a set and report every fact of its set class
+    Compare two sets...  id 6217
+        Ask user for 2 groups of notes and report how their set classes relate
+    List of set &classes...  id 6218
+        Ask user for a number of pitch classes and list their set classes
+&Generate
+    Trichordal &mosaic...  [Ctrl-3]  id 6149  picture 16x16
+        Ask user for 4 trichords to create a mosaic
+    Tetrachordal m&osaic...  [Ctrl-4]  id 6150  picture 16x16
+        Ask user for 3 tetrachords to create a mosaic
+    &Hexachordal mosaic...  [Ctrl-6]  id 6151
+        Ask user for 2 hexachords to create a mosaic
+    ----
+    Twelve-tone &matrix...  id 6219
+        Ask user for a row and write its matrix and its 48 forms
+    Row &forms...  id 6220
+        Ask user for 2 rows and name the second as a form of the first
+    Row &combinatoriality...  id 6221
+        Ask user for a row and search its combinatorial forms
+    Row &segments...  id 6222
+        Ask user for a row and name the set classes of its segments
+&Tools
+    &Pitch class spell...  id 6156
+        Spell sets of pitch classes
+    ----
+    &Group permutations...  [Ctrl-P]  id 6155
+        Ask user for an aggregate to calculate group permutations
+    ----
+    &Trichords list...  id 6157
+        List all trichords
+    T&etrachords list...  id 6158
+        List all tetrachords
+    &Hexachords list...  id 6159
+        List all hexachords
+    ----
+    &Reset layout   id 6015
+        Reload default layout
+    ----
+    Clock &face  id 6164  check
+        Show or hide the pitch-class clock of the current set
+    ----
+    Analyse &score...  id 6223
+        Ask user for a MusicXML or MIDI file and name the set classes of its sonorities
+&Help
+    &About ..  [Shift+F1]  wxID_ABOUT  picture 16x15
+        Show program info
+)";
+
+// The toolbars, one line a tool: identifier, tooltip and picture.
+std::string ToolbarText(const wxToolBar* bar) {
+    std::string text;
+    for (size_t i = 0; i < bar->GetToolsCount(); ++i) {
+        const wxToolBarToolBase* tool = bar->GetToolByPos(static_cast<int>(i));
+        if (tool->IsSeparator()) {
+            text += "----\n";
+            continue;
+        }
+        text += IdText(tool->GetId()) + "  \"" + tool->GetShortHelp().utf8_string() + "\"" +
+                PictureText(tool->GetNormalBitmap()) + "\n";
+    }
+    return text;
+}
 
 class AppFrameTest : public ReportFrameTest {
 protected:
@@ -145,37 +217,7 @@ protected:
 };
 
 TEST_F(AppFrameTest, MenusHoldEveryItemWithItsLabelHelpIdentifierAndPicture) {
-    wxMenuBar* bar = frame->GetMenuBar();
-    ASSERT_EQ(bar->GetMenuCount(), kMenus.size());
-    for (size_t m = 0; m < kMenus.size(); ++m) {
-        SCOPED_TRACE(kMenus[m].title);
-        EXPECT_EQ(bar->GetMenuLabel(m), kMenus[m].title);
-        const wxMenuItemList& items = bar->GetMenu(m)->GetMenuItems();
-        ASSERT_EQ(items.size(), kMenus[m].items.size());
-        size_t i = 0;
-        for (const wxMenuItem* item : items) {
-            const ItemWant& want = kMenus[m].items[i++];
-            SCOPED_TRACE(want.label);
-            if (want.id == SEP) {
-                EXPECT_TRUE(item->IsSeparator());
-                continue;
-            }
-            EXPECT_EQ(item->GetId(), want.id);
-            EXPECT_EQ(item->GetItemLabel(), want.label);
-            // wx gives a stock command its stock help when the item brings none.
-            const wxString help = *want.help || !wxIsStockID(want.id)
-                                      ? wxString(want.help)
-                                      : wxGetStockHelpString(want.id);
-            EXPECT_EQ(item->GetHelp(), help);
-            const wxBitmap picture = item->GetBitmap();
-            if (want.pictureHeight == 0) {
-                EXPECT_FALSE(picture.IsOk());
-            } else {
-                ASSERT_TRUE(picture.IsOk());
-                EXPECT_EQ(picture.GetSize(), wxSize(16, want.pictureHeight));
-            }
-        }
-    }
+    EXPECT_EQ(MenuBarText(frame->GetMenuBar()), kMenus);
 }
 
 TEST_F(AppFrameTest, FindItemsStartDisabledAndTheEditorEnablesThem) {
@@ -206,21 +248,21 @@ TEST_F(AppFrameTest, FindItemsStartDisabledAndTheEditorEnablesThem) {
 TEST_F(AppFrameTest, ToolbarsHoldTheirToolsInOrder) {
     const struct {
         const char* pane;
-        std::vector<ToolWant> tools;
+        const char* tools;
     } bars[] = {
-        {"tb1",
-         {{wxID_SAVE, "Save", 15},
-          {wxID_PREVIEW, "Preview", 15},
-          {wxID_PRINT, "Print", 15},
-          {SEP, "", 0},
-          {wxID_COPY, "Copy", 15},
-          {SEP, "", 0},
-          {wxID_ABOUT, "About...", 15}}},
-        {"tb2",
-         {{myID_ENTER_SET, "Analyse", 16},
-          {SEP, "", 0},
-          {myID_TRICHORDAL_MOSAIC, "Trichordal", 16},
-          {myID_TETRACHORDAL_MOSAIC, "Tetrachordal", 16}}},
+        {"tb1", R"(wxID_SAVE  "Save"  picture 16x15
+wxID_PREVIEW  "Preview"  picture 16x15
+wxID_PRINT  "Print"  picture 16x15
+----
+wxID_COPY  "Copy"  picture 16x15
+----
+wxID_ABOUT  "About..."  picture 16x15
+)"},
+        {"tb2", R"(id 6148  "Analyse"  picture 16x16
+----
+id 6149  "Trichordal"  picture 16x16
+id 6150  "Tetrachordal"  picture 16x16
+)"},
     };
     for (const auto& bar : bars) {
         SCOPED_TRACE(bar.pane);
@@ -229,19 +271,12 @@ TEST_F(AppFrameTest, ToolbarsHoldTheirToolsInOrder) {
         EXPECT_EQ(tb->GetName(), "toolbar");
         EXPECT_TRUE(tb->HasFlag(wxTB_FLAT));
         EXPECT_TRUE(tb->HasFlag(wxTB_NODIVIDER));
-        ASSERT_EQ(tb->GetToolsCount(), bar.tools.size());
-        for (size_t i = 0; i < bar.tools.size(); ++i) {
-            const ToolWant& want = bar.tools[i];
+        EXPECT_EQ(ToolbarText(tb), bar.tools);
+        // No text beside the pictures and no long help: the tooltip is all a tool says.
+        for (size_t i = 0; i < tb->GetToolsCount(); ++i) {
             const wxToolBarToolBase* tool = tb->GetToolByPos(static_cast<int>(i));
-            if (want.id == SEP) {
-                EXPECT_TRUE(tool->IsSeparator()) << i;
-                continue;
-            }
-            EXPECT_EQ(tool->GetId(), want.id) << i;
-            EXPECT_EQ(tool->GetShortHelp(), want.shortHelp) << i;
             EXPECT_EQ(tool->GetLongHelp(), "") << i;
             EXPECT_EQ(tool->GetLabel(), "") << i;
-            EXPECT_EQ(tool->GetNormalBitmap().GetSize(), wxSize(16, want.pictureHeight)) << i;
         }
     }
 }

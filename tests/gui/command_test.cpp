@@ -4,7 +4,6 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
-#include <wx/stattext.h>
 #include <wx/textdlg.h>
 #include <wx/toolbar.h>
 
@@ -20,6 +19,7 @@
 #include "dispatch/run_command.h"
 #include "editor/edit.h"
 #include "tests/gui/expect_file_dialog.h"
+#include "tests/gui/expect_prompt.h"
 #include "tests/gui/gui_test_support.h"
 #include "tests/support/temp_folder.h"
 
@@ -66,44 +66,6 @@ bool HasMenuItem(const CommandInfo& info) {
 std::string Name(CommandId id) {
     return "command " + std::to_string(static_cast<int>(id));
 }
-
-// The lines of the dialog's message, as its static texts show them.
-wxString ShownMessage(wxWindow* dlg) {
-    wxString text;
-    for (wxWindow* child : dlg->GetChildren()) {
-        if (auto* label = dynamic_cast<wxStaticText*>(child)) {
-            text += (text.empty() ? "" : "\n") + label->GetLabel();
-        }
-    }
-    return text;
-}
-
-// Checks the prompt of a command against its row of the command table, then types `entry`
-// into it (keeps the default when there is none) and answers.
-class ExpectPrompt : public wxExpectModalBase<wxTextEntryDialog> {
-public:
-    ExpectPrompt(CommandId id, std::optional<wxString> entry = std::nullopt, int answer = wxID_OK)
-        : m_info(commandInfo(id)), m_entry(std::move(entry)), m_answer(answer) {}
-
-protected:
-    int OnInvoked(wxTextEntryDialog* dlg) const override {
-        EXPECT_EQ(dlg->GetTitle(), m_info.caption);
-        EXPECT_EQ(ShownMessage(dlg), m_info.message);
-        EXPECT_EQ(dlg->GetValue(), m_info.defaultValue);
-        if (m_entry) {
-            dlg->SetValue(*m_entry);
-        }
-        return m_answer;
-    }
-    wxString GetDefaultDescription() const override {
-        return wxString("prompt \"") + m_info.caption + "\"";
-    }
-
-private:
-    const CommandInfo& m_info;
-    std::optional<wxString> m_entry;
-    int m_answer;
-};
 
 // The top-level windows on screen besides the main window and the dialog being answered,
 // such as a busy indicator that was left up.
@@ -228,6 +190,199 @@ TEST_F(CommandTest, CancelLeavesBothPanesUnchanged) {
                   wxExpectModal<wxFileDialog>("/nonexistent/groups.txt", wxID_CANCEL));
     EXPECT_EQ(Workspace(), text);
     EXPECT_EQ(Messages().size(), 1u);
+}
+
+// Notes what a prompt or a file dialog shows, then cancels it.
+class NotePrompt : public wxExpectModalBase<wxTextEntryDialog> {
+public:
+    explicit NotePrompt(std::string* shown) : m_shown(shown) {}
+
+protected:
+    int OnInvoked(wxTextEntryDialog* dlg) const override {
+        *m_shown += "prompt \"" + dlg->GetTitle().utf8_string() + "\"\n" +
+                    ShownMessage(dlg).utf8_string() + "\n[" + dlg->GetValue().utf8_string() +
+                    "]\n\n";
+        return wxID_CANCEL;
+    }
+
+private:
+    std::string* m_shown;
+};
+
+class NoteFileDialog : public wxExpectModalBase<wxFileDialog> {
+public:
+    explicit NoteFileDialog(std::string* shown) : m_shown(shown) {}
+
+protected:
+    int OnInvoked(wxFileDialog* dlg) const override {
+        *m_shown += "file dialog \"" + dlg->GetMessage().utf8_string() + "\"\n[" +
+                    dlg->GetFilename().utf8_string() + "]\n" + dlg->GetWildcard().utf8_string() +
+                    "\n\n";
+        return wxID_CANCEL;
+    }
+
+private:
+    std::string* m_shown;
+};
+
+// Every dialog the analysis menus open, in menu order, as a person reads it: the caption, the
+// message and the entry offered (in brackets), or the file dialog's title, file and filter.
+const char kPrompts[] = R"(prompt "Enter a set of pitch classes..."
+Use 0 for c, 1 for c#, etc.
+For a# use 'a' and for b use 'b'
+[012345]
+
+prompt "Common tones"
+Enter a string of 2 groups of notes (use <space> as the delimiter)...
+Use 0 for c, 1 for c#, etc.
+For a# use 'a' and for b use 'b'
+[012 0245]
+
+prompt "Z-related trichords"
+Enter the trichord...
+Use 0 for c, 1 for c#, etc.
+For a# use 'a' and for b use 'b'
+[012]
+
+prompt "Z-related tetrachord"
+Enter the tetrachord...
+Use 0 for c, 1 for c#, etc.
+For a# use 'a' and for b use 'b'
+[0123]
+
+prompt "Z-related hexachords"
+Enter the hexachord...
+Use 0 for c, 1 for c#, etc.
+For a# use 'a' and for b use 'b'
+[012345]
+
+prompt "Enter an aggregate to slice (12 pcs exactly)..."
+Use 0 for c, 1 for c#, etc.
+For a# use 'a' and for b use 'b'
+[0123456789ab]
+
+prompt "Hexachordal generation"
+Enter a string of 2 trichords (use <space> as the delimiter)...
+Use 0 for c, 1 for c#, etc.
+For a# use 'a' and for b use 'b'
+[012 012]
+
+prompt "Trichordal generators"
+Enter the hexachord to slice...
+Use 0 for c, 1 for c#, etc.
+For a# use 'a' and for b use 'b'
+[012345]
+
+prompt "Set class profile"
+Enter the set to profile...
+Use 0 for c, 1 for c#, etc.
+For a# use 'a' and for b use 'b'
+[0158]
+
+prompt "Compare two sets"
+Enter a string of 2 groups of notes (use <space> as the delimiter)...
+Use 0 for c, 1 for c#, etc.
+For a# use 'a' and for b use 'b'
+[0146 0137]
+
+prompt "List of set classes"
+Enter the number of pitch classes (1 to 12)...
+[5]
+
+prompt "Trichordal mosaic"
+Enter a string of 4 trichords (use <space> as the delimiter)...
+Use 0 for c, 1 for c#, etc.
+For a# use 'a' and for b use 'b'
+[012 012 012 012]
+
+prompt "Tetrachordal mosaic"
+Enter a string of 3 tetrachords (use <space> as the delimiter)...
+Use 0 for c, 1 for c#, etc.
+For a# use 'a' and for b use 'b'
+[0123 0123 0123]
+
+prompt "Hexachordal mosaic"
+Enter a string of 2 hexachords (use <space> as the delimiter)...
+Use 0 for c, 1 for c#, etc.
+For a# use 'a' and for b use 'b'
+[012345 012345]
+
+prompt "Twelve-tone matrix"
+Enter the row: the 12 pitch classes, each once...
+Use 0 for c, 1 for c#, etc.
+For a# use 'a' and for b use 'b'
+[5409728136ab]
+
+prompt "Row forms"
+Enter the row and the form to name (use <space> as the delimiter)...
+Use 0 for c, 1 for c#, etc.
+For a# use 'a' and for b use 'b'
+[5409728136ab 9a257061b843]
+
+prompt "Row combinatoriality"
+Enter the row: the 12 pitch classes, each once...
+Use 0 for c, 1 for c#, etc.
+For a# use 'a' and for b use 'b'
+[a50b96137824]
+
+prompt "Row segments"
+Enter the row: the 12 pitch classes, each once...
+Use 0 for c, 1 for c#, etc.
+For a# use 'a' and for b use 'b'
+[ba2376845019]
+
+file dialog "Load groups"
+[groups.txt]
+Text files (*.txt)|*.txt
+
+prompt "Enter an aggregate to slice (12 pcs exactly)..."
+Use 0 for c, 1 for c#, etc.
+For a# use 'a' and for b use 'b'
+[0123456789ab]
+
+file dialog "Open a score"
+[]
+Scores (*.musicxml;*.xml;*.mxl;*.mid;*.midi)|*.musicxml;*.xml;*.mxl;*.mid;*.midi|MusicXML (*.musicxml;*.xml;*.mxl)|*.musicxml;*.xml;*.mxl|MIDI (*.mid;*.midi)|*.mid;*.midi|All files (*)|*
+
+)";
+
+// The texts of the prompts stated here, not read from the command table the program takes them
+// from, so that a change to the table shows.
+TEST_F(CommandTest, EveryPromptShowsItsCaptionMessageAndEntry) {
+    const int prompting[] = {
+        myID_ENTER_SET,
+        myID_COMMON_TONES,
+        myID_Z_TRICHORDS,
+        myID_Z_TETRACHORDS,
+        myID_Z_HEXACHORDS,
+        myID_TRIANG_RELAT,
+        myID_GENERATED_HEXACHORDS,
+        myID_TRICHORDAL_GENERATORS,
+        CommandMenuId(CommandId::SetClassProfile),
+        CommandMenuId(CommandId::CompareSets),
+        CommandMenuId(CommandId::ListOfSetClasses),
+        myID_TRICHORDAL_MOSAIC,
+        myID_TETRACHORDAL_MOSAIC,
+        myID_HEXACHORDAL_MOSAIC,
+        CommandMenuId(CommandId::TwelveToneMatrix),
+        CommandMenuId(CommandId::RowForms),
+        CommandMenuId(CommandId::RowCombinatoriality),
+        CommandMenuId(CommandId::RowSegments),
+    };
+    const auto send = [&](int id) {
+        wxCommandEvent ev(wxEVT_MENU, id);
+        ev.SetEventObject(frame);
+        frame->ProcessWindowEvent(ev);
+    };
+    std::string shown;
+    for (int id : prompting)
+        wxTEST_DIALOG(send(id), NotePrompt(&shown));
+    wxTEST_DIALOG(send(myID_SPELL), NoteFileDialog(&shown));
+    wxTEST_DIALOG(send(myID_GROUP_PERMUTATIONS), NotePrompt(&shown));
+    wxTEST_DIALOG(send(CommandMenuId(CommandId::ScoreByOnsets)), NoteFileDialog(&shown));
+    EXPECT_EQ(shown, kPrompts);
+    EXPECT_EQ(Workspace(), "");
+    EXPECT_TRUE(Messages().empty());
 }
 
 struct EntryCase {

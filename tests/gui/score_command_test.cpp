@@ -16,12 +16,9 @@
 #include "dispatch/run_command.h"
 #include "tests/gui/expect_file_dialog.h"
 #include "tests/gui/report_frame_fixture.h"
+#include "tests/support/data_paths.h"
 
 namespace {
-
-std::string DataFile(const std::string& name) {
-    return std::string(TONFELD_SOURCE_DIR) + "/tests/score/data/" + name;
-}
 
 // The file dialog, checked against the command table, answered with a score's path.
 class ExpectScoreFile : public ExpectFileDialog {
@@ -108,7 +105,7 @@ TEST_F(ScoreCommandTest, EachDataFileAppendsTheLibrarysReport) {
     CommandId choice = CommandId::ScoreByOnsets;
     for (const char* name : files) {
         SCOPED_TRACE(name);
-        const std::string path = DataFile(name);
+        const std::string path = scoreDataFile(name);
         wxTEST_DIALOG(Command(CommandMenuId(CommandId::ScoreByOnsets)), ExpectScoreFile(path),
                       ExpectSegmentation(choice));
         const Outcome outcome = runCommand(choice, path);
@@ -143,9 +140,8 @@ TEST_F(ScoreCommandTest, AFileThatIsNoScoreGivesOneMessagesLine) {
 
 TEST_F(ScoreCommandTest, CancelInEitherDialogLeavesBothPanes) {
     wxTEST_DIALOG(Command(CommandMenuId(CommandId::ScoreByOnsets)),
-                  ExpectScoreFile(DataFile("bwv66.6.mxl"), wxID_CANCEL));
-    wxTEST_DIALOG(Command(CommandMenuId(CommandId::ScoreByOnsets)),
-                  ExpectScoreFile(DataFile("bwv66.6.mxl")),
+                  ExpectScoreFile(scoreDataFile("bwv66.6.mxl"), wxID_CANCEL));
+    wxTEST_DIALOG(Command(CommandMenuId(CommandId::ScoreByOnsets)), ExpectScoreFile(scoreDataFile("bwv66.6.mxl")),
                   ExpectSegmentation(CommandId::ScoreByMeasures, wxID_CANCEL));
     EXPECT_EQ(Workspace(), "");
     EXPECT_TRUE(Messages().empty());

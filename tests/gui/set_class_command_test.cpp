@@ -8,30 +8,10 @@
 #include "app/ids.h"
 #include "app/message_board.h"
 #include "dispatch/run_command.h"
+#include "tests/gui/expect_prompt.h"
 #include "tests/gui/report_frame_fixture.h"
 
 namespace {
-
-// Checks a prompt's title and default value, then types `entry` and presses OK.
-class ExpectEntry : public wxExpectModalBase<wxTextEntryDialog> {
-public:
-    ExpectEntry(CommandId id, const wxString& entry) : m_info(commandInfo(id)), m_entry(entry) {}
-
-protected:
-    int OnInvoked(wxTextEntryDialog* dlg) const override {
-        EXPECT_EQ(dlg->GetTitle(), m_info.caption);
-        EXPECT_EQ(dlg->GetValue(), m_info.defaultValue);
-        dlg->SetValue(m_entry);
-        return wxID_OK;
-    }
-    wxString GetDefaultDescription() const override {
-        return wxString("prompt \"") + m_info.caption + "\"";
-    }
-
-private:
-    const CommandInfo& m_info;
-    wxString m_entry;
-};
 
 class SetClassCommandTest : public ReportFrameTest {
 protected:
@@ -70,7 +50,7 @@ TEST_F(SetClassCommandTest, EachItemPromptsAndAppendsTheLibrarysReport) {
     std::string want;
     for (const auto& run : runs) {
         SCOPED_TRACE(run.entry);
-        wxTEST_DIALOG(Command(run.menuId), ExpectEntry(run.id, run.entry));
+        wxTEST_DIALOG(Command(run.menuId), ExpectPrompt(run.id, run.entry));
         want += runCommand(run.id, run.entry).text;
         EXPECT_EQ(Workspace(), want);
         EXPECT_TRUE(edit->GetReadOnly());
@@ -80,16 +60,14 @@ TEST_F(SetClassCommandTest, EachItemPromptsAndAppendsTheLibrarysReport) {
 
 TEST_F(SetClassCommandTest, ListRefusesANumberOutsideOneToTwelve) {
     wxTEST_DIALOG(
-        Command(CommandMenuId(CommandId::ListOfSetClasses)),
-        ExpectEntry(CommandId::ListOfSetClasses, "13"),
+        Command(CommandMenuId(CommandId::ListOfSetClasses)), ExpectPrompt(CommandId::ListOfSetClasses, "13"),
         ExpectMessage("Enter a number of pitch classes from 1 to 12", "List of set classes"));
     EXPECT_EQ(Workspace(), "");
     EXPECT_EQ(frame->GetMessageBoard()->GetCount(), 0u);
 }
 
 TEST_F(SetClassCommandTest, BadPitchClassBecomesOneMessagesLine) {
-    wxTEST_DIALOG(Command(CommandMenuId(CommandId::CompareSets)),
-                  ExpectEntry(CommandId::CompareSets, "047 0q"));
+    wxTEST_DIALOG(Command(CommandMenuId(CommandId::CompareSets)), ExpectPrompt(CommandId::CompareSets, "047 0q"));
     ASSERT_EQ(frame->GetMessageBoard()->GetCount(), 1u);
     EXPECT_EQ(frame->GetMessageBoard()->GetString(0).utf8_string(),
               "PitchClass::PitchClass - invalid pitch class specified 'q'\n\n");

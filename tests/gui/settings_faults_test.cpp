@@ -27,6 +27,7 @@
 #include "settings/settings_store.h"
 #include "tests/gui/gui_test_support.h"
 #include "tests/support/environment.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -38,14 +39,6 @@ fs::path SettingsFile() {
 
 fs::path EarlierSettingsFile() {
     return fs::path(guitest::EarlierSettingsPath().utf8_string());
-}
-
-std::vector<std::string> Entries(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 std::string Bytes(const fs::path& path) {
@@ -90,9 +83,10 @@ void StartAndClose() {
 TEST_F(SettingsFaults, AFolderWhereTheFileBelongsIsLeftAloneAndTheDefaultsStand) {
     fs::create_directories(SettingsFile());
     std::ofstream(SettingsFile() / "keep") << "not ours\n";
-    const std::vector<std::string> before = Entries(SettingsFile().parent_path());
+    const std::vector<std::string> before = folderEntries(SettingsFile().parent_path().string());
     StartAndClose();
-    EXPECT_EQ(Entries(SettingsFile().parent_path()), before) << "no file was left beside it";
+    EXPECT_EQ(folderEntries(SettingsFile().parent_path().string()), before)
+        << "no file was left beside it";
     EXPECT_EQ(g_CommonPrefs.fontSize, g_CommonPrefsDefault.fontSize);
     EXPECT_TRUE(fs::is_directory(SettingsFile()));
     std::string line;
@@ -248,8 +242,11 @@ TEST_F(SettingsFaults, AFileThatCannotBeReadIsLeftAloneWithoutAMessage) {
         EXPECT_EQ(WEXITSTATUS(status), 0)
             << place << " 3: could not become another user; 1x: x messages";
         EXPECT_EQ(Bytes(file), "[Common]\nFontSize=20\n") << place;
-        EXPECT_EQ(Entries(home), std::vector<std::string>{*fs::path(place).begin()}) << place;
-        EXPECT_EQ(Entries(file.parent_path()), std::vector<std::string>{file.filename()}) << place;
+        EXPECT_EQ(folderEntries(home.string()), std::vector<std::string>{*fs::path(place).begin()})
+            << place;
+        EXPECT_EQ(folderEntries(file.parent_path().string()),
+                  std::vector<std::string>{file.filename()})
+            << place;
         fs::remove_all(home);
     }
 }

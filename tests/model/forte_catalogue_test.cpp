@@ -7,8 +7,8 @@
 #include "model/hexachords.h"
 #include "model/tetrachords.h"
 #include "model/trichords.h"
-#include "tests/model/subsets.h"
 #include "tests/support/expect_throw_msg.h"
+#include "tests/support/subsets.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/model/subsets.h"
 #include "tests/support/expect_throw_msg.h"
+#include "tests/support/subsets.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "random_rows.h"
+#include "tests/support/random_rows.h"
 
 namespace {
 

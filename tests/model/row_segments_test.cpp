@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "model/row_forms.h"
-#include "random_rows.h"
+#include "tests/support/random_rows.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "model/normal_order.h"
 #include "model/set_class_catalogue.h"
 #include "model/set_class_table.h"
+#include "tests/support/data_paths.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ std::string vectorText(const unsigned int (&vector)[6]) {
 }
 
 TEST(SetClassCatalogue, EmbeddedTableIsTheDataFile) {
-    std::ifstream in(TONFELD_SOURCE_DIR "/model/data/forte-set-classes.tsv");
+    std::ifstream in(sourceFile("model/data/forte-set-classes.tsv"));
     ASSERT_TRUE(in) << "model/data/forte-set-classes.tsv";
     std::string line;
     std::getline(in, line);

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "random_rows.h"
+#include "tests/support/random_rows.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "midi_bytes.h"
 #include "score/score_error.h"
 #include "score_lines.h"
+#include "tests/support/midi_bytes.h"
 
 using namespace std::string_literals;
 

@@ -7,12 +7,13 @@
 #include <filesystem>
 #include <string>
 
-#include "midi_bytes.h"
 #include "score/read_score.h"
 #include "score/score_error.h"
 #include "score_lines.h"
+#include "tests/support/data_paths.h"
+#include "tests/support/midi_bytes.h"
 #include "tests/support/temp_folder.h"
-#include "zip_archive.h"
+#include "tests/support/zip_archive.h"
 
 namespace {
 
@@ -45,10 +46,6 @@ std::string utf16(const std::string& ascii) {
     for (const char c : ascii)
         text += std::string(1, c) + '\0';
     return text;
-}
-
-std::string dataFile(const std::string& name) {
-    return std::string(TONFELD_SOURCE_DIR) + "/tests/score/data/" + name;
 }
 
 // The error text of reading `bytes` as the file `name`, or a note that there was none.
@@ -177,7 +174,7 @@ TEST(ScoreErrorsTest, TheContainerMayNameOtherFilesBeforeTheScoreAndPathsFromThe
 
 TEST(ScoreErrorsTest, EveryCutOfARealFileIsAnErrorNotAShorterScore) {
     for (const char* name : {"bwv66.6.mid", "bwv66.6.mxl"}) {
-        const std::string whole = readFile(dataFile(name));
+        const std::string whole = readFile(scoreDataFile(name));
         ASSERT_GT(whole.size(), 1000u);
         EXPECT_NO_THROW(readScoreBytes(whole, name));
         for (std::size_t size = 0; size < whole.size(); ++size) {
@@ -189,7 +186,7 @@ TEST(ScoreErrorsTest, EveryCutOfARealFileIsAnErrorNotAShorterScore) {
 }
 
 TEST(ScoreErrorsTest, ATruncatedMidiFileSaysWhereItEnds) {
-    const std::string whole = readFile(dataFile("bwv66.6.mid"));
+    const std::string whole = readFile(scoreDataFile("bwv66.6.mid"));
     EXPECT_EQ(errorOf(whole.substr(0, 10), "bwv66.6.mid"),
               "bwv66.6.mid: the file ends inside the MIDI header");
     EXPECT_EQ(errorOf(whole.substr(0, 14), "bwv66.6.mid"),

@@ -7,12 +7,9 @@
 #include <string>
 
 #include "score_lines.h"
+#include "tests/support/data_paths.h"
 
 namespace {
-
-std::string dataFile(const std::string& name) {
-    return std::string(TONFELD_SOURCE_DIR) + "/tests/score/data/" + name;
-}
 
 // The segments that begin before `end`, as lines.
 std::string linesBefore(const Score& score, Segmentation by, const Rational& end) {
@@ -26,7 +23,7 @@ std::string linesBefore(const Score& score, Segmentation by, const Rational& end
 }
 
 TEST(ScoreFilesTest, Bwv66_6OpensWithAPickupInFourVoices) {
-    const Score score = readScore(dataFile("bwv66.6.mxl"));
+    const Score score = readScore(scoreDataFile("bwv66.6.mxl"));
     EXPECT_EQ(score.title, "");
     EXPECT_EQ(score.composer, "");
     EXPECT_EQ(measureLines(score), R"(0 0-1
@@ -64,7 +61,7 @@ TEST(ScoreFilesTest, Bwv66_6OpensWithAPickupInFourVoices) {
 }
 
 TEST(ScoreFilesTest, Bwv4_8NamesItsComposerAndMovesInEighths) {
-    const Score score = readScore(dataFile("bwv4.8.musicxml"));
+    const Score score = readScore(scoreDataFile("bwv4.8.musicxml"));
     EXPECT_EQ(score.title, "bwv4.8.mxl");
     EXPECT_EQ(score.composer, "J.S. Bach");
     // Pickup: A4 / F4 / D4 C4 (8ths) / D3. Measure 1: G#4 A4 B4 (8ths) C5 D5 / E4 x4 /
@@ -95,7 +92,7 @@ TEST(ScoreFilesTest, Bwv4_8NamesItsComposerAndMovesInEighths) {
 }
 
 TEST(ScoreFilesTest, SchoenbergOp19No2OpensOnAnOstinatoThird) {
-    const Score score = readScore(dataFile("schoenberg-op19-2.mxl"));
+    const Score score = readScore(scoreDataFile("schoenberg-op19-2.mxl"));
     // Measures 1-3: the left hand's eighth-note G4-B4 after an eighth rest, three times, then
     // once more after two rests. Measure 2 adds B5-D6 and F#4 on the last beat; measure 3 has
     // D#4 (dotted quarter) A3 (8th) C4 Ab3 and the third tied over into measure 4.
@@ -127,8 +124,8 @@ TEST(ScoreFilesTest, SchoenbergOp19No2OpensOnAnOstinatoThird) {
 }
 
 TEST(ScoreFilesTest, TheMidiAndMusicXmlFormsOfBwv66_6AgreeSegmentForSegment) {
-    const Score xml = readScore(dataFile("bwv66.6.mxl"));
-    const Score midi = readScore(dataFile("bwv66.6.mid"));
+    const Score xml = readScore(scoreDataFile("bwv66.6.mxl"));
+    const Score midi = readScore(scoreDataFile("bwv66.6.mid"));
     const std::vector<Segment> fromXml = segmentScore(xml, Segmentation::Onsets);
     const std::vector<Segment> fromMidi = segmentScore(midi, Segmentation::Onsets);
     ASSERT_EQ(fromXml.size(), fromMidi.size());

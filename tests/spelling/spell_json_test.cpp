@@ -13,24 +13,12 @@
 
 #include "model/pitch_class.h"
 #include "tests/support/example_groups.h"
+#include "tests/support/report_lines.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-std::string exampleWith(const std::string& from, const std::string& to) {
-    std::string text = kExampleGroups;
-    return text.replace(text.find(from), from.size(), to);
-}
 
 // The note names of a spelling, without the bar lines of its Separator.
 std::vector<std::string> notesOf(const std::string& spelling) {
@@ -81,11 +69,11 @@ protected:
 TEST_F(SpellJsonTest, HoldsEveryGroupAndSpellingOfTheReportAndWritesTheSameFiles) {
     const std::string files[] = {
         kExampleGroups,
-        exampleWith("Separator = Trichord\n", ""),
-        exampleWith("Separator = Trichord", "Separator = Hexachord"),
-        exampleWith("Groups = 2", "Groups = 1.9"),
-        exampleWith("Set1 = 269", "Set1 = 4707"),
-        exampleWith("T0 = f#", "T0 = b"),
+        exampleGroupsWith("Separator = Trichord\n", ""),
+        exampleGroupsWith("Separator = Trichord", "Separator = Hexachord"),
+        exampleGroupsWith("Groups = 2", "Groups = 1.9"),
+        exampleGroupsWith("Set1 = 269", "Set1 = 4707"),
+        exampleGroupsWith("T0 = f#", "T0 = b"),
     };
     for (const std::string& groups : files) {
         SCOPED_TRACE(groups);
@@ -103,7 +91,7 @@ TEST_F(SpellJsonTest, HoldsEveryGroupAndSpellingOfTheReportAndWritesTheSameFiles
         EXPECT_EQ(readFile("spelling.ly"), score);
 
         const Json j = Json::parse(json.text);
-        const std::vector<std::string> lines = linesOf(text.text);
+        const std::vector<std::string> lines = reportLines(text.text);
         EXPECT_EQ(lines[0], j["title"].get<std::string>() + " spelling...");
         EXPECT_EQ(j["output_file"], "spelling.txt");
         EXPECT_EQ(j["lilypond_file"], "spelling.ly");
@@ -153,7 +141,7 @@ TEST_F(SpellJsonTest, FailsWithTheTextFormsLineAndKeepsTheEarlierOutputs) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.to);
-        writeFile("groups.txt", exampleWith(c.from, c.to));
+        writeFile("groups.txt", exampleGroupsWith(c.from, c.to));
         writeEarlierOutputs();
         const Outcome text = runCommand(CommandId::Spell, "groups.txt");
         const Outcome json = runCommandAsJson(CommandId::Spell, "groups.txt");

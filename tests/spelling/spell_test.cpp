@@ -41,15 +41,6 @@ const char kExampleScore[] = R"(\header {
 }
 )";
 
-// The example with the first occurrence of `from` replaced by `to`.
-std::string exampleWith(const std::string& from, const std::string& to) {
-    std::string text = kExampleGroups;
-    std::string::size_type at = text.find(from);
-    if (at == std::string::npos)
-        throw std::logic_error("not in the example: " + from);
-    return text.replace(at, from.size(), to);
-}
-
 // Runs in a fresh folder holding the earlier outputs of a previous run and a subfolder, with the
 // folder as the current directory because the groups file names its outputs relative to it.
 class SpellTest : public ::testing::Test {
@@ -83,7 +74,7 @@ TEST_F(SpellTest, SpellsTheExampleIntoReportAndBothFiles) {
 
 TEST_F(SpellTest, ASecondRunOverwritesBothFiles) {
     spell(kExampleGroups);
-    Outcome again = spell(exampleWith("Groups = 2", "Groups = 2.9"));
+    Outcome again = spell(exampleGroupsWith("Groups = 2", "Groups = 2.9"));
     ASSERT_TRUE(again.isReport()) << again.text;
     EXPECT_EQ(again.text, kExampleReport);
     EXPECT_EQ(readFile("spelling.txt"), kExampleReport);
@@ -136,7 +127,7 @@ TEST_F(SpellTest, EveryErrorKeepsTheEarlierOutputs) {
          "PitchClass::PitchClass - invalid pitch class specified ' '\n\n"},
     };
     for (const auto& c : cases) {
-        std::string groups = exampleWith(c.from, c.to);
+        std::string groups = exampleGroupsWith(c.from, c.to);
         writeFile("groups.txt", groups);
         std::vector<std::string> before = m_folder.entries();
         Outcome outcome = runCommand(CommandId::Spell, "groups.txt");
@@ -166,7 +157,7 @@ Outcome spellWithFileLimit(rlim_t maxBytes) {
 TEST_F(SpellTest, AWriteThatFailsIsAnErrorAndKeepsTheEarlierOutputs) {
     // Without a Separator the score is the longer output, so a limit between the two sizes
     // fails the score alone.
-    spell(exampleWith("Separator = Trichord\n", ""));
+    spell(exampleGroupsWith("Separator = Trichord\n", ""));
     const auto reportSize = std::filesystem::file_size("spelling.txt");
     ASSERT_LT(reportSize, std::filesystem::file_size("spelling.ly"));
     const struct {
@@ -197,7 +188,7 @@ TEST_F(SpellTest, AGroupsFileThatCannotBeReadFailsFirst) {
 }
 
 TEST_F(SpellTest, WithoutSeparatorTheSetsAreNeitherDividedNorMetered) {
-    Outcome outcome = spell(exampleWith("Separator = Trichord\n", ""));
+    Outcome outcome = spell(exampleGroupsWith("Separator = Trichord\n", ""));
     ASSERT_TRUE(outcome.isReport()) << outcome.text;
     EXPECT_NE(outcome.text.find("       0 = f#  g g#  a a#  b  c c#  d d#  e  f \n"),
               std::string::npos);
@@ -210,7 +201,7 @@ TEST_F(SpellTest, WithoutSeparatorTheSetsAreNeitherDividedNorMetered) {
 }
 
 TEST_F(SpellTest, HexachordDividesTheAggregateOnceAndMetersInSix) {
-    Outcome outcome = spell(exampleWith("Separator = Trichord", "Separator = Hexachord"));
+    Outcome outcome = spell(exampleGroupsWith("Separator = Trichord", "Separator = Hexachord"));
     ASSERT_TRUE(outcome.isReport()) << outcome.text;
     EXPECT_NE(outcome.text.find("       0 = f#  g g#  a a#  b  |  c c#  d d#  e  f \n"),
               std::string::npos);
@@ -270,7 +261,8 @@ TEST_F(SpellTest, ReplacedOutputsKeepTheirPermissionsAndLinks) {
 }
 
 TEST_F(SpellTest, DeviceOutputsAreWrittenNotReplaced) {
-    Outcome outcome = spell(exampleWith("OutputFile = spelling.txt", "OutputFile = /dev/null"));
+    Outcome outcome =
+        spell(exampleGroupsWith("OutputFile = spelling.txt", "OutputFile = /dev/null"));
     ASSERT_TRUE(outcome.isReport()) << outcome.text;
     EXPECT_EQ(outcome.text, kExampleReport);
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));

@@ -51,9 +51,15 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     argv.push_back(nullptr);
 
     pid_t pid;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0)
-        throw std::runtime_error("cannot start " + program);
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        for (const std::string& path : {inPath, errPath})
+            std::remove(path.c_str());
+        if (!stdoutPath)
+            std::remove(outPath.c_str());
+        throw std::runtime_error("cannot start " + program);
+    }
     int wstatus = 0;
     waitpid(pid, &wstatus, 0);
 

@@ -22,8 +22,12 @@ TempFolder::~TempFolder() {
 }
 
 std::vector<std::string> TempFolder::entries() const {
+    return folderEntries(m_path);
+}
+
+std::vector<std::string> folderEntries(const std::string& folder) {
     std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(m_path))
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;

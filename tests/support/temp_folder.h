@@ -20,6 +20,9 @@ private:
     std::string m_path;
 };
 
+// Names of the entries of `folder`, sorted, hidden ones included.
+std::vector<std::string> folderEntries(const std::string& folder);
+
 // One folder for the whole process, made on first use and removed at exit: for the fuzz
 // targets, which run one input after another in the same process.
 const TempFolder& processTempFolder();

@@ -1,4 +1,4 @@
-#include "tests/drawing/clock_pictures.h"
+#include "tests/support/clock_pictures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,25 @@
 #pragma once
 
+#include <string>
+
 #include "model/pitch_set.h"
+
+// The 4096 sets of pitch classes, each named by its mask (bit n for pitch class n), for the
+// rules that must hold over every set. Built here bit by bit, not with the model's own
+// conversions, which are among what these rules check.
+
+constexpr unsigned int kAllSubsets = 4096;
+
+// The compact text of the pitch classes whose bits are set in `mask`, ascending: "047" for
+// 0x091.
+inline std::string subsetText(unsigned int mask) {
+    std::string text;
+    for (unsigned int pc = 0; pc < 12; ++pc) {
+        if (mask & (1u << pc))
+            text += "0123456789ab"[pc];
+    }
+    return text;
+}
 
 // The set of the pitch classes whose bits are set in `mask` (bit 0 = C), in ascending order.
 inline PitchSet subset(unsigned int mask) {
@@ -24,5 +43,3 @@ inline PitchSet scrambled(unsigned int mask) {
     }
     return s;
 }
-
-constexpr unsigned int kAllSubsets = 4096;
