@@ -32,7 +32,7 @@ Outcome groupPermutations(const CommandInfo& info, const std::string& entry,
     static const char* const kTitles[] = {"permutating bichords...", "permutating trichords...",
                                           "permutating tetrachords..."};
     return permutationsCommand(
-        info, entry, busy, [&info](const std::string&, const PitchSet& aggregate) {
+        info, entry, busy, [](const std::string&, const PitchSet& aggregate) {
             std::string out;
             out.reserve(64 * 1024);
             for (int length = 2; length <= 4; ++length) {

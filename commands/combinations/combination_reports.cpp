@@ -25,7 +25,7 @@ void appendMember(std::string& out, std::size_t position, const PitchSet& member
 
 Outcome commonTones(const CommandInfo& info, const std::string& entry, const BusyStart& busy) {
     return groupListCommand(
-        info, entry, busy, [&info](const std::vector<PitchSet>& groups, std::string& out) {
+        info, entry, busy, [](const std::vector<PitchSet>& groups, std::string& out) {
             const std::vector<CommonToneLine> lines = commonToneLines(groups[0], groups[1]);
             for (std::size_t j = 0; j < lines.size(); ++j) {
                 appendSetLabel(out, j);
