@@ -37,12 +37,12 @@ TwelveToneRow::TwelveToneRow() {
 }
 
 TwelveToneRow::TwelveToneRow(const Order& order) : pitchClasses(order) {
-    unsigned int seen = 0;
+    PitchMask seen;
     for (std::uint8_t pc : order) {
         if (pc < 12)
-            seen |= 1u << pc;
+            seen = seen.with(pc);
     }
-    if (seen != kAggregateMask)
+    if (seen != PitchMask::aggregate())
         throw std::invalid_argument("TwelveToneRow: not each pitch class once");
 }
 
@@ -50,12 +50,12 @@ std::string TwelveToneRow::print() const {
     return segmentText(0, 12);
 }
 
-PcMask TwelveToneRow::segmentMask(unsigned int start, unsigned int size) const {
-    unsigned int mask = 0;
+PitchMask TwelveToneRow::segmentMask(unsigned int start, unsigned int size) const {
+    PitchMask mask;
     for (unsigned int k = 0; k < size; ++k) {
-        mask |= 1u << pitchClasses[(start + k) % 12];
+        mask = mask.with(pitchClasses[(start + k) % 12]);
     }
-    return static_cast<PcMask>(mask);
+    return mask;
 }
 
 std::string TwelveToneRow::segmentText(unsigned int start, unsigned int size) const {
@@ -76,24 +76,24 @@ RowEntry parseRow(const std::string& text) {
             return entry;
         }
     }
-    unsigned int seen = 0;
+    PitchMask seen;
     TwelveToneRow::Order order{};
     for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned int pc = static_cast<unsigned int>(pitchClassOf(text[i]));
-        if (seen & (1u << pc)) {
+        if (seen.has(pc)) {
             entry.fault = RowFault::RepeatedPitchClass;
             entry.position = i;
             entry.pitchClass = pc;
             return entry;
         }
-        seen |= 1u << pc;
+        seen = seen.with(pc);
         order[i] = static_cast<std::uint8_t>(pc);
     }
     // Without a repeat, the count of distinct pitch classes is the length, and at most twelve.
     if (text.size() < 12) {
         entry.fault = RowFault::TooFewPitchClasses;
         entry.count = static_cast<unsigned int>(text.size());
-        entry.missing = static_cast<PcMask>(kAggregateMask & ~seen);
+        entry.missing = seen.complement();
         return entry;
     }
     entry.row = TwelveToneRow(order);
