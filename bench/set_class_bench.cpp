@@ -12,6 +12,7 @@
 #include "commands/reports.h"
 #include "commands/sets/set_class_reports.h"
 #include "dispatch/run_command.h"
+#include "model/notation.h"
 #include "model/pitch_mask.h"
 #include "model/set_class_profile.h"
 
@@ -33,7 +34,7 @@ std::vector<std::string> randomEntries(std::size_t count) {
     std::vector<std::string> entries(count);
     for (std::string& entry : entries) {
         for (int i = length(random); i > 0; --i)
-            entry += "0123456789ab"[pitchClass(random)];
+            entry += kPitchClassNotation[pitchClass(random)];
     }
     return entries;
 }

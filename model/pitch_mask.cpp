@@ -1,5 +1,7 @@
 #include "model/pitch_mask.h"
 
+#include <stdexcept>
+
 #include "model/notation.h"
 
 PitchMask PitchMask::fromSet(const PitchSet& set) {
@@ -18,8 +20,12 @@ PitchMask PitchMask::fromPitchClasses(const std::vector<unsigned int>& pitchClas
 
 PitchMask PitchMask::fromText(const std::string& text) {
     PitchMask mask;
-    for (char c : text)
-        mask = mask.with(PitchClass(c).get());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::optional<unsigned int> pitchClass = pitchClassOfCharacter(text[i]);
+        if (!pitchClass)
+            throw std::runtime_error(invalidPitchClassMessage(characterAt(text, i)));
+        mask = mask.with(*pitchClass);
+    }
     return mask;
 }
 

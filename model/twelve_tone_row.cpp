@@ -2,33 +2,7 @@
 
 #include <stdexcept>
 
-namespace {
-
-const char kNotation[] = "0123456789ab";
-
-// The pitch class of a character of the notation, or -1.
-int pitchClassOf(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c == 'a' || c == 'A')
-        return 10;
-    if (c == 'b' || c == 'B')
-        return 11;
-    return -1;
-}
-
-// The length of the character that starts at `text[i]`, so a UTF-8 character is named whole.
-std::size_t characterLength(const std::string& text, std::size_t i) {
-    std::size_t end = i + 1;
-    if (static_cast<unsigned char>(text[i]) >= 0x80) {
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) {
-            ++end;
-        }
-    }
-    return end - i;
-}
-
-}  // namespace
+#include "model/notation.h"
 
 TwelveToneRow::TwelveToneRow() {
     for (std::uint8_t pc = 0; pc < 12; ++pc) {
@@ -61,7 +35,7 @@ PitchMask TwelveToneRow::segmentMask(unsigned int start, unsigned int size) cons
 std::string TwelveToneRow::segmentText(unsigned int start, unsigned int size) const {
     std::string text(size, ' ');
     for (unsigned int k = 0; k < size; ++k) {
-        text[k] = kNotation[pitchClasses[(start + k) % 12]];
+        text[k] = kPitchClassNotation[pitchClasses[(start + k) % 12]];
     }
     return text;
 }
@@ -69,9 +43,9 @@ std::string TwelveToneRow::segmentText(unsigned int start, unsigned int size) co
 RowEntry parseRow(const std::string& text) {
     RowEntry entry;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (pitchClassOf(text[i]) < 0) {
+        if (!pitchClassOfCharacter(text[i])) {
             entry.fault = RowFault::BadCharacter;
-            entry.character = text.substr(i, characterLength(text, i));
+            entry.character = characterAt(text, i);
             entry.position = i;
             return entry;
         }
@@ -79,7 +53,7 @@ RowEntry parseRow(const std::string& text) {
     PitchMask seen;
     TwelveToneRow::Order order{};
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const unsigned int pc = static_cast<unsigned int>(pitchClassOf(text[i]));
+        const unsigned int pc = *pitchClassOfCharacter(text[i]);
         if (seen.has(pc)) {
             entry.fault = RowFault::RepeatedPitchClass;
             entry.position = i;

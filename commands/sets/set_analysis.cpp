@@ -7,7 +7,6 @@
 #include "commands/report/mask_cache.h"
 #include "commands/reports.h"
 #include "model/notation.h"
-#include "model/pitch_class.h"
 
 namespace {
 

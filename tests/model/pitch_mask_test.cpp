@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "model/twelve_tone_row.h"
 #include "tests/model/subsets.h"
 #include "tests/support/expect_throw_msg.h"
 
@@ -68,6 +69,69 @@ TEST(PitchMask, OperationsMoveEverySetAsPitchSetDoes) {
     }
     // A factor sharing a divisor with 12 merges pitch classes: 0 and 6 both become 0.
     EXPECT_EQ(PitchMask::fromText("046").multiplied(2), PitchMask::fromText("08"));
+}
+
+// Every reader of the compact notation reads the same characters as the same pitch classes and
+// refuses the same characters with the same words, the pitch-class error naming the whole
+// character as typed.
+TEST(PitchMask, ReadsTheNotationAsEveryOtherReaderDoes) {
+    const struct {
+        const char* text;
+        const char* want;  // the mask printed, or the character refused
+        bool refused;
+    } cases[] = {
+        {"", "", false},
+        {"047", "047", false},
+        {"740", "047", false},
+        {"7740", "047", false},
+        {"0AbB", "0ab", false},
+        {"ba9876543210", "0123456789ab", false},
+        {"5409728136AB", "0123456789ab", false},
+        {"04x", "x", true},
+        {"0 4", " ", true},
+        {"-1", "-", true},
+        {"c", "c", true},
+        {"C", "C", true},
+        {"7\n", "\n", true},
+        {"12\t", "\t", true},
+        {"0\xc3\xa9"
+         "4",
+         "\xc3\xa9", true},
+        {"\xe2\x99\xaf", "\xe2\x99\xaf", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string text = c.text;
+        if (!c.refused) {
+            EXPECT_EQ(PitchMask::fromText(text).print(), c.want);
+            ASSERT_TRUE(PitchMask::tryFromText(text).has_value());
+            EXPECT_EQ(PitchMask::tryFromText(text)->print(), c.want);
+            EXPECT_EQ(PitchMask::fromSet(PitchSet(text)).print(), c.want);
+            EXPECT_NE(parseRow(text).fault, RowFault::BadCharacter);
+            continue;
+        }
+        const std::string error =
+            std::string("PitchClass::PitchClass - invalid pitch class specified '") + c.want +
+            "'\n\n";
+        EXPECT_THROW_MSG(PitchMask::fromText(text), std::runtime_error, error);
+        EXPECT_THROW_MSG(PitchSet{text}, std::runtime_error, error);
+        EXPECT_EQ(PitchMask::tryFromText(text), std::nullopt);
+        const RowEntry row = parseRow(text);
+        EXPECT_EQ(row.fault, RowFault::BadCharacter);
+        EXPECT_EQ(row.character, c.want);
+    }
+}
+
+// A zero byte would end the message, a C string, at the opening quote.
+TEST(PitchMask, NamesAZeroByteVisibly) {
+    const std::string text(
+        "0\0"
+        "4",
+        3);
+    EXPECT_THROW_MSG(PitchMask::fromText(text), std::runtime_error,
+                     "PitchClass::PitchClass - invalid pitch class specified '\\0'\n\n");
+    EXPECT_THROW_MSG(PitchSet{text}, std::runtime_error,
+                     "PitchClass::PitchClass - invalid pitch class specified '\\0'\n\n");
 }
 
 TEST(PitchMask, WritesTheIntervalVector) {
