@@ -20,26 +20,12 @@ Mask maskOf(const PitchSet& s) {
     return PitchMask::fromSet(s);
 }
 
-Mask transposed(Mask mask, unsigned int t) {
-    return Mask((mask.bits() << t) | (mask.bits() >> (12 - t)));
-}
-
-Mask inverted(Mask mask) {
-    Mask result = Mask(mask.bits() & 1u);
-    for (unsigned int pc = 1; pc < 12; ++pc) {
-        if (mask.has(pc)) {
-            result = result.with(12 - pc);
-        }
-    }
-    return result;
-}
-
 // The masks of T0..T11 and I0..I11.
 struct Masks {
     explicit Masks(Mask mask) {
         for (unsigned int t = 0; t < 12; ++t) {
-            of[t] = transposed(mask, t);
-            of[t + 12] = transposed(inverted(mask), t);
+            of[t] = mask.transposed(t);
+            of[t + 12] = mask.inverted(t);
         }
     }
     Mask of[24];

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "dispatch/run_command.h"
-#include "model/pc_mask.h"
+#include "model/notation.h"
+#include "model/pitch_mask.h"
 #include "model/set_class_profile.h"
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 std::vector<std::string> everySet() {
     std::vector<std::string> entries;
     for (unsigned int mask = 1; mask < 4096; ++mask)
-        entries.push_back(compactText(static_cast<PcMask>(mask)));
+        entries.push_back(PitchMask(mask).print());
     return entries;
 }
 
@@ -30,7 +31,7 @@ std::vector<std::string> randomEntries(std::size_t count) {
     std::vector<std::string> entries(count);
     for (std::string& entry : entries) {
         for (int i = length(random); i > 0; --i)
-            entry += "0123456789ab"[pitchClass(random)];
+            entry += kPitchClassNotation[pitchClass(random)];
     }
     return entries;
 }
@@ -38,7 +39,7 @@ std::vector<std::string> randomEntries(std::size_t count) {
 void BM_ProfileEverySet_Model(benchmark::State& state) {
     std::vector<std::vector<unsigned int>> sets;
     for (unsigned int mask = 1; mask < 4096; ++mask)
-        sets.push_back(pitchClassesOf(static_cast<PcMask>(mask)));
+        sets.push_back(PitchMask(mask).pitchClasses());
     benchmark::DoNotOptimize(profileSet(sets.front()));  // builds the shared tables
     for (auto _ : state) {
         for (const std::vector<unsigned int>& set : sets) {

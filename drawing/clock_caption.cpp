@@ -1,16 +1,14 @@
 #include "drawing/clock_caption.h"
 
-#include "model/pc_mask.h"
 #include "model/set_class.h"
 
 std::vector<std::string> clockCaption(PitchMask set) {
-    const PcMask mask = static_cast<PcMask>(set.bits());
-    if (mask == 0)
+    if (set.empty())
         return {};
-    const SetClassIdentity identity = identifySetClass(mask);
+    const SetClassIdentity identity = identifySetClass(set);
     return {
         "Tn-type " + identity.tnTypeName,
-        "prime form " + compactText(identity.setClass->primeForm),
+        "prime form " + identity.setClass->primeForm.print(),
         "interval vector " + intervalVectorText(identity.setClass->vector),
     };
 }

@@ -1,6 +1,5 @@
 #include "score_checks.h"
 
-#include <bitset>
 #include <cstddef>
 #include <vector>
 
@@ -19,20 +18,20 @@ bool isOneLine(const std::string& text) {
     return text == oneLine(text) && text == asUtf8(text);
 }
 
-std::bitset<12> soundingAt(const Score& score, const Rational& time) {
-    std::bitset<12> sounding;
+PitchMask soundingAt(const Score& score, const Rational& time) {
+    PitchMask sounding;
     for (const ScoreNote& note : score.notes) {
         if (note.onset <= time && time < note.end)
-            sounding.set(static_cast<std::size_t>(pitchClassOf(note.pitch)));
+            sounding = sounding.with(static_cast<unsigned int>(pitchClassOf(note.pitch)));
     }
     return sounding;
 }
 
-std::bitset<12> soundingIn(const Score& score, const ScoreMeasure& measure) {
-    std::bitset<12> sounding;
+PitchMask soundingIn(const Score& score, const ScoreMeasure& measure) {
+    PitchMask sounding;
     for (const ScoreNote& note : score.notes) {
         if (note.onset < measure.end && measure.start < note.end)
-            sounding.set(static_cast<std::size_t>(pitchClassOf(note.pitch)));
+            sounding = sounding.with(static_cast<unsigned int>(pitchClassOf(note.pitch)));
     }
     return sounding;
 }
@@ -41,7 +40,7 @@ void checkOnsets(const Score& score) {
     const std::vector<Segment> segments = segmentScore(score, Segmentation::Onsets);
     fuzzCheck(segments.size() <= score.notes.size(), "no more onsets than notes");
     for (std::size_t i = 0; i < segments.size(); ++i) {
-        fuzzCheck(segments[i].pitchClasses.any(), "an onset segment sounds");
+        fuzzCheck(!segments[i].pitchClasses.empty(), "an onset segment sounds");
         fuzzCheck(i == 0 || segments[i - 1].offset < segments[i].offset, "onsets ascend");
         const ScoreMeasure* measure = measureAt(score.measures, segments[i].offset);
         fuzzCheck(measure && measure->number == segments[i].measure, "an onset's measure");
@@ -53,8 +52,8 @@ void checkOnsets(const Score& score) {
         const Rational& onset = score.notes[i].onset;
         if (i > 0 && score.notes[i - 1].onset == onset)
             continue;
-        const std::bitset<12> sounding = soundingAt(score, onset);
-        if (sounding.any())
+        const PitchMask sounding = soundingAt(score, onset);
+        if (!sounding.empty())
             expected.push_back({std::string(), onset, sounding});
     }
     fuzzCheck(expected.size() == segments.size(), "as many onsets as a plain search finds");
@@ -72,8 +71,8 @@ void checkMeasures(const Score& score) {
         return;
     std::size_t next = 0;
     for (const ScoreMeasure& measure : score.measures) {
-        const std::bitset<12> sounding = soundingIn(score, measure);
-        if (sounding.none() || measure.start == measure.end)
+        const PitchMask sounding = soundingIn(score, measure);
+        if (sounding.empty() || measure.start == measure.end)
             continue;
         fuzzCheck(next < segments.size(), "a sounding measure has its segment", measure.number);
         fuzzCheck(

@@ -26,7 +26,7 @@ bool forteBefore(const std::vector<unsigned int>& a, const std::vector<unsigned 
 }
 
 // The form of `mask` transposed to start on 0 with the best Forte order among its rotations.
-std::vector<unsigned int> forteFormOnZero(PcMask mask) {
+std::vector<unsigned int> forteFormOnZero(PitchMask mask) {
     const std::vector<unsigned int> order = forteNormalOrder(mask);
     std::vector<unsigned int> form(order.size());
     for (std::size_t i = 0; i < order.size(); ++i)
@@ -36,8 +36,8 @@ std::vector<unsigned int> forteFormOnZero(PcMask mask) {
 
 }  // namespace
 
-std::vector<unsigned int> forteNormalOrder(PcMask mask) {
-    const std::vector<unsigned int> ascending = pitchClassesOf(mask);
+std::vector<unsigned int> forteNormalOrder(PitchMask mask) {
+    const std::vector<unsigned int> ascending = mask.pitchClasses();
     const std::size_t n = ascending.size();
     if (n < 2)
         return ascending;
@@ -58,28 +58,28 @@ std::vector<unsigned int> forteNormalOrder(PcMask mask) {
     return order;
 }
 
-PcMask fortePrimeForm(PcMask mask) {
-    if (cardinalityOf(mask) < 2)
-        return mask == 0 ? PcMask{0} : PcMask{1};
+PitchMask fortePrimeForm(PitchMask mask) {
+    if (mask.count() < 2)
+        return mask.empty() ? PitchMask() : PitchMask(1);
     const std::vector<unsigned int> original = forteFormOnZero(mask);
-    const std::vector<unsigned int> inverted = forteFormOnZero(invertMask(mask));
+    const std::vector<unsigned int> inverted = forteFormOnZero(mask.inverted());
     // Both start on 0, so their elements are the intervals from the first pitch class.
     const std::vector<unsigned int> a(original.begin() + 1, original.end());
     const std::vector<unsigned int> b(inverted.begin() + 1, inverted.end());
-    return maskOf(forteBefore(b, a) ? inverted : original);
+    return PitchMask::fromPitchClasses(forteBefore(b, a) ? inverted : original);
 }
 
-PcMask rahnPrimeForm(PcMask mask) {
-    if (mask == 0)
-        return 0;
+PitchMask rahnPrimeForm(PitchMask mask) {
+    if (mask.empty())
+        return mask;
     // Comparing from the last pitch class down is comparing the masks as numbers, pitch class 11
     // the highest bit; the smallest of the 24 forms starts on 0, since moving any other form
     // down to 0 makes it smaller.
-    PcMask best = kAggregateMask;
+    PitchMask best = PitchMask::aggregate();
     for (unsigned int n = 0; n < 12; ++n) {
-        const PcMask forms[] = {transposeMask(mask, n), invertMask(mask, n)};
-        for (PcMask form : forms) {
-            if (form < best)
+        const PitchMask forms[] = {mask.transposed(n), mask.inverted(n)};
+        for (PitchMask form : forms) {
+            if (form.bits() < best.bits())
                 best = form;
         }
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "model/object.h"
@@ -26,19 +25,6 @@ public:
 
     std::uint32_t number;
 };
-
-// The pitch class that `c` stands for in the notation ("0".."9", "a", "b", either case), or
-// nothing for any other character. Inline: the readers of long entries call it for every
-// character.
-constexpr std::optional<unsigned int> pitchClassOfCharacter(char c) {
-    if (c >= '0' && c <= '9')
-        return static_cast<unsigned int>(c - '0');
-    if (c == 'a' || c == 'A')
-        return 10;
-    if (c == 'b' || c == 'B')
-        return 11;
-    return std::nullopt;
-}
 
 // The error for `character`, which is not in the notation. It is the whole character as typed,
 // so a character of several UTF-8 bytes is named whole and the message stays readable text.

@@ -1,6 +1,7 @@
 #include "model/pitch_set.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -8,16 +9,11 @@
 
 PitchSet::PitchSet(std::string text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (static_cast<unsigned char>(text[i]) >= 0x80) {
-            // Typed text is UTF-8: naming only the first byte of a character would leave a
-            // message that is no longer text, and the Messages list would show it empty.
-            std::size_t end = i + 1;
-            while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) {
-                ++end;
-            }
-            throw std::runtime_error(invalidPitchClassMessage(text.substr(i, end - i)));
+        const std::optional<unsigned int> pitchClass = pitchClassOfCharacter(text[i]);
+        if (!pitchClass) {
+            throw std::runtime_error(invalidPitchClassMessage(characterAt(text, i)));
         }
-        add(PitchClass(text[i]));
+        add(*pitchClass);
     }
 }
 

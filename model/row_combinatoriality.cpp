@@ -4,30 +4,16 @@
 
 namespace {
 
-PcMask transposed(unsigned int mask, unsigned int t) {
-    t %= 12;
-    return static_cast<PcMask>(((mask << t) | (mask >> (12 - t))) & kAggregateMask);
-}
-
-PcMask inverted(unsigned int mask) {
-    unsigned int result = mask & 1u;
-    for (unsigned int pc = 1; pc < 12; ++pc) {
-        if (mask & (1u << pc))
-            result |= 1u << (12 - pc);
-    }
-    return static_cast<PcMask>(result);
-}
-
 // The discrete segments of `size` pitch classes of every form, in listing order, each form's
 // packed 12 bits a segment, its first segment lowest: two forms have the same segments exactly
 // when their keys are equal, and a form completes a pair when its key is the pair's complement.
 struct SegmentKeys {
     SegmentKeys(const TwelveToneRow& row, unsigned int size) : count(12 / size) {
-        PcMask segment[4] = {};
-        PcMask inversion[4] = {};
+        PitchMask segment[4];
+        PitchMask inversion[4];
         for (unsigned int k = 0; k < count; ++k) {
             segment[k] = row.segmentMask(k * size, size);
-            inversion[k] = inverted(segment[k]);
+            inversion[k] = segment[k].inverted();
         }
         // A form's segments are the row's moved as a whole: P_n by n - first, I_n by n + first
         // after inverting; a retrograde takes them in the reverse order.
@@ -36,19 +22,19 @@ struct SegmentKeys {
             const unsigned int down = n + row.first();
             for (unsigned int k = 0; k < count; ++k) {
                 const unsigned int back = count - 1 - k;
-                add(n, k, transposed(segment[k], up));
-                add(12 + n, k, transposed(inversion[k], down));
-                add(24 + n, k, transposed(segment[back], up));
-                add(36 + n, k, transposed(inversion[back], down));
+                add(n, k, segment[k].transposed(up));
+                add(12 + n, k, inversion[k].transposed(down));
+                add(24 + n, k, segment[back].transposed(up));
+                add(36 + n, k, inversion[back].transposed(down));
             }
         }
         for (unsigned int k = 0; k < count; ++k) {
-            own |= static_cast<std::uint64_t>(segment[k]) << (12 * k);
+            own |= static_cast<std::uint64_t>(segment[k].bits()) << (12 * k);
         }
     }
 
-    void add(unsigned int form, unsigned int k, PcMask mask) {
-        keys[form] |= static_cast<std::uint64_t>(mask) << (12 * k);
+    void add(unsigned int form, unsigned int k, PitchMask mask) {
+        keys[form] |= static_cast<std::uint64_t>(mask.bits()) << (12 * k);
     }
 
     // The segments that complete the row's and `key`'s in every place, or 0 when the two
@@ -81,11 +67,11 @@ HexachordalCombinatoriality hexachordalCombinatoriality(const TwelveToneRow& row
     HexachordalCombinatoriality result;
     const SegmentKeys hexachords(row, 6);
     result.firstHexachord = row.segmentMask(0, 6);
-    const PcMask complement = kAggregateMask & ~result.firstHexachord;
+    const PitchMask complement = result.firstHexachord.complement();
     const RowForm ownRetrograde{RowOperation::R, row.first()};
     bool found[4] = {};
     for (unsigned int index = 0; index < kRowFormCount; ++index) {
-        const PcMask first = hexachords.keys[index] & kAggregateMask;
+        const PitchMask first(static_cast<unsigned int>(hexachords.keys[index]));
         const RowForm form = rowFormAt(index);
         if (first == result.firstHexachord)
             result.invariant.push_back(form);

@@ -12,7 +12,7 @@ enum class CombinatorialityVerdict { AllCombinatorial, SemiCombinatorial, None }
 const char* verdictName(CombinatorialityVerdict verdict);
 
 struct HexachordalCombinatoriality {
-    PcMask firstHexachord = 0;
+    PitchMask firstHexachord;
     // Every form whose first hexachord holds the complement of the row's first hexachord, in
     // listing order; always includes the row's own retrograde.
     std::vector<RowForm> complementary;

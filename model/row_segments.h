@@ -9,7 +9,7 @@
 struct RowSegment {
     unsigned int start = 0;
     unsigned int size = 0;
-    PcMask pitchClasses = 0;
+    PitchMask pitchClasses;
 };
 
 // The row cut into 12 / size segments of `size` pitch classes, in order; `size` divides 12.

@@ -5,23 +5,23 @@
 #include "model/pitch_set.h"
 #include "model/set_class_names.h"
 
-Symmetry symmetryOf(PcMask mask) {
+Symmetry symmetryOf(PitchMask mask) {
     Symmetry symmetry{0, 0};
     for (unsigned int n = 0; n < 12; ++n) {
-        symmetry.transpositions += transposeMask(mask, n) == mask;
-        symmetry.inversions += invertMask(mask, n) == mask;
+        symmetry.transpositions += mask.transposed(n) == mask;
+        symmetry.inversions += mask.inverted(n) == mask;
     }
     return symmetry;
 }
 
-TnType tnTypeOf(PcMask mask) {
+TnType tnTypeOf(PitchMask mask) {
     const SetClass* setClass = setClassOf(mask);
     if (!setClass)
         throw std::invalid_argument("the empty set has no Tn-type");
     if (symmetryOf(setClass->primeForm).inversions > 0)
         return TnType::Symmetric;
     for (unsigned int n = 0; n < 12; ++n) {
-        if (transposeMask(setClass->primeForm, n) == mask)
+        if (setClass->primeForm.transposed(n) == mask)
             return TnType::A;
     }
     return TnType::B;
@@ -39,7 +39,7 @@ std::string tnTypeName(const SetClass& setClass, TnType type) {
     return setClass.name;
 }
 
-SetClassIdentity identifySetClass(PcMask mask) {
+SetClassIdentity identifySetClass(PitchMask mask) {
     const SetClass* setClass = setClassOf(mask);
     if (!setClass)
         throw std::invalid_argument("the empty set has no set class");
@@ -48,5 +48,5 @@ SetClassIdentity identifySetClass(PcMask mask) {
 }
 
 SetClassIdentity identifySetClass(const PitchSet& set) {
-    return identifySetClass(maskOf(set));
+    return identifySetClass(PitchMask::fromSet(set));
 }

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "model/pc_mask.h"
+#include "model/pitch_mask.h"
 #include "model/set_class_catalogue.h"
 
 class PitchSet;
@@ -31,10 +31,10 @@ struct SetClassIdentity {
 };
 
 // The set's identity. Throws std::invalid_argument for the empty set, which has no class.
-SetClassIdentity identifySetClass(PcMask mask);
+SetClassIdentity identifySetClass(PitchMask mask);
 SetClassIdentity identifySetClass(const PitchSet& set);
 
-TnType tnTypeOf(PcMask mask);
+TnType tnTypeOf(PitchMask mask);
 // The class name with "A" or "B" appended, or alone for a symmetric class: "3-11B".
 std::string tnTypeName(const SetClass& setClass, TnType type);
-Symmetry symmetryOf(PcMask mask);
+Symmetry symmetryOf(PitchMask mask);

@@ -16,14 +16,6 @@ unsigned int numberOf(const std::string& name) {
     return static_cast<unsigned int>(std::stoul(name.substr(digits)));
 }
 
-PcMask maskOfText(const char* text) {
-    std::vector<unsigned int> pcs;
-    for (const char* c = text; *c != '\0'; ++c)
-        pcs.push_back(*c <= '9' ? static_cast<unsigned int>(*c - '0')
-                                : static_cast<unsigned int>(*c - 'a' + 10));
-    return maskOf(pcs);
-}
-
 struct Catalogue {
     std::vector<SetClass> classes;
     // Index into classes of every mask; -1 for the empty set.
@@ -41,7 +33,7 @@ Catalogue build() {
         set.name = row.name;
         set.cardinality = row.cardinality;
         set.number = numberOf(set.name);
-        set.primeForm = maskOfText(row.primeForm);
+        set.primeForm = PitchMask::fromText(row.primeForm);
         set.primeFormRahn = rahnPrimeForm(set.primeForm);
         for (std::size_t ic = 0; ic < 6; ++ic)
             set.vector[ic] = row.vector[ic];
@@ -49,10 +41,9 @@ Catalogue build() {
         set.complement = nullptr;
         catalogue.classes.push_back(std::move(set));
         for (unsigned int n = 0; n < 12; ++n) {
-            catalogue.classOfMask[transposeMask(catalogue.classes[i].primeForm, n)] =
-                static_cast<std::int16_t>(i);
-            catalogue.classOfMask[invertMask(catalogue.classes[i].primeForm, n)] =
-                static_cast<std::int16_t>(i);
+            const PitchMask primeForm = catalogue.classes[i].primeForm;
+            catalogue.classOfMask[primeForm.transposed(n).bits()] = static_cast<std::int16_t>(i);
+            catalogue.classOfMask[primeForm.inverted(n).bits()] = static_cast<std::int16_t>(i);
         }
     }
     // The pointers go in once the vector no longer moves.
@@ -62,7 +53,7 @@ Catalogue build() {
                 other.vector == set.vector)
                 set.zPartner = &other;
         }
-        const std::int16_t complement = catalogue.classOfMask[complementMask(set.primeForm)];
+        const std::int16_t complement = catalogue.classOfMask[set.primeForm.complement().bits()];
         if (complement >= 0)
             set.complement = &catalogue.classes[static_cast<std::size_t>(complement)];
     }
@@ -89,8 +80,8 @@ std::vector<const SetClass*> setClassesOfCardinality(unsigned int cardinality) {
     return found;
 }
 
-const SetClass* setClassOf(PcMask mask) {
-    const std::int16_t i = shared().classOfMask[mask & kAggregateMask];
+const SetClass* setClassOf(PitchMask mask) {
+    const std::int16_t i = shared().classOfMask[mask.bits()];
     return i < 0 ? nullptr : &shared().classes[static_cast<std::size_t>(i)];
 }
 

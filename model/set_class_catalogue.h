@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/pc_mask.h"
+#include "model/pitch_mask.h"
 
 // One of Forte's 223 set classes: the sets that are transpositions or inversions of each other.
 struct SetClass {
@@ -12,8 +12,8 @@ struct SetClass {
     std::string name;   // Forte's name, Z included: "4-Z15"
     unsigned int cardinality;
     unsigned int number;  // Forte's number within the cardinality: 15 for 4-Z15
-    PcMask primeForm;     // Forte's
-    PcMask primeFormRahn;
+    PitchMask primeForm;  // Forte's
+    PitchMask primeFormRahn;
     IntervalVector vector;
     // The other class with the same interval vector, or null.
     const SetClass* zPartner;
@@ -28,7 +28,7 @@ const std::vector<SetClass>& setClasses();
 std::vector<const SetClass*> setClassesOfCardinality(unsigned int cardinality);
 
 // The class of the set; null only for the empty set, which Forte's table leaves out.
-const SetClass* setClassOf(PcMask mask);
+const SetClass* setClassOf(PitchMask mask);
 
 // The class of that Forte name ("4-Z15"; the Z may be left out: "4-15"), or null.
 const SetClass* setClassNamed(const std::string& name);

@@ -39,13 +39,6 @@ const NamedCollection kCollections[] = {
     {"0123456789ab", "Aggregate"},
 };
 
-PcMask maskOfText(const std::string& text) {
-    PcMask mask = 0;
-    for (char c : text)
-        mask = static_cast<PcMask>(mask | 1u << PitchClass(c).get());
-    return mask;
-}
-
 // The catalogue row's description: its comment after the padded Forte name.
 std::string descriptionOf(const ForteSet& rows, unsigned int i) {
     const std::string comment = rows.get(i).comment();
@@ -57,12 +50,12 @@ struct NameTable {
     std::vector<std::string> names;
     std::array<std::int16_t, 4096> nameOfMask;
 
-    void name(PcMask set, const std::string& text) {
+    void name(PitchMask set, const std::string& text) {
         if (text.empty())
             return;
         names.push_back(text);
         for (unsigned int n = 0; n < 12; ++n)
-            nameOfMask[transposeMask(set, n)] = static_cast<std::int16_t>(names.size() - 1);
+            nameOfMask[set.transposed(n).bits()] = static_cast<std::int16_t>(names.size() - 1);
     }
 };
 
@@ -72,18 +65,18 @@ NameTable build() {
     const ForteSet catalogues[] = {Trichords(), Tetrachords(), Hexachords()};
     for (const ForteSet& rows : catalogues) {
         for (unsigned int i = 0; i < rows.cardinality(); ++i)
-            table.name(maskOf(rows.get(i)), descriptionOf(rows, i));
+            table.name(PitchMask::fromSet(rows.get(i)), descriptionOf(rows, i));
     }
     for (const NamedCollection& collection : kCollections)
-        table.name(maskOfText(collection.pitchClasses), collection.name);
+        table.name(PitchMask::fromText(collection.pitchClasses), collection.name);
     return table;
 }
 
 }  // namespace
 
-std::optional<std::string> commonNameOf(PcMask mask) {
+std::optional<std::string> commonNameOf(PitchMask mask) {
     static const NameTable table = build();
-    const std::int16_t i = table.nameOfMask[mask & kAggregateMask];
+    const std::int16_t i = table.nameOfMask[mask.bits()];
     if (i < 0)
         return std::nullopt;
     return table.names[static_cast<std::size_t>(i)];

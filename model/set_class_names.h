@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "model/pc_mask.h"
+#include "model/pitch_mask.h"
 
 // A short common name for the set's Tn-type where the literature has one: for 3, 4 and 6 pitch
 // classes the description of its row in the trichord, tetrachord or hexachord catalogue
 // ("Major Chord" for 047); for other sizes a few well-known collections (pentatonic, diatonic,
 // octatonic and others); nothing elsewhere, nor where a catalogue row has no description.
-std::optional<std::string> commonNameOf(PcMask mask);
+std::optional<std::string> commonNameOf(PitchMask mask);

@@ -4,22 +4,22 @@
 #include "model/pitch_set.h"
 
 SetClassProfile profileSet(const std::vector<unsigned int>& pitchClasses) {
-    const PcMask mask = maskOf(pitchClasses);
+    const PitchMask mask = PitchMask::fromPitchClasses(pitchClasses);
     SetClassProfile profile{
         {},      forteNormalOrder(mask), identifySetClass(mask),     {}, nullptr, {},
         nullptr, symmetryOf(mask),       abstractSubsetsBySize(mask)};
-    PcMask seen = 0;
+    PitchMask seen;
     for (unsigned int pc : pitchClasses) {
         pc %= 12;
-        if (seen & (1u << pc))
+        if (seen.has(pc))
             continue;
-        seen = static_cast<PcMask>(seen | 1u << pc);
+        seen = seen.with(pc);
         profile.pitchClasses.push_back(pc);
         profile.m5.push_back(pc * 5 % 12);
     }
-    profile.complement = pitchClassesOf(complementMask(mask));
+    profile.complement = mask.complement().pitchClasses();
     profile.complementClass = profile.identity.setClass->complement;
-    profile.m5Class = setClassOf(multiplyMask(mask, 5));
+    profile.m5Class = setClassOf(mask.multiplied(5));
     return profile;
 }
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "model/abstract_subsets.h"
-#include "model/pc_mask.h"
 #include "model/set_class.h"
 
 class PitchSet;

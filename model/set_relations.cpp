@@ -8,11 +8,11 @@
 namespace {
 
 // Inclusion either way between some forms of the two sets.
-bool inclusionRelated(PcMask a, PcMask b) {
+bool inclusionRelated(PitchMask a, PitchMask b) {
     return abstractlyIncluded(a, b) || abstractlyIncluded(b, a);
 }
 
-bool shareSubsetClass(PcMask a, PcMask b, unsigned int size) {
+bool shareSubsetClass(PitchMask a, PitchMask b, unsigned int size) {
     if (size == 0)
         return true;  // the empty set is inside both
     const std::vector<SubsetCount> ofA = abstractSubsets(a, size);
@@ -63,10 +63,10 @@ void measureSimilarity(const IntervalVector& v1, const IntervalVector& v2, SetRe
 
 }  // namespace
 
-SetRelations relateSets(PcMask a, PcMask b) {
+SetRelations relateSets(PitchMask a, PitchMask b) {
     SetRelations out{};
-    out.literalSubset = includes(b, a);
-    out.literalSuperset = includes(a, b);
+    out.literalSubset = b.includes(a);
+    out.literalSuperset = a.includes(b);
     out.abstractSubset = abstractlyIncluded(a, b);
     out.abstractSuperset = abstractlyIncluded(b, a);
 
@@ -75,19 +75,19 @@ SetRelations relateSets(PcMask a, PcMask b) {
     out.complementRelated = classA && classB && classA->complement == classB;
     out.zRelated = classA && classB && classA->zPartner == classB;
 
-    const unsigned int n = cardinalityOf(a);
-    const unsigned int m = cardinalityOf(b);
+    const unsigned int n = a.count();
+    const unsigned int m = b.count();
     if (m != n && m != 12 - n) {
-        const PcMask a2 = complementMask(a);
-        const PcMask b2 = complementMask(b);
+        const PitchMask a2 = a.complement();
+        const PitchMask b2 = b.complement();
         out.k = inclusionRelated(a, b) || inclusionRelated(a, b2) || inclusionRelated(a2, b) ||
                 inclusionRelated(a2, b2);
         out.kh = (inclusionRelated(a, b) && inclusionRelated(a, b2)) ||
                  (inclusionRelated(a2, b) && inclusionRelated(a2, b2));
     }
 
-    const IntervalVector v1 = intervalVectorOf(a);
-    const IntervalVector v2 = intervalVectorOf(b);
+    const IntervalVector v1 = a.intervalVector();
+    const IntervalVector v2 = b.intervalVector();
     if (n == m) {
         relateVectors(v1, v2, out);
         out.rp = shareSubsetClass(a, b, n - 1);

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "model/pc_mask.h"
+#include "model/pitch_mask.h"
 
 // How two non-empty sets A and B relate, literally and as set classes.
 struct SetRelations {
@@ -36,4 +36,4 @@ struct SetRelations {
     double icvsim;
 };
 
-SetRelations relateSets(PcMask a, PcMask b);
+SetRelations relateSets(PitchMask a, PitchMask b);

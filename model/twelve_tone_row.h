@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "model/pc_mask.h"
+#include "model/pitch_mask.h"
 
 // A twelve-tone row: each of the twelve pitch classes exactly once, in order.
 class TwelveToneRow {
@@ -25,7 +25,7 @@ public:
     // The compact notation, lower-case letters.
     std::string print() const;
     // The `size` pitch classes from `start` on, going on from the beginning past the end.
-    PcMask segmentMask(unsigned int start, unsigned int size) const;
+    PitchMask segmentMask(unsigned int start, unsigned int size) const;
     std::string segmentText(unsigned int start, unsigned int size) const;
 
     bool operator==(const TwelveToneRow& other) const { return pitchClasses == other.pitchClasses; }
@@ -58,7 +58,7 @@ struct RowEntry {
     unsigned int pitchClass = 0;
     // TooFewPitchClasses: how many were typed, and which are missing.
     unsigned int count = 0;
-    PcMask missing = 0;
+    PitchMask missing;
 };
 
 // Reads the compact notation ("0".."9", "a"/"A", "b"/"B"), nothing else: the caller trims.

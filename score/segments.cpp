@@ -36,9 +36,11 @@ std::vector<Segment> byOnsets(const Score& score) {
             endings.push({notes[next]->end, pitchClass});
         }
         Segment segment;
-        for (std::size_t pc = 0; pc < 12; ++pc)
-            segment.pitchClasses[pc] = sounding[pc] > 0;
-        if (segment.pitchClasses.none())
+        for (unsigned int pc = 0; pc < 12; ++pc) {
+            if (sounding[pc] > 0)
+                segment.pitchClasses = segment.pitchClasses.with(pc);
+        }
+        if (segment.pitchClasses.empty())
             continue;
         const ScoreMeasure* measure = measureAt(score.measures, onset);
         segment.measure = measure ? measure->number : std::string();
@@ -72,11 +74,12 @@ std::vector<Segment> byMeasures(const Score& score) {
     std::array<int, 12> sounding{};
     for (std::size_t m = 0; m < measures.size(); ++m) {
         Segment segment{measures[m].number, measures[m].start, {}};
-        for (std::size_t pc = 0; pc < 12; ++pc) {
+        for (unsigned int pc = 0; pc < 12; ++pc) {
             sounding[pc] += changes[m][pc];
-            segment.pitchClasses[pc] = sounding[pc] > 0;
+            if (sounding[pc] > 0)
+                segment.pitchClasses = segment.pitchClasses.with(pc);
         }
-        if (segment.pitchClasses.any() && measures[m].start < measures[m].end)
+        if (!segment.pitchClasses.empty() && measures[m].start < measures[m].end)
             segments.push_back(std::move(segment));
     }
     return segments;

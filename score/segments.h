@@ -1,9 +1,9 @@
 #pragma once
 
-#include <bitset>
 #include <string>
 #include <vector>
 
+#include "model/pitch_mask.h"
 #include "score/score.h"
 
 enum class Segmentation {
@@ -19,8 +19,8 @@ struct Segment {
     std::string measure;
     // Quarter notes from the start of the score.
     Rational offset;
-    // Bit n for pitch class n; never empty.
-    std::bitset<12> pitchClasses;
+    // Never empty.
+    PitchMask pitchClasses;
 };
 
 // The segments in time order. A time or measure in which nothing sounds gives no segment.

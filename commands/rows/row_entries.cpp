@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "model/pc_mask.h"
+#include "model/notation.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ std::string reasonOf(const RowEntry& entry) {
         case RowFault::TooFewPitchClasses:
             if (entry.count == 0)
                 return texts.empty;
-            return filledIn(texts.tooFew, std::to_string(entry.count), compactText(entry.missing));
+            return filledIn(texts.tooFew, std::to_string(entry.count), entry.missing.print());
         case RowFault::None:
             break;
     }

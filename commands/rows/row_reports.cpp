@@ -2,6 +2,7 @@
 
 #include "commands/report/report_text.h"
 #include "commands/rows/row_entries.h"
+#include "model/notation.h"
 #include "model/row_combinatoriality.h"
 #include "model/row_forms.h"
 #include "model/row_segments.h"

@@ -20,7 +20,7 @@ Outcome analyseScoreJson(const CommandInfo& info, const std::string& path, const
             // A whole number of quarters prints as one ("4", not "4.0"), as in the text.
             segment["offset"] = s.offset.denominator() == 1 ? JsonObject(s.offset.numerator())
                                                             : JsonObject(s.offset.toDouble());
-            segment["pcs"] = pitchClassesOf(s.pitchClasses);
+            segment["pcs"] = s.pitchClasses.pitchClasses();
             segment["forte_name"] = s.identity.setClass->name;
             segment["tn_type"] = s.identity.tnTypeName;
             segments.push_back(std::move(segment));

@@ -23,7 +23,7 @@ ScoreAnalysis analyseSegments(const std::string& path, const Score& score,
     // Keyed by the class's place in Forte's order, so equal counts keep that order.
     std::map<std::size_t, SetClassTally> tallies;
     for (const Segment& segment : segments) {
-        const PcMask mask = static_cast<PcMask>(segment.pitchClasses.to_ulong());
+        const PitchMask mask = segment.pitchClasses;
         Sonority sonority{segment.measure, segment.offset, mask, forteNormalOrder(mask),
                           identifySetClass(mask)};
         const SetClass* setClass = sonority.identity.setClass;

@@ -21,9 +21,9 @@
 
 // One segment of the score and the set it sounds.
 struct Sonority {
-    std::string measure;  // as the score numbers it
-    Rational offset;      // quarter notes from the start
-    PcMask pitchClasses;  // never empty
+    std::string measure;     // as the score numbers it
+    Rational offset;         // quarter notes from the start
+    PitchMask pitchClasses;  // never empty
     std::vector<unsigned int> normalOrder;
     SetClassIdentity identity;
 };

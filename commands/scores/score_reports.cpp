@@ -4,6 +4,7 @@
 #include <array>
 
 #include "commands/scores/score_analysis.h"
+#include "model/notation.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void appendSonorities(std::string& out, const std::vector<Sonority>& sonorities)
     std::vector<Row> rows{kHeadings};
     rows.reserve(sonorities.size() + 1);
     for (const Sonority& s : sonorities) {
-        rows.push_back({s.measure, s.offset.decimal(), compactText(s.pitchClasses),
+        rows.push_back({s.measure, s.offset.decimal(), s.pitchClasses.print(),
                         compactText(s.normalOrder), s.identity.tnTypeName,
                         s.identity.commonName.value_or("")});
     }

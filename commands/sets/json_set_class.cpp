@@ -48,8 +48,8 @@ ProfileJson profileJsonOf(const SetClassProfile& p) {
     out["forte_name"] = c.name;
     out["tn_type"] = p.identity.tnTypeName;
     out["description"] = textOrNull(p.identity.commonName);
-    out["prime_form"] = pitchClassesOf(c.primeForm);
-    out["prime_form_rahn"] = pitchClassesOf(c.primeFormRahn);
+    out["prime_form"] = c.primeForm.pitchClasses();
+    out["prime_form_rahn"] = c.primeFormRahn.pitchClasses();
     out["interval_vector"] = c.vector;
     out["z_partner"] = nameOrNull(c.zPartner);
     out["complement"] =
@@ -94,8 +94,8 @@ std::string profileLine(const std::string& entry, const PitchSet& set) {
 
 JsonObject relationsObject(const PitchSet& a, const PitchSet& b, const SetRelations& r) {
     JsonObject out = JsonObject::object();
-    out["a"] = setWithName(pitchClassesInOrder(a), setClassOf(maskOf(a)));
-    out["b"] = setWithName(pitchClassesInOrder(b), setClassOf(maskOf(b)));
+    out["a"] = setWithName(pitchClassesInOrder(a), setClassOf(PitchMask::fromSet(a)));
+    out["b"] = setWithName(pitchClassesInOrder(b), setClassOf(PitchMask::fromSet(b)));
     out["literal_subset"] = r.literalSubset;
     out["literal_superset"] = r.literalSuperset;
     out["abstract_subset"] = r.abstractSubset;
@@ -119,7 +119,7 @@ JsonObject listObject(unsigned int n, const std::vector<const SetClass*>& classe
         JsonObject row = JsonObject::object();
         row["number"] = c->number;
         row["forte_name"] = c->name;
-        row["prime_form"] = pitchClassesOf(c->primeForm);
+        row["prime_form"] = c->primeForm.pitchClasses();
         row["interval_vector"] = c->vector;
         row["z_partner"] = nameOrNull(c->zPartner);
         row["description"] = textOrNull(commonNameOf(c->primeForm));

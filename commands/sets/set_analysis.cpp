@@ -7,7 +7,6 @@
 #include "commands/report/mask_cache.h"
 #include "commands/sets/set_commands.h"
 #include "model/notation.h"
-#include "model/pitch_class.h"
 
 namespace {
 
@@ -121,13 +120,6 @@ std::string analysisReport(const CommandInfo& info, const SetAnalysis& a) {
 
 }  // namespace
 
-void PcSequence::appendTo(std::string& out) const {
-    char text[12];
-    for (unsigned int i = 0; i < size; ++i)
-        text[i] = kPitchClassNotation[pcs[i]];
-    out.append(text, size);
-}
-
 PcSequence analysedSet(const std::string& text) {
     PcSequence set;
     unsigned int seen = 0;
@@ -144,8 +136,7 @@ PcSequence analysedSet(const std::string& text) {
 SetAnalysis analyseSet(const PcSequence& set) {
     SetAnalysis a;
     a.original = set;
-    for (unsigned int i = 0; i < set.size; ++i)
-        a.mask = a.mask.with(set[i]);
+    a.mask = set.mask();
     a.inverse = mapped(set, [](unsigned int pc) { return (12 - pc) % 12; });
     a.m7Transform = mapped(set, [](unsigned int pc) { return 7 * pc % 12; });
     a.transpositions = transpositionsOf(a.original);

@@ -8,6 +8,7 @@
 #include "commands/report/command_row.h"
 #include "commands/report/error_scope.h"
 #include "commands/report/report_text.h"
+#include "model/pc_sequence.h"
 #include "model/pitch_mask.h"
 #include "model/pitch_set.h"
 
@@ -15,18 +16,6 @@
 // analyses hundreds of thousands of entries, so what depends on the order of the entry is kept
 // in plain arrays, and what depends only on the set's pitch classes is worked out once per set
 // (see SetFacts).
-
-// Distinct pitch classes in a given order.
-struct PcSequence {
-    std::array<unsigned char, 12> pcs{};
-    unsigned int size = 0;
-
-    unsigned int operator[](unsigned int i) const { return pcs[i]; }
-    const unsigned char* begin() const { return pcs.data(); }
-    const unsigned char* end() const { return pcs.data() + size; }
-    // The compact text, as PitchSet::print writes it.
-    void appendTo(std::string& out) const;
-};
 
 // A transposition table: one line per pitch class of `set`, line i the set moved up by
 // shifts[i] so that it starts on pitch class i of its inversion (aligned on the set's first),

@@ -47,7 +47,8 @@ Outcome compareCommand(const CommandInfo& info, const std::string& entry, const 
     return withinErrorScope([&] {
         const std::vector<PitchSet> groups = buildGroups(tokens);
         announceBusy(busy, info.busyText);
-        return body(groups[0], groups[1], relateSets(maskOf(groups[0]), maskOf(groups[1])));
+        return body(groups[0], groups[1],
+                    relateSets(PitchMask::fromSet(groups[0]), PitchMask::fromSet(groups[1])));
     });
 }
 

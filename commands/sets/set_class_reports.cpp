@@ -6,6 +6,7 @@
 
 #include "commands/report/mask_cache.h"
 #include "commands/sets/set_class_entries.h"
+#include "model/notation.h"
 #include "model/set_class_names.h"
 
 namespace {
@@ -58,8 +59,8 @@ ProfileText profileTextOf(const SetClassProfile& p) {
     appendLine(out, "Forte name", c.name);
     appendLine(out, "Tn-type", p.identity.tnTypeName);
     appendLine(out, "common name", p.identity.commonName.value_or("none"));
-    appendLine(out, "prime form (Forte)", compactText(c.primeForm));
-    appendLine(out, "prime form (Rahn)", compactText(c.primeFormRahn));
+    appendLine(out, "prime form (Forte)", c.primeForm.print());
+    appendLine(out, "prime form (Rahn)", c.primeFormRahn.print());
     appendLine(out, "interval vector", intervalVectorText(c.vector));
     appendLine(out, "Z partner", nameOrNone(c.zPartner));
     appendLine(out, "complement",
@@ -86,8 +87,8 @@ ProfileText profileTextOf(const SetClassProfile& p) {
 
 void appendRelations(std::string& out, const PitchSet& a, const PitchSet& b,
                      const SetRelations& r) {
-    appendLine(out, "set A", a.print() + " (" + setClassOf(maskOf(a))->name + ")");
-    appendLine(out, "set B", b.print() + " (" + setClassOf(maskOf(b))->name + ")");
+    appendLine(out, "set A", a.print() + " (" + setClassOf(PitchMask::fromSet(a))->name + ")");
+    appendLine(out, "set B", b.print() + " (" + setClassOf(PitchMask::fromSet(b))->name + ")");
     appendLine(out, "literal subset", yesNo(r.literalSubset));
     appendLine(out, "literal superset", yesNo(r.literalSuperset));
     appendLine(out, "abstract subset", yesNo(r.abstractSubset));
@@ -121,7 +122,7 @@ void appendClassList(std::string& out, const std::vector<const SetClass*>& class
         line += "    ";
         appendLeft(line, c->name, nameWidth);
         line += "    ";
-        line += compactText(c->primeForm);
+        line += c->primeForm.print();
         line += "    ";
         appendLeft(line, intervalVectorText(c->vector), vectorWidth);
         line += "    ";

@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "dispatch/run_command.h"
-#include "model/pc_mask.h"
 
 namespace {
 
 // A set as its compact text, ascending, or "none".
 std::string textOf(const std::optional<PitchMask>& set) {
-    return set ? compactText(static_cast<PcMask>(set->bits())) : "none";
+    return set ? set->print() : "none";
 }
 
 TEST(ClockSubjectTest, ReadsCompactTextOnly) {

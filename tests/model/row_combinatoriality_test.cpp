@@ -49,7 +49,7 @@ std::string operations(const HexachordalCombinatoriality& h) {
 TEST(RowCombinatoriality, JudgesTextbookHexachords) {
     const struct {
         const char* row;
-        PcMask firstHexachord;
+        unsigned int firstHexachord;
         Lines complementary;
         Lines invariant;
         const char* operations;
@@ -85,7 +85,7 @@ TEST(RowCombinatoriality, JudgesTextbookHexachords) {
     };
     for (const auto& c : cases) {
         const HexachordalCombinatoriality h = hexachordalCombinatoriality(rowOf(c.row));
-        EXPECT_EQ(h.firstHexachord, c.firstHexachord) << c.row;
+        EXPECT_EQ(h.firstHexachord.bits(), c.firstHexachord) << c.row;
         EXPECT_EQ(labels(h.complementary), c.complementary) << c.row;
         EXPECT_EQ(labels(h.invariant), c.invariant) << c.row;
         EXPECT_EQ(operations(h), c.operations) << c.row;
@@ -124,11 +124,11 @@ template <std::size_t N>
 bool completes(const TwelveToneRow& row, const std::array<TwelveToneRow, N>& forms,
                unsigned int size) {
     for (unsigned int start = 0; start < 12; start += size) {
-        unsigned int together = row.segmentMask(start, size);
+        unsigned int together = row.segmentMask(start, size).bits();
         for (const TwelveToneRow& form : forms) {
-            together |= form.segmentMask(start, size);
+            together |= form.segmentMask(start, size).bits();
         }
-        if (together != kAggregateMask)
+        if (together != 0xfffu)
             return false;
     }
     return true;
@@ -196,8 +196,8 @@ TEST(RowCombinatoriality, HexachordalListsFollowTheDefinitionOverRandomRows) {
         bool nontrivial[4] = {};
         for (unsigned int index = 0; index < kRowFormCount; ++index) {
             const RowForm form = rowFormAt(index);
-            const PcMask first = rowForm(row, form).segmentMask(0, 6);
-            if ((first | h.firstHexachord) == kAggregateMask) {
+            const PitchMask first = rowForm(row, form).segmentMask(0, 6);
+            if ((first | h.firstHexachord) == PitchMask::aggregate()) {
                 complementary.push_back(form);
                 if (label(form) != "R" + std::to_string(row.first()))
                     nontrivial[index / 12] = true;

@@ -39,10 +39,10 @@ TEST(RowSegments, CutsTheAllIntervalRow) {
     EXPECT_EQ(texts(row, imbricatedSegments(row, 6)),
               "540972 409728 097281 972813 728136 28136a 8136ab 136ab5 36ab54 6ab540 ab5409 "
               "b54097");
-    const std::vector<PcMask> want = {0x031, 0x284, 0x10a, 0xc40};
-    std::vector<PcMask> masks;
+    const std::vector<unsigned int> want = {0x031, 0x284, 0x10a, 0xc40};
+    std::vector<unsigned int> masks;
     for (const RowSegment& s : discreteSegments(row, 3)) {
-        masks.push_back(s.pitchClasses);
+        masks.push_back(s.pitchClasses.bits());
     }
     EXPECT_EQ(masks, want);
 }
@@ -79,19 +79,19 @@ TEST(RowSegments, SegmentsCoverTheRowOverRandomRows) {
         for (unsigned int size : {1u, 2u, 3u, 4u, 6u, 12u}) {
             unsigned int together = 0;
             for (const RowSegment& s : discreteSegments(row, size)) {
-                EXPECT_EQ(together & s.pitchClasses, 0u) << row.print() << " " << size;
-                EXPECT_EQ(std::bitset<12>(s.pitchClasses).count(), size);
-                together |= s.pitchClasses;
+                EXPECT_EQ(together & s.pitchClasses.bits(), 0u) << row.print() << " " << size;
+                EXPECT_EQ(std::bitset<12>(s.pitchClasses.bits()).count(), size);
+                together |= s.pitchClasses.bits();
             }
-            EXPECT_EQ(together, kAggregateMask);
+            EXPECT_EQ(together, 0xfffu);
         }
         for (unsigned int size = 1; size <= 12; ++size) {
             // Each pitch class lies in as many of the twelve segments as one segment is long.
             unsigned int count[12] = {};
             for (const RowSegment& s : imbricatedSegments(row, size)) {
-                EXPECT_EQ(std::bitset<12>(s.pitchClasses).count(), size);
+                EXPECT_EQ(std::bitset<12>(s.pitchClasses.bits()).count(), size);
                 for (unsigned int pc = 0; pc < 12; ++pc) {
-                    count[pc] += (s.pitchClasses >> pc) & 1u;
+                    count[pc] += (s.pitchClasses.bits() >> pc) & 1u;
                 }
             }
             for (unsigned int pc = 0; pc < 12; ++pc) {

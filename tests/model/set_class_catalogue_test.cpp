@@ -46,7 +46,7 @@ TEST(SetClassCatalogue, NumbersRunFromOneInEachCardinality) {
         for (std::size_t i = 0; i < classes.size(); ++i) {
             EXPECT_EQ(classes[i]->number, i + 1) << classes[i]->name;
             EXPECT_EQ(classes[i]->cardinality, n);
-            EXPECT_EQ(cardinalityOf(classes[i]->primeForm), n) << classes[i]->name;
+            EXPECT_EQ(classes[i]->primeForm.count(), n) << classes[i]->name;
             EXPECT_EQ(classes[i]->name.rfind(std::to_string(n) + "-", 0), 0u);
         }
     }
@@ -55,33 +55,33 @@ TEST(SetClassCatalogue, NumbersRunFromOneInEachCardinality) {
 
 TEST(SetClassCatalogue, EveryPrimeFormIsFortesPrimeFormOfItselfWithItsVector) {
     for (const SetClass& set : setClasses()) {
-        EXPECT_EQ(compactText(fortePrimeForm(set.primeForm)), compactText(set.primeForm))
-            << set.name;
-        EXPECT_EQ(set.vector, intervalVectorOf(set.primeForm)) << set.name;
+        EXPECT_EQ(fortePrimeForm(set.primeForm).print(), set.primeForm.print()) << set.name;
+        EXPECT_EQ(set.vector, set.primeForm.intervalVector()) << set.name;
         EXPECT_EQ(setClassOf(set.primeForm), &set);
         EXPECT_EQ(setClassOf(set.primeFormRahn), &set);
     }
 }
 
 TEST(SetClassCatalogue, EverySetFindsExactlyOneClass) {
-    for (unsigned int mask = 1; mask < 4096; ++mask) {
+    for (unsigned int m = 1; m < 4096; ++m) {
+        const PitchMask mask(m);
         const SetClass* found = nullptr;
         int matches = 0;
         for (const SetClass& set : setClasses()) {
             bool member = false;
             for (unsigned int n = 0; n < 12; ++n) {
-                member = member || transposeMask(set.primeForm, n) == mask ||
-                         invertMask(set.primeForm, n) == mask;
+                member = member || set.primeForm.transposed(n) == mask ||
+                         set.primeForm.inverted(n) == mask;
             }
             if (member) {
                 found = &set;
                 ++matches;
             }
         }
-        ASSERT_EQ(matches, 1) << compactText(static_cast<PcMask>(mask));
-        EXPECT_EQ(setClassOf(static_cast<PcMask>(mask)), found);
+        ASSERT_EQ(matches, 1) << mask.print();
+        EXPECT_EQ(setClassOf(mask), found);
     }
-    EXPECT_EQ(setClassOf(0), nullptr);
+    EXPECT_EQ(setClassOf(PitchMask()), nullptr);
 }
 
 TEST(SetClassCatalogue, ZPartnersShareVectorsAndNamesCarryTheZ) {
@@ -110,7 +110,7 @@ TEST(SetClassCatalogue, ComplementsPairTheNumbersExceptHexachords) {
         ASSERT_NE(set.complement, nullptr) << set.name;
         EXPECT_EQ(set.complement->cardinality, 12 - set.cardinality) << set.name;
         EXPECT_EQ(set.complement->complement, &set) << set.name;
-        EXPECT_EQ(setClassOf(complementMask(set.primeForm)), set.complement) << set.name;
+        EXPECT_EQ(setClassOf(set.primeForm.complement()), set.complement) << set.name;
         if (set.cardinality == 6) {
             // A hexachord is its own complement's class or its Z partner's.
             EXPECT_TRUE(set.complement == &set || set.complement == set.zPartner) << set.name;
@@ -140,8 +140,8 @@ TEST(SetClassCatalogue, ForteAndRahnPrimeFormsDifferOnSixClasses) {
     for (const auto& c : cases) {
         const SetClass* set = setClassNamed(c.name);
         ASSERT_NE(set, nullptr) << c.name;
-        EXPECT_EQ(compactText(set->primeForm), c.forte);
-        EXPECT_EQ(compactText(set->primeFormRahn), c.rahn);
+        EXPECT_EQ(set->primeForm.print(), c.forte);
+        EXPECT_EQ(set->primeFormRahn.print(), c.rahn);
     }
 }
 

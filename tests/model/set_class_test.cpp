@@ -8,6 +8,7 @@
 
 #include "model/abstract_subsets.h"
 #include "model/normal_order.h"
+#include "model/notation.h"
 #include "model/pitch_set.h"
 #include "model/set_class.h"
 #include "model/set_class_names.h"
@@ -15,8 +16,8 @@
 
 namespace {
 
-PcMask maskOfText(const std::string& text) {
-    return maskOf(PitchSet(text));
+PitchMask maskOfText(const std::string& text) {
+    return PitchMask::fromSet(PitchSet(text));
 }
 
 TEST(NormalOrder, WorkedExamples) {
@@ -40,7 +41,7 @@ TEST(NormalOrder, WorkedExamples) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(compactText(forteNormalOrder(maskOfText(c.set))), c.want) << c.set;
-    EXPECT_TRUE(forteNormalOrder(0).empty());
+    EXPECT_TRUE(forteNormalOrder(PitchMask()).empty());
 }
 
 TEST(PrimeForm, ForteAndRahnOnWorkedExamples) {
@@ -59,8 +60,8 @@ TEST(PrimeForm, ForteAndRahnOnWorkedExamples) {
         {"0123456789ab", "0123456789ab", "0123456789ab"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(compactText(fortePrimeForm(maskOfText(c.set))), c.forte) << c.set;
-        EXPECT_EQ(compactText(rahnPrimeForm(maskOfText(c.set))), c.rahn) << c.set;
+        EXPECT_EQ(fortePrimeForm(maskOfText(c.set)).print(), c.forte) << c.set;
+        EXPECT_EQ(rahnPrimeForm(maskOfText(c.set)).print(), c.rahn) << c.set;
     }
 }
 
@@ -104,7 +105,7 @@ TEST(SetClassIdentity, NamesTnTypesAndCommonNames) {
         EXPECT_EQ(id.tnTypeName, c.tnType);
         EXPECT_EQ(id.commonName.value_or("<none>"), c.commonName ? c.commonName : "<none>");
     }
-    EXPECT_THROW(identifySetClass(PcMask{0}), std::invalid_argument);
+    EXPECT_THROW(identifySetClass(PitchMask()), std::invalid_argument);
 }
 
 TEST(Symmetry, WorkedExamples) {
@@ -124,7 +125,7 @@ TEST(Symmetry, WorkedExamples) {
 }
 
 TEST(AbstractSubsets, OfTheMajorSeventhChord) {
-    const PcMask set = maskOfText("047b");
+    const PitchMask set = maskOfText("047b");
     std::string text;
     for (unsigned int k = 0; k <= 5; ++k) {
         for (const SubsetCount& s : abstractSubsets(set, k))
@@ -136,75 +137,75 @@ TEST(AbstractSubsets, OfTheMajorSeventhChord) {
 
 // The rules below must hold for every one of the 4096 sets.
 
-PcMask form(PcMask mask, unsigned int n, bool inverted) {
-    return inverted ? invertMask(mask, n) : transposeMask(mask, n);
+PitchMask form(PitchMask mask, unsigned int n, bool inverted) {
+    return inverted ? mask.inverted(n) : mask.transposed(n);
 }
 
 TEST(SetClassProperties, NormalOrderIsARotationOfTheSortedSet) {
     for (unsigned int m = 1; m < 4096; ++m) {
-        const PcMask mask = static_cast<PcMask>(m);
-        const std::vector<unsigned int> sorted = pitchClassesOf(mask);
+        const PitchMask mask(m);
+        const std::vector<unsigned int> sorted = mask.pitchClasses();
         const std::vector<unsigned int> order = forteNormalOrder(mask);
         const auto first = std::find(sorted.begin(), sorted.end(), order.front());
         ASSERT_NE(first, sorted.end());
         std::vector<unsigned int> rotated = sorted;
         std::rotate(rotated.begin(), rotated.begin() + (first - sorted.begin()), rotated.end());
-        ASSERT_EQ(order, rotated) << compactText(mask);
+        ASSERT_EQ(order, rotated) << mask.print();
         // Moving the set moves its normal order with it, unless a transposition maps the set
         // onto itself and the smaller first pitch class decides.
         if (symmetryOf(mask).transpositions == 1) {
             std::vector<unsigned int> moved;
             for (unsigned int pc : order)
                 moved.push_back((pc + 1) % 12);
-            EXPECT_EQ(forteNormalOrder(transposeMask(mask, 1)), moved) << compactText(mask);
+            EXPECT_EQ(forteNormalOrder(mask.transposed(1)), moved) << mask.print();
         }
     }
 }
 
 TEST(SetClassProperties, EveryFormOfASetFindsItsClassAndPrimeForms) {
     for (unsigned int m = 1; m < 4096; ++m) {
-        const PcMask mask = static_cast<PcMask>(m);
+        const PitchMask mask(m);
         const SetClass* set = setClassOf(mask);
         ASSERT_NE(set, nullptr);
-        EXPECT_EQ(fortePrimeForm(mask), set->primeForm) << compactText(mask);
-        EXPECT_EQ(rahnPrimeForm(mask), set->primeFormRahn) << compactText(mask);
-        EXPECT_EQ(intervalVectorOf(mask), set->vector);
+        EXPECT_EQ(fortePrimeForm(mask), set->primeForm) << mask.print();
+        EXPECT_EQ(rahnPrimeForm(mask), set->primeFormRahn) << mask.print();
+        EXPECT_EQ(mask.intervalVector(), set->vector);
         for (unsigned int n = 0; n < 12; ++n) {
             for (bool inverted : {false, true})
-                ASSERT_EQ(setClassOf(form(mask, n, inverted)), set) << compactText(mask);
+                ASSERT_EQ(setClassOf(form(mask, n, inverted)), set) << mask.print();
         }
     }
 }
 
 TEST(SetClassProperties, ComplementOfTheComplementIsTheSetsClass) {
     for (unsigned int m = 1; m < 4096; ++m) {
-        const PcMask mask = static_cast<PcMask>(m);
+        const PitchMask mask(m);
         const SetClass* set = setClassOf(mask);
-        const SetClass* complement = setClassOf(complementMask(mask));
+        const SetClass* complement = setClassOf(mask.complement());
         EXPECT_EQ(set->complement, complement);
         if (complement) {
-            EXPECT_EQ(setClassOf(complementMask(complement->primeForm)), set);
+            EXPECT_EQ(setClassOf(complement->primeForm.complement()), set);
         }
     }
 }
 
 TEST(SetClassProperties, SymmetryAgreesWithTheTnTypes) {
     for (unsigned int m = 1; m < 4096; ++m) {
-        const PcMask mask = static_cast<PcMask>(m);
+        const PitchMask mask(m);
         const Symmetry s = symmetryOf(mask);
         const TnType type = tnTypeOf(mask);
         ASSERT_GE(s.transpositions, 1u);
         EXPECT_EQ(12 % s.transpositions, 0u);
-        EXPECT_TRUE(s.inversions == 0 || s.inversions == s.transpositions) << compactText(mask);
-        EXPECT_EQ(s.inversions > 0, type == TnType::Symmetric) << compactText(mask);
+        EXPECT_TRUE(s.inversions == 0 || s.inversions == s.transpositions) << mask.print();
+        EXPECT_EQ(s.inversions > 0, type == TnType::Symmetric) << mask.print();
         // The inversion lies in the other Tn-type; M5 keeps the cardinality and undoes itself.
-        const TnType inverted = tnTypeOf(invertMask(mask));
+        const TnType inverted = tnTypeOf(mask.inverted());
         if (type == TnType::Symmetric)
             EXPECT_EQ(inverted, TnType::Symmetric);
         else
-            EXPECT_NE(inverted, type) << compactText(mask);
-        EXPECT_EQ(tnTypeOf(transposeMask(mask, 5)), type);
-        EXPECT_EQ(multiplyMask(multiplyMask(mask, 5), 5), mask);
+            EXPECT_NE(inverted, type) << mask.print();
+        EXPECT_EQ(tnTypeOf(mask.transposed(5)), type);
+        EXPECT_EQ(mask.multiplied(5).multiplied(5), mask);
     }
 }
 
@@ -216,8 +217,8 @@ TEST(SetClassProperties, SubsetCountsAddUpToBinomials) {
             binomial[n][k] = binomial[n - 1][k - 1] + (k <= n - 1 ? binomial[n - 1][k] : 0);
     }
     for (unsigned int m = 1; m < 4096; ++m) {
-        const PcMask mask = static_cast<PcMask>(m);
-        const unsigned int n = cardinalityOf(mask);
+        const PitchMask mask(m);
+        const unsigned int n = mask.count();
         const std::vector<std::vector<SubsetCount>> bySize = abstractSubsetsBySize(mask);
         ASSERT_EQ(bySize.size(), n + 1);
         EXPECT_TRUE(bySize[0].empty() && bySize[n].empty());
@@ -231,7 +232,7 @@ TEST(SetClassProperties, SubsetCountsAddUpToBinomials) {
                 previous = s.setClass->index + 1;
                 total += s.count;
             }
-            ASSERT_EQ(total, binomial[n][k]) << compactText(mask) << " k=" << k;
+            ASSERT_EQ(total, binomial[n][k]) << mask.print() << " k=" << k;
         }
     }
 }

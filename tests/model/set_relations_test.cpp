@@ -55,7 +55,7 @@ TEST(SetRelations, TableOfKnownPairs) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " " + c.b + ": " + c.why);
-        const SetRelations r = relateSets(maskOf(PitchSet(c.a)), maskOf(PitchSet(c.b)));
+        const SetRelations r = relateSets(PitchMask::fromText(c.a), PitchMask::fromText(c.b));
         EXPECT_EQ(r.literalSubset, c.literalSub == 1);
         EXPECT_EQ(r.literalSuperset, c.literalSuper == 1);
         EXPECT_EQ(r.abstractSubset, c.abstractSub == 1);
@@ -89,7 +89,7 @@ TEST(SetRelations, SimilarityMeasures) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " " + c.b);
-        const SetRelations r = relateSets(maskOf(PitchSet(c.a)), maskOf(PitchSet(c.b)));
+        const SetRelations r = relateSets(PitchMask::fromText(c.a), PitchMask::fromText(c.b));
         ASSERT_EQ(r.asim.has_value(), c.asim.has_value());
         if (c.asim) {
             EXPECT_NEAR(*r.asim, *c.asim, 1e-9);

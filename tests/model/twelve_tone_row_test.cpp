@@ -35,7 +35,7 @@ TEST(TwelveToneRow, NamesWhatIsWrongWithAnEntry) {
         std::size_t position;
         unsigned int pitchClass;
         unsigned int count;
-        PcMask missing;
+        unsigned int missing;
     } cases[] = {
         {"", RowFault::TooFewPitchClasses, "", 0, 0, 0, 0xfff},
         {"0123456789a", RowFault::TooFewPitchClasses, "", 0, 0, 11, 0x800},
@@ -62,7 +62,7 @@ TEST(TwelveToneRow, NamesWhatIsWrongWithAnEntry) {
         EXPECT_EQ(entry.position, c.position) << c.typed;
         EXPECT_EQ(entry.pitchClass, c.pitchClass) << c.typed;
         EXPECT_EQ(entry.count, c.count) << c.typed;
-        EXPECT_EQ(entry.missing, c.missing) << c.typed;
+        EXPECT_EQ(entry.missing.bits(), c.missing) << c.typed;
     }
 }
 
@@ -80,14 +80,14 @@ TEST(TwelveToneRow, CutsSegmentsAcrossTheEnd) {
         unsigned int start;
         unsigned int size;
         const char* text;
-        PcMask mask;
+        unsigned int mask;
     } cases[] = {
         {0, 3, "540", 0x031},     {9, 3, "6ab", 0xc40},           {10, 4, "ab54", 0xc30},
         {11, 6, "b54097", 0xab1}, {0, 12, "5409728136ab", 0xfff}, {7, 0, "", 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(row.segmentText(c.start, c.size), c.text) << c.start << " " << c.size;
-        EXPECT_EQ(row.segmentMask(c.start, c.size), c.mask) << c.start << " " << c.size;
+        EXPECT_EQ(row.segmentMask(c.start, c.size).bits(), c.mask) << c.start << " " << c.size;
     }
 }
 

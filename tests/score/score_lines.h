@@ -1,6 +1,5 @@
 #pragma once
 
-#include <bitset>
 #include <string>
 #include <vector>
 
@@ -11,10 +10,10 @@
 // shows the first line that differs.
 
 // "047" for C, E and G.
-inline std::string compact(const std::bitset<12>& pitchClasses) {
+inline std::string compact(PitchMask pitchClasses) {
     std::string text;
-    for (std::size_t pc = 0; pc < 12; ++pc) {
-        if (pitchClasses[pc])
+    for (unsigned int pc = 0; pc < 12; ++pc) {
+        if (pitchClasses.has(pc))
             text += "0123456789ab"[pc];
     }
     return text;
