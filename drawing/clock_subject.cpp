@@ -7,27 +7,9 @@
 
 #include "commands/report/report_text.h"
 #include "commands/report/trim.h"
+#include "commands/sets/set_labels.h"
 
 namespace {
-
-// The report fields whose value is a set, as the reports label them.
-const std::string_view kSetFields[] = {
-    "original set",
-    "normal form",
-    "prime form",
-    "inverse",
-    "inv. normal.",
-    "m7 transform",
-    "m7 prime form",
-    "pitch classes",
-    "normal order",
-    "prime form (Forte)",
-    "prime form (Rahn)",
-    "complement",
-    "M5",
-    "set A",
-    "set B",
-};
 
 // What std::isspace counts as white space in the "C" locale.
 constexpr char kWhiteSpace[] = " \t\n\v\f\r";
@@ -89,8 +71,8 @@ std::vector<LabelledSet> labelledSets(std::string_view line) {
     const std::size_t colon = line.find(':');
     if (colon != std::string_view::npos) {
         const std::string label = trim(std::string(line.substr(0, colon)), kWhiteSpace);
-        const bool isSetField =
-            std::find(std::begin(kSetFields), std::end(kSetFields), label) != std::end(kSetFields);
+        const bool isSetField = std::find(std::begin(kSetLineLabels), std::end(kSetLineLabels),
+                                          label) != std::end(kSetLineLabels);
         const std::vector<Word> value = wordsOf(line, colon + 1);
         if (isSetField && !value.empty()) {
             add(line.find_first_not_of(" \t"), value.front().text);

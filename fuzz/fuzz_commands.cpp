@@ -36,8 +36,8 @@ void checkShapeRefusal(const CommandInfo& info, const std::string& entry, const 
         tokenizer.split(entry, " ");
         wanted = info.groups;
         got = tokenizer.tokens.size();
-    } else if (info.pitchClasses != 0) {
-        wanted = info.pitchClasses;
+    } else if (info.input == InputForm::OneGroup && info.setSize != 0) {
+        wanted = info.setSize;
         // The prompt counts characters: bytes that continue a UTF-8 sequence add none.
         for (char c : trimEntry(entry))
             got += (static_cast<unsigned char>(c) & 0xc0u) != 0x80u;

@@ -6,6 +6,7 @@
 #include "commands/catalogues/prime_form_rows.h"
 #include "commands/report/mask_cache.h"
 #include "commands/sets/set_commands.h"
+#include "commands/sets/set_labels.h"
 #include "model/notation.h"
 
 namespace {
@@ -33,16 +34,32 @@ TranspositionTable transpositionsOf(const PcSequence& x) {
     return table;
 }
 
-void appendLine(std::string& out, const char* label, const std::string& value) {
-    out += label;
+// The analysis's labels are padded to this width before their colon.
+constexpr std::size_t kLabelWidth = 14;
+
+void appendValue(std::string& out, const std::string& value) {
     out += value;
     out += '\n';
 }
 
-void appendLine(std::string& out, const char* label, const PcSequence& value) {
-    out += label;
+void appendValue(std::string& out, const PcSequence& value) {
     value.appendTo(out);
     out += '\n';
+}
+
+void appendLine(std::string& out, const char* label, const std::string& value) {
+    out += label;
+    appendValue(out, value);
+}
+
+// A line whose value is a set: its label padded to the labels' column, then the colon.
+template <typename Value>
+void appendSetLine(std::string& out, const char* label, const Value& value) {
+    const std::size_t start = out.size();
+    out += label;
+    out.append(start + kLabelWidth - out.size(), ' ');
+    out += ": ";
+    appendValue(out, value);
 }
 
 // A table is written line by line into one buffer: a batch writes two of them per entry.
@@ -80,14 +97,14 @@ AnalysisText analysisTextOf(PitchMask mask) {
         appendLine(text.cardinalityAndRow, "number        : ", std::to_string(facts.number));
     }
     text.cardinalityAndRow += '\n';
-    appendLine(text.forms, "normal form   : ", facts.normalForm.print());
-    appendLine(text.forms, "prime form    : ", facts.primeForm.print());
+    appendSetLine(text.forms, kNormalFormLabel, facts.normalForm.print());
+    appendSetLine(text.forms, kPrimeFormLabel, facts.primeForm.print());
     text.forms += '\n';
-    appendLine(text.inverseForms, "inv. normal.  : ", facts.inverseNormalForm.print());
+    appendSetLine(text.inverseForms, kInverseNormalLabel, facts.inverseNormalForm.print());
     text.inverseForms += "int. vector   : ";
     appendCounts(text.inverseForms, facts.intervalVector);
     text.inverseForms += "\n\n";
-    appendLine(text.m7Forms, "m7 prime form : ", facts.m7PrimeForm.print());
+    appendSetLine(text.m7Forms, kM7PrimeFormLabel, facts.m7PrimeForm.print());
     text.m7Forms += "m7 int. vector: ";
     appendCounts(text.m7Forms, facts.m7IntervalVector);
     text.m7Forms += "\n\n";
@@ -104,11 +121,11 @@ std::string analysisReport(const CommandInfo& info, const SetAnalysis& a) {
     out += info.header;
     out += "\n\n";
     out += fixed.cardinalityAndRow;
-    appendLine(out, "original set  : ", a.original);
+    appendSetLine(out, kOriginalSetLabel, a.original);
     out += fixed.forms;
-    appendLine(out, "inverse       : ", a.inverse);
+    appendSetLine(out, kInverseLabel, a.inverse);
     out += fixed.inverseForms;
-    appendLine(out, "m7 transform  : ", a.m7Transform);
+    appendSetLine(out, kM7TransformLabel, a.m7Transform);
     out += fixed.m7Forms;
     out += "transpositions:\n\noriginal\n";
     appendTranspositions(out, a.transpositions);

@@ -1,4 +1,5 @@
 #include "commands/sets/set_commands.h"
+#include "commands/sets/set_labels.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -55,15 +56,15 @@ ProfileText profileTextOf(const SetClassProfile& p) {
     ProfileText text;
     std::string& out = text.classLines;
     appendLine(out, "cardinality", std::to_string(c.cardinality));
-    appendLine(out, "normal order", compactText(p.normalOrder));
+    appendLine(out, kNormalOrderLabel, compactText(p.normalOrder));
     appendLine(out, "Forte name", c.name);
     appendLine(out, "Tn-type", p.identity.tnTypeName);
     appendLine(out, "common name", p.identity.commonName.value_or("none"));
-    appendLine(out, "prime form (Forte)", c.primeForm.print());
-    appendLine(out, "prime form (Rahn)", c.primeFormRahn.print());
+    appendLine(out, kFortePrimeFormLabel, c.primeForm.print());
+    appendLine(out, kRahnPrimeFormLabel, c.primeFormRahn.print());
     appendLine(out, "interval vector", intervalVectorText(c.vector));
     appendLine(out, "Z partner", nameOrNone(c.zPartner));
-    appendLine(out, "complement",
+    appendLine(out, kComplementLabel,
                p.complementClass ? withClass(p.complement, p.complementClass) : "none");
     text.m5Class = " (" + p.m5Class->name + ")";
     std::string& tail = text.symmetryAndSubsets;
@@ -87,8 +88,8 @@ ProfileText profileTextOf(const SetClassProfile& p) {
 
 void appendRelations(std::string& out, const PitchSet& a, const PitchSet& b,
                      const SetRelations& r) {
-    appendLine(out, "set A", a.print() + " (" + setClassOf(PitchMask::fromSet(a))->name + ")");
-    appendLine(out, "set B", b.print() + " (" + setClassOf(PitchMask::fromSet(b))->name + ")");
+    appendLine(out, kSetALabel, a.print() + " (" + setClassOf(PitchMask::fromSet(a))->name + ")");
+    appendLine(out, kSetBLabel, b.print() + " (" + setClassOf(PitchMask::fromSet(b))->name + ")");
     appendLine(out, "literal subset", yesNo(r.literalSubset));
     appendLine(out, "literal superset", yesNo(r.literalSuperset));
     appendLine(out, "abstract subset", yesNo(r.abstractSubset));
@@ -148,9 +149,9 @@ Outcome setClassProfile(const CommandInfo& info, const std::string& entry, const
         out.clear();
         out += info.header;
         out += "\n\n";
-        appendLine(out, "pitch classes", set.print());
+        appendLine(out, kPitchClassesLabel, set.print());
         out += fixed.classLines;
-        appendLine(out, "M5", compactText(m5InOrder(set)) + fixed.m5Class);
+        appendLine(out, kM5Label, compactText(m5InOrder(set)) + fixed.m5Class);
         out += fixed.symmetryAndSubsets;
         out += kReportSeparator;
         return Outcome::report(std::string(out));
