@@ -17,6 +17,15 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
+// Positions in the text are kept in 32 bits.
+static_assert(kMaxGroupsFileBytes < std::numeric_limits<std::uint32_t>::max());
+
+[[noreturn]] void tooLarge(const std::string& fileName) {
+    throw std::runtime_error(fileName + ": the file is larger than " +
+                             std::to_string(kMaxGroupsFileBytes / (1024 * 1024)) +
+                             " MB, more than a groups file can be");
+}
+
 // The whole file, or an error when it cannot be read (a folder opens like a file, but reading
 // it fails; so may a file part way).
 std::string readWhole(const std::string& fileName) {
@@ -25,16 +34,19 @@ std::string readWhole(const std::string& fileName) {
         throw std::runtime_error(kInvalidStream);
     std::string text;
     std::error_code ec;
+    // Files that state their size are refused before reading; others are read up to the limit.
     const std::uintmax_t size = std::filesystem::file_size(fileName, ec);
-    if (!ec && size < std::numeric_limits<std::uint32_t>::max())
+    if (!ec && size > kMaxGroupsFileBytes)
+        tooLarge(fileName);
+    if (!ec)
         text.reserve(static_cast<std::size_t>(size));
     char chunk[1 << 16];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        if (text.size() + static_cast<std::size_t>(in.gcount()) > kMaxGroupsFileBytes)
+            tooLarge(fileName);
         text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad())
-        throw std::runtime_error(kInvalidStream);
-    // Positions in the text are kept in 32 bits; a groups file of 4 GiB is not one to spell.
-    if (text.size() >= std::numeric_limits<std::uint32_t>::max())
         throw std::runtime_error(kInvalidStream);
     return text;
 }

@@ -19,6 +19,7 @@
 
 #include "dispatch/run_command.h"
 #include "files/pending_output.h"
+#include "spelling/basic_parser.h"
 #include "tests/support/example_groups.h"
 #include "tests/support/temp_folder.h"
 
@@ -160,6 +161,25 @@ TEST_F(SpellingFaults, AGroupsFileThatCannotBeReadIsAnInvalidStream) {
         EXPECT_EQ(outcome.text, "invalid stream specified\n\n") << path;
         expectEarlierOutputs(path);
     }
+}
+
+// A groups file is read whole; one that states a size past the limit is refused before reading,
+// one that states none (a device, a pipe) once the limit is reached.
+TEST_F(SpellingFaults, AGroupsFileLargerThanAnyIsRefusedNamingIt) {
+    const std::string large = m_folder.file("large.txt");
+    writeFile(large, groupsWith(m_folder.file("spelling.txt"), m_folder.file("spelling.ly")));
+    fs::resize_file(large, kMaxGroupsFileBytes + 1);
+    for (const std::string& path : {large, std::string("/dev/zero")}) {
+        const Outcome outcome = runCommand(CommandId::Spell, path);
+        EXPECT_TRUE(outcome.isError()) << path;
+        EXPECT_EQ(outcome.text, path +
+                                    ": the file is larger than 64 MB, more than a groups file "
+                                    "can be");
+        expectEarlierOutputs(path);
+    }
+    // The limit itself is allowed: a file of exactly that size is read and spelled.
+    fs::resize_file(large, kMaxGroupsFileBytes);
+    EXPECT_TRUE(runCommand(CommandId::Spell, large).isReport());
 }
 
 // Nothing of a run in progress is seen in the output folder: the outputs are unnamed files until
