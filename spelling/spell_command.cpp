@@ -167,19 +167,8 @@ Outcome spellFile(const CommandInfo& info, const std::string& groupsFilePath, co
         throw std::runtime_error(kReportError);
     appendScore(scoreFile, score, true);
 
-    // Nothing reaches a target before both outputs are complete on disk.
-    if (!reportFile.stage())
-        throw std::runtime_error(kReportError);
-    if (!scoreFile.stage())
-        throw std::runtime_error(kScoreError);
-    if (!reportFile.writeDirect())
-        throw std::runtime_error(kReportError);
-    if (!scoreFile.writeDirect())
-        throw std::runtime_error(kScoreError);
-    if (!reportFile.moveIntoPlace())
-        throw std::runtime_error(kReportError);
-    if (!scoreFile.moveIntoPlace())
-        throw std::runtime_error(kScoreError);
+    if (const PendingOutput* failed = finishTogether({&reportFile, &scoreFile}))
+        throw std::runtime_error(failed == &reportFile ? kReportError : kScoreError);
     if (json)
         return jsonReport(json->finish(title, outputFile, lilyPondFile));
     return Outcome::report(std::move(report));
