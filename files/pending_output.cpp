@@ -91,6 +91,7 @@ PendingOutput* finishTogether(const std::vector<PendingOutput*>& outputs) {
         if (!output->writeDirect())
             return output;
     }
+    const TerminationDeferred deferred;
     for (std::size_t placed = 0; placed < outputs.size(); ++placed) {
         // The last output has no later one that could fail after it.
         if (placed + 1 < outputs.size())

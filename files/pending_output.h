@@ -23,9 +23,10 @@ class PendingOutput;
 // Ends the run of `outputs`, in the order given, so that they change together or not at all:
 // every output is staged and written in place where it must be before any takes its name; an
 // earlier file a target replaces is kept under a hidden name until the last output is in place,
-// so that when a later one fails the earlier ones are put back (a new one is removed). Returns the
-// output that failed (its error() says why), or nullptr when all are in place. (A file written in
-// place cannot be put back; when a later output fails it stays new.)
+// so that when a later one fails the earlier ones are put back (a new one is removed). The usual
+// ways of ending the program wait from the first name given to the last. Returns the output that
+// failed (its error() says why), or nullptr when all are in place. (A file written in place
+// cannot be put back; when a later output fails it stays new.)
 PendingOutput* finishTogether(const std::vector<PendingOutput*>& outputs);
 
 class PendingOutput {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A run's two outputs change together or not at all: when the second cannot take its name the
-// first is put back, and a file that only renaming cannot replace is found before anything is
-// renamed.
+// first is put back, a signal that arrives between the two names waits for the second, and a
+// file that only renaming cannot replace is found before anything is renamed.
 //
 // This program gives rename() its own definition, which the libraries' calls reach: it can make
-// the rename onto one path fail.
+// the rename onto one path fail, or raise SIGTERM just after the rename onto another.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -29,6 +29,7 @@
 namespace {
 
 std::string g_failRenameOnto;
+std::string g_signalAfterRenameOnto;
 
 }  // namespace
 
@@ -38,10 +39,25 @@ extern "C" int rename(const char* from, const char* to) noexcept {
         errno = EPERM;
         return -1;
     }
-    return ::renameat(AT_FDCWD, from, AT_FDCWD, to);
+    const int result = ::renameat(AT_FDCWD, from, AT_FDCWD, to);
+    if (result == 0 && !g_signalAfterRenameOnto.empty() && g_signalAfterRenameOnto == to)
+        ::raise(SIGTERM);
+    return result;
 }
 
 namespace {
+
+// What the watched file held when SIGTERM arrived.
+char g_seenAtSignal[64];
+std::string g_watched;
+
+void recordWatched(int) {
+    const int fd = ::open(g_watched.c_str(), O_RDONLY);
+    const ssize_t got = fd < 0 ? 0 : ::read(fd, g_seenAtSignal, sizeof g_seenAtSignal - 1);
+    g_seenAtSignal[got > 0 ? got : 0] = '\0';
+    if (fd >= 0)
+        ::close(fd);
+}
 
 const char kEarlierReport[] = "earlier report\n";
 const char kEarlierScore[] = "earlier score\n";
@@ -60,7 +76,10 @@ protected:
         writeFile(svg(), "earlier svg");
         writeFile(png(), "earlier png");
     }
-    void TearDown() override { g_failRenameOnto.clear(); }
+    void TearDown() override {
+        g_failRenameOnto.clear();
+        g_signalAfterRenameOnto.clear();
+    }
 
     std::string groups() const { return m_folder.file("groups.txt"); }
     std::string report() const { return m_folder.file("spelling.txt"); }
@@ -107,6 +126,31 @@ TEST_F(OutputsTogether, ASecondOutputThatCannotTakeItsNamePutsTheFirstBack) {
     EXPECT_TRUE(runCommand(CommandId::Spell, groups()).isReport());
     EXPECT_EQ(writeClock(), "written");
     EXPECT_TRUE(readFile(svg()) != "earlier svg");
+}
+
+// Between the first name and the second, Ctrl+C or kill would leave a new first output beside
+// an old second one; the signal is held until both are in place.
+TEST_F(OutputsTogether, ASignalBetweenTheTwoNamesWaitsForTheSecond) {
+    struct sigaction handler = {};
+    handler.sa_handler = recordWatched;
+    struct sigaction previous;
+    ASSERT_EQ(::sigaction(SIGTERM, &handler, &previous), 0);
+
+    g_signalAfterRenameOnto = report();
+    g_watched = score();
+    g_seenAtSignal[0] = '\0';
+    ASSERT_TRUE(runCommand(CommandId::Spell, groups()).isReport());
+    EXPECT_STRNE(g_seenAtSignal, "");
+    EXPECT_STRNE(g_seenAtSignal, kEarlierScore);
+
+    g_signalAfterRenameOnto = svg();
+    g_watched = png();
+    g_seenAtSignal[0] = '\0';
+    EXPECT_EQ(writeClock(), "written");
+    EXPECT_STRNE(g_seenAtSignal, "");
+    EXPECT_STRNE(g_seenAtSignal, "earlier png");
+
+    ::sigaction(SIGTERM, &previous, nullptr);
 }
 
 // In a folder with the sticky bit, a file of another user that anybody may write cannot be
