@@ -21,6 +21,7 @@
 #include "files/pending_output.h"
 #include "spelling/basic_parser.h"
 #include "tests/support/example_groups.h"
+#include "tests/support/named_pipe.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -180,6 +181,23 @@ TEST_F(SpellingFaults, AGroupsFileLargerThanAnyIsRefusedNamingIt) {
     // The limit itself is allowed: a file of exactly that size is read and spelled.
     fs::resize_file(large, kMaxGroupsFileBytes);
     EXPECT_TRUE(runCommand(CommandId::Spell, large).isReport());
+}
+
+// A groups file may come through a named pipe while something writes to it; one that nothing
+// writes to is named at once instead of waiting for a writer that may never come.
+TEST_F(SpellingFaults, AGroupsPipeIsReadOnlyWhileSomethingWritesToIt) {
+    const std::string pipe = m_folder.file("f.txt");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    Outcome outcome = Outcome::error("not run");
+    EXPECT_TRUE(finishesWithoutWriter(pipe, [&] { outcome = runCommand(CommandId::Spell, pipe); }));
+    EXPECT_TRUE(outcome.isError());
+    EXPECT_EQ(outcome.text, pipe + ": nothing writes to this pipe");
+    expectEarlierOutputs("a pipe without writer");
+
+    readWhileWritten(pipe, groupsWith(m_folder.file("spelling.txt"), m_folder.file("spelling.ly")),
+                     [&] { outcome = runCommand(CommandId::Spell, pipe); });
+    EXPECT_TRUE(outcome.isReport()) << outcome.text;
+    EXPECT_EQ(outcome.text.rfind("f.txt spelling...\n", 0), 0u);
 }
 
 // Nothing of a run in progress is seen in the output folder: the outputs are unnamed files until
