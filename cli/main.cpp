@@ -7,6 +7,7 @@
 #include "cli/batch_input.h"
 #include "cli/command_line.h"
 #include "cli/outcome_writer.h"
+#include "cli/terminal_text.h"
 #include "dispatch/run_command.h"
 #include "drawing/clock_command.h"
 
@@ -61,8 +62,8 @@ int main(int argc, char** argv) {
             case Invocation::Action::Version:
                 return printText("tonfeld-cli " TONFELD_VERSION "\n");
             case Invocation::Action::Usage:
-                std::fprintf(stderr, "tonfeld-cli: %s\n%s", invocation.problem.c_str(),
-                             usage().c_str());
+                std::fprintf(stderr, "tonfeld-cli: %s\n%s",
+                             terminalLine(invocation.problem).c_str(), usage().c_str());
                 return kUsageStatus;
             case Invocation::Action::Run:
                 return run(invocation);
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
             }
         }
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "tonfeld-cli: %s\n", e.what());
+        std::fprintf(stderr, "tonfeld-cli: %s\n", terminalLine(e.what()).c_str());
     }
     return 1;
 }

@@ -327,6 +327,46 @@ TEST(CliFaults, BytesThatAreNotUtf8PassThroughAndAZeroByteIsNamed) {
     EXPECT_EQ(batch.err, kNamed);
 }
 
+// A file name or an entry quoted on standard error cannot break the line, move the cursor or
+// colour the terminal: control characters and bytes that are not UTF-8 are written as escapes.
+// The line feeds that end a message stay, and so does the text of an ordinary message.
+TEST(CliFaults, StandardErrorShowsControlCharactersAndOtherBytesAsEscapes) {
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    } cases[] = {
+        {{"score", "no\nsuch\x1b[31m.mid"},
+         1,
+         "no\\nsuch\\x1b[31m.mid: cannot open the file (No such file or directory)\n"},
+        {{"profile", "\x1b[31m"},
+         1,
+         "PitchClass::PitchClass - invalid pitch class specified '\\x1b'\n\n"},
+        {{"matrix",
+          "0123\xff"
+          "56789ab"},
+         2,
+         "Row error\nA row holds each of the 12 pitch classes exactly once\n"
+         "Character 5, '\\xff', is not a pitch class\n"},
+        {{"matrix", "0123\t56789ab"},
+         2,
+         "Row error\nA row holds each of the 12 pitch classes exactly once\n"
+         "Character 5, '\\t', is not a pitch class\n"},
+        {{"bad\x1b\r"}, 64, "tonfeld-cli: unknown command 'bad\\x1b\\r'\n"},
+        // A character of UTF-8 beyond ASCII is text: kept.
+        {{"matrix", "0123\u00e956789ab"},
+         2,
+         "Row error\nA row holds each of the 12 pitch classes exactly once\n"
+         "Character 5, '\u00e9', is not a pitch class\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + (c.args.size() > 1 ? c.args[1] : ""));
+        const ProcessResult result = runProcess(TONFELD_CLI, c.args);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.err.substr(0, c.err.size()), c.err);
+    }
+}
+
 namespace {
 
 // The most memory the CLI held at once, in bytes, for one run. The CLI is forked, not spawned:
