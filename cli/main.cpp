@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,14 @@
 namespace {
 
 enum { kUsageStatus = 64 };
+
+// Without a word of what ran out, "std::bad_alloc" leaves the user guessing.
+void outOfMemory() {
+    std::fputs(
+        "tonfeld-cli: out of memory: the entry or file needs more memory than the system "
+        "gives; try a smaller one, or close other programs and run it again\n",
+        stderr);
+}
 
 // Prints a fixed text on standard output and checks that it arrived.
 int printText(const char* text) {
@@ -75,6 +85,11 @@ int main(int argc, char** argv) {
                 return writer.finish();
             }
         }
+    } catch (const std::bad_alloc&) {
+        outOfMemory();
+    } catch (const std::length_error&) {
+        // A text or a list longer than any the library can hold: memory all the same.
+        outOfMemory();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tonfeld-cli: %s\n", terminalLine(e.what()).c_str());
     }

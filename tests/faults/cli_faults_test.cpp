@@ -432,3 +432,20 @@ TEST(CliFaults, MemoryStaysWithinAFewTimesTheInput) {
             << c.args[0] << " " << c.args[1] << ": " << peak << " bytes for " << size;
     }
 }
+
+// Memory that runs out says so and what to do, not the name of a C++ exception.
+TEST(CliFaults, RunningOutOfMemorySaysWhatRanOutAndWhatToDo) {
+#ifdef TONFELD_WITH_ASAN
+    GTEST_SKIP() << "AddressSanitizer needs more address space than the cap leaves";
+#endif
+    TempFolder folder;
+    // Not XML beyond its first byte, but read whole and handed to the parser first.
+    const std::string score = folder.file("big.musicxml");
+    writeFile(score, std::string(40u << 20, '<'));
+    const ProcessResult result = runProcess(
+        "/bin/sh", {"-c", "ulimit -v 40000 && exec \"$0\" score \"$1\"", TONFELD_CLI, score});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err,
+              "tonfeld-cli: out of memory: the entry or file needs more memory than the system "
+              "gives; try a smaller one, or close other programs and run it again\n");
+}
