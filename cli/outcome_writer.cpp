@@ -41,7 +41,9 @@ void OutcomeWriter::write(Outcome outcome) {
         case Outcome::Kind::Error: {
             // Most model messages end in line feeds already; the others get one so that the
             // next message starts on its own line.
-            std::string line = terminalErrorLine(outcome.text);
+            // The command line has room for what the Messages line leaves out.
+            std::string line =
+                terminalErrorLine(outcome.detail.empty() ? outcome.text : outcome.detail);
             if (line.empty() || line.back() != '\n')
                 line += '\n';
             writeError(line);

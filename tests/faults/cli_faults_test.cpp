@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -325,6 +326,44 @@ TEST(CliFaults, BytesThatAreNotUtf8PassThroughAndAZeroByteIsNamed) {
                                                        8));
     EXPECT_EQ(batch.status, 1);
     EXPECT_EQ(batch.err, kNamed);
+}
+
+// The Messages line of an output that cannot be written is fixed; the command line names the
+// file and the reason as well.
+TEST(CliFaults, AnOutputThatCannotBeWrittenIsNamedWithTheReason) {
+    TempFolder folder;
+    ASSERT_EQ(::mkfifo(folder.file("pipe").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder.file("folder"));
+    const std::string groups = folder.file("groups.txt");
+    const struct {
+        std::string report;
+        std::string score;
+        std::string err;
+    } cases[] = {
+        {folder.file("no/such.txt"), folder.file("s.ly"),
+         "can't create output file " + folder.file("no/such.txt") +
+             " (No such file or directory)\n"},
+        {"/dev/full", folder.file("s.ly"),
+         "can't create output file /dev/full (No space left on device)\n"},
+        {folder.file("r.txt"), folder.file("folder"),
+         "can't create output file for LilyPond " + folder.file("folder") + " (Is a directory)\n"},
+        {folder.file("pipe"), folder.file("s.ly"),
+         "can't create output file " + folder.file("pipe") + " (nothing reads from this pipe)\n"},
+        {groups, folder.file("s.ly"),
+         "can't create output file " + groups + " (it is the groups file itself)\n"},
+    };
+    for (const auto& c : cases) {
+        std::string text = kExampleGroups;
+        text.replace(text.find("spelling.txt"), 12, c.report);
+        text.replace(text.find("spelling.ly"), 11, c.score);
+        writeFile(groups, text);
+        for (const char* format : {"--format=text", "--format=json"}) {
+            SCOPED_TRACE(c.report + " " + c.score + " " + format);
+            const ProcessResult result = runProcess(TONFELD_CLI, {format, "spell", groups});
+            EXPECT_EQ(result.status, 1);
+            EXPECT_EQ(result.err, c.err);
+        }
+    }
 }
 
 // A file name or an entry quoted on standard error cannot break the line, move the cursor or
