@@ -8,6 +8,7 @@
 #include "resources/art.h"
 #include "settings/app_info.h"
 #include "settings/common_prefs.h"
+#include "settings/settings_store.h"
 
 #include <wx/debug.h>
 #include <wx/intl.h>
@@ -168,6 +169,10 @@ AppFrame::AppFrame(const wxString& title)
 
     SetSize(DetermineFrameSize());
     m_layoutMgr.Update();
+
+    const wxString settingsNotice = TakeSettingsNotice();
+    if (!settingsNotice.empty())
+        m_msgBoard->AddMessage(settingsNotice);
 }
 
 AppFrame::~AppFrame() {
