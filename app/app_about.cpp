@@ -36,12 +36,16 @@ AppAbout::AppAbout(wxWindow* parent, int milliseconds)
     addText(APP_LICENCE);
     addText(_("Copyright: "));
     addText(APP_COPYRIGHT);
-    addText(_("Web: "));
-    // The toolkit's hyperlink control insists on one alignment flag.
-    auto* link = new wxHyperlinkCtrl(this, wxID_ANY, APP_WEBSITE, APP_WEBSITE, wxDefaultPosition,
-                                     wxDefaultSize, wxHL_ALIGN_LEFT, "wxHyperLink");
-    link->SetURL(APP_WEBSITE);
-    grid->Add(link);
+    // A link only to a real home: a made-up address would lead the user nowhere.
+    if (APP_WEBSITE[0] != '\0') {
+        addText(_("Web: "));
+        // The toolkit's hyperlink control insists on one alignment flag.
+        auto* link =
+            new wxHyperlinkCtrl(this, wxID_ANY, APP_WEBSITE, APP_WEBSITE, wxDefaultPosition,
+                                wxDefaultSize, wxHL_ALIGN_LEFT, "wxHyperLink");
+        link->SetURL(APP_WEBSITE);
+        grid->Add(link);
+    }
 
     auto* picture = new wxBoxSizer(wxVERTICAL);
     picture->Add(new wxStaticBitmap(this, wxID_ANY, ArtBitmap(Art::Logo), wxDefaultPosition,

@@ -8,6 +8,7 @@
 #include "resources/art.h"
 #include "settings/app_info.h"
 #include "settings/common_prefs.h"
+#include "settings/settings_store.h"
 
 #include <wx/debug.h>
 #include <wx/intl.h>
@@ -167,7 +168,17 @@ AppFrame::AppFrame(const wxString& title)
         LoadSavedLayout(g_CommonPrefs.currentLayout);
 
     SetSize(DetermineFrameSize());
-    m_layoutMgr.Update();
+
+    const wxString settingsNotice = TakeSettingsNotice();
+    if (!settingsNotice.empty())
+        m_msgBoard->AddMessage(settingsNotice);
+}
+
+bool AppFrame::Show(bool show) {
+    const bool changed = wxFrame::Show(show);
+    if (show)
+        m_layoutMgr.Update();
+    return changed;
 }
 
 AppFrame::~AppFrame() {
@@ -261,21 +272,23 @@ void AppFrame::LoadSavedLayout(const wxString& layout) {
     // parts it cannot read after it may have applied others, so such a layout gives way to the
     // default one as a whole. A pane hidden by default may be missing: a layout stored before
     // the pane existed leaves it hidden, as the default does.
+    // A window not yet shown is laid out as it is shown.
+    const bool update = IsShown();
     if (layout.length() > kLongestLayout) {
-        m_layoutMgr.LoadPerspective(m_defaultLayout, true);
+        m_layoutMgr.LoadPerspective(m_defaultLayout, update);
         return;
     }
     wxAuiPaneInfoArray& panes = m_layoutMgr.GetAllPanes();
     for (size_t i = 0; i < panes.GetCount(); ++i) {
         if (panes[i].IsShown() && !layout.Contains("name=" + panes[i].name + ";")) {
-            m_layoutMgr.LoadPerspective(m_defaultLayout, true);
+            m_layoutMgr.LoadPerspective(m_defaultLayout, update);
             return;
         }
     }
     g_layoutRejected = false;
     const wxAssertHandler_t previous = wxSetAssertHandler(NoteRejectedLayout);
-    const bool loaded = m_layoutMgr.LoadPerspective(layout, true);
+    const bool loaded = m_layoutMgr.LoadPerspective(layout, update);
     wxSetAssertHandler(previous);
     if (!loaded || g_layoutRejected)
-        m_layoutMgr.LoadPerspective(m_defaultLayout, true);
+        m_layoutMgr.LoadPerspective(m_defaultLayout, update);
 }

@@ -25,6 +25,10 @@ public:
     explicit AppFrame(const wxString& title);
     ~AppFrame() override;
 
+    // Lays the panes out as the window comes on the screen: the docking manager draws them as
+    // it lays them out, which a window not yet shown cannot take.
+    bool Show(bool show = true) override;
+
     Edit* GetEdit() const { return m_edit; }
     MessageBoard* GetMessageBoard() const { return m_msgBoard; }
     ClockPane* GetClockPane() const { return m_clockPane; }

@@ -6,6 +6,8 @@
 
 #include <wx/display.h>
 
+#include <cstdlib>
+
 namespace {
 
 wxString LocationKey(const char* key) {
@@ -33,6 +35,13 @@ wxRect AppFrame::DetermineFrameSize() {
         width = cfg->Read(LocationKey(LOCATION_W), width);
         height = cfg->Read(LocationKey(LOCATION_H), height);
     }
-    const WindowRect r = ClampFrameRect(x, y, width, height, display.x, display.y);
+    // On the display the window was on, less its panels and docks; the first display when
+    // that one is gone.
+    const int index = wxDisplay::GetFromPoint(
+        wxPoint(static_cast<int>(std::labs(x)), static_cast<int>(std::labs(y))));
+    const wxRect area =
+        wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
+    const WindowRect r =
+        ClampFrameRectToArea(x, y, width, height, {area.x, area.y, area.width, area.height});
     return wxRect(r.x, r.y, r.width, r.height);
 }

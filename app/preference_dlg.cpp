@@ -6,10 +6,12 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <cstdlib>
 
+#include "editor/edit.h"
 #include "settings/common_prefs.h"
 
 namespace {
@@ -96,6 +98,12 @@ wxPanel* PreferenceDlg::CreatePageCommon() {
     m_fontSizeText = new wxTextCtrl(page, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                     0, wxDefaultValidator, "text");
     fontBox->Add(m_fontSizeText, 0, wxEXPAND | wxBOTTOM, 2);
+    // The field takes any number; the pane draws only these.
+    fontBox->Add(new wxStaticText(page, wxID_ANY,
+                                  wxString::Format(_("Shown from %d to %d points"),
+                                                   kSmallestShownFontSize, kLargestShownFontSize),
+                                  wxDefaultPosition, wxDefaultSize, 0, "fontSizeRange"),
+                 0, wxBOTTOM, 2);
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(appBox, 0, wxEXPAND | wxALL, 10);

@@ -1,18 +1,29 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "cli/batch_input.h"
 #include "cli/command_line.h"
 #include "cli/outcome_writer.h"
+#include "cli/terminal_text.h"
 #include "dispatch/run_command.h"
 #include "drawing/clock_command.h"
 
 namespace {
 
 enum { kUsageStatus = 64 };
+
+// Without a word of what ran out, "std::bad_alloc" leaves the user guessing.
+void outOfMemory() {
+    std::fputs(
+        "tonfeld-cli: out of memory: the entry or file needs more memory than the system "
+        "gives; try a smaller one, or close other programs and run it again\n",
+        stderr);
+}
 
 // Prints a fixed text on standard output and checks that it arrived.
 int printText(const char* text) {
@@ -61,8 +72,8 @@ int main(int argc, char** argv) {
             case Invocation::Action::Version:
                 return printText("tonfeld-cli " TONFELD_VERSION "\n");
             case Invocation::Action::Usage:
-                std::fprintf(stderr, "tonfeld-cli: %s\n%s", invocation.problem.c_str(),
-                             usage().c_str());
+                std::fprintf(stderr, "tonfeld-cli: %s\n%s",
+                             terminalLine(invocation.problem).c_str(), usage().c_str());
                 return kUsageStatus;
             case Invocation::Action::Run:
                 return run(invocation);
@@ -74,8 +85,13 @@ int main(int argc, char** argv) {
                 return writer.finish();
             }
         }
+    } catch (const std::bad_alloc&) {
+        outOfMemory();
+    } catch (const std::length_error&) {
+        // A text or a list longer than any the library can hold: memory all the same.
+        outOfMemory();
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "tonfeld-cli: %s\n", e.what());
+        std::fprintf(stderr, "tonfeld-cli: %s\n", terminalLine(e.what()).c_str());
     }
     return 1;
 }

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cli/terminal_text.h"
+
 namespace {
 
 // How much is held before it is written: few writes, and little enough to stay in the cache.
@@ -33,13 +35,15 @@ void OutcomeWriter::write(Outcome outcome) {
                 writeHeld();
             break;
         case Outcome::Kind::Refusal:
-            writeError(outcome.caption + "\n" + outcome.text + "\n");
+            writeError(terminalLine(outcome.caption) + "\n" + terminalLines(outcome.text) + "\n");
             raise(Refused);
             break;
         case Outcome::Kind::Error: {
             // Most model messages end in line feeds already; the others get one so that the
             // next message starts on its own line.
-            std::string line = std::move(outcome.text);
+            // The command line has room for what the Messages line leaves out.
+            std::string line =
+                terminalErrorLine(outcome.detail.empty() ? outcome.text : outcome.detail);
             if (line.empty() || line.back() != '\n')
                 line += '\n';
             writeError(line);

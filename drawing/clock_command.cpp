@@ -4,13 +4,34 @@
 #include "commands/report/error_scope.h"
 #include "commands/report/json_report.h"
 #include "commands/report/report_text.h"
+#include "commands/rows/row_entries.h"
 #include "drawing/clock_caption.h"
+#include "model/pitch_class.h"
 #include "model/pitch_set.h"
 
 namespace {
 
 JsonObject pathOrNull(const std::string& path) {
     return path.empty() ? JsonObject(nullptr) : JsonObject(path);
+}
+
+// The line for the first character of `text` outside the notation, as the row commands word
+// it, naming a character of several UTF-8 bytes whole; empty when there is none.
+std::string badCharacterLine(const std::string& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (pitchClassOfCharacter(text[i]))
+            continue;
+        std::size_t end = i + 1;
+        if (static_cast<unsigned char>(text[i]) >= 0x80) {
+            while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+                ++end;
+        }
+        std::string line = rowFaultTexts().badCharacter;
+        line.replace(line.find("%1"), 2, std::to_string(i + 1));
+        line.replace(line.find("%2"), 2, text.substr(i, end - i));
+        return line;
+    }
+    return {};
 }
 
 // Reads the entry, writes the files and hands the trimmed entry and its set to `body`, which
@@ -20,6 +41,9 @@ Outcome drawClock(const std::string& entry, const ClockRequest& request, Body&& 
     const std::string text = trimEntry(entry);
     if (text.empty())
         return refusalOf(commandInfo(CommandId::EnterSet));
+    const std::string badCharacter = badCharacterLine(text);
+    if (!badCharacter.empty())
+        return Outcome::error(badCharacter);
     return withinErrorScope([&] {
         const PitchSet set(text);
         const PitchMask mask = PitchMask::fromSet(set);

@@ -17,7 +17,8 @@ struct ClockRequest {
 
 // The clock command of the command line. It reads `entry` as the set analysis reads its own
 // (white space trimmed at both ends, repeats dropped): an empty entry gets the set analysis's
-// refusal, a character outside the notation the model's error line. It draws the set with its
+// refusal, a character outside the notation an error line naming it as the row commands do
+// ("Character 3, 'x', is not a pitch class"). It draws the set with its
 // caption (clockCaption) into each asked file (writeClockFaces); a file that cannot be written
 // gives the error line naming it. The report is empty: the pictures go to their files.
 Outcome drawClockFiles(const std::string& entry, const ClockRequest& request);

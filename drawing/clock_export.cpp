@@ -7,6 +7,7 @@
 #include <list>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "files/pending_output.h"
 
@@ -81,14 +82,17 @@ void writePictures(std::list<PictureFile>& pictures) {
     // Otherwise the second picture would silently take the first one's place.
     if (pictures.size() == 2 && pictures.front().output.sameFileAs(pictures.back().output))
         cannotWrite(pictures.back().path, "the SVG and the PNG picture name the same file");
-    for (PictureFile& picture : pictures)
+    std::vector<PendingOutput*> outputs;
+    for (PictureFile& picture : pictures) {
         picture.check(picture.output.append(picture.bytes));
-    for (PictureFile& picture : pictures)
-        picture.check(picture.output.stage());
-    for (PictureFile& picture : pictures)
-        picture.check(picture.output.writeDirect());
-    for (PictureFile& picture : pictures)
-        picture.check(picture.output.moveIntoPlace());
+        outputs.push_back(&picture.output);
+    }
+    if (const PendingOutput* failed = finishTogether(outputs)) {
+        for (const PictureFile& picture : pictures) {
+            if (&picture.output == failed)
+                picture.check(false);
+        }
+    }
 }
 
 void checkName(const std::string& path) {

@@ -1,5 +1,7 @@
 #include "editor/edit.h"
 
+#include <algorithm>
+
 #include "editor/edit_ids.h"
 #include "editor/edit_prefs.h"
 #include "editor/my_find_replace_dlg.h"
@@ -39,9 +41,12 @@ wxFont FixedFont(int pointSize, const wxString& faceName = wxString()) {
 }
 
 // The preferences dialog stores 0 for a size typed as "abc" and takes negative sizes as
-// typed; the report would be unreadable in them, so the default size stands in.
+// typed; the report would be unreadable in them, so the default size stands in. A size far
+// past any screen's (999) leaves the pane blank, so sizes are kept to what it can draw.
 int ShownFontSize(int preferred) {
-    return preferred > 0 ? preferred : g_CommonPrefsDefault.fontSize;
+    if (preferred <= 0)
+        return g_CommonPrefsDefault.fontSize;
+    return std::clamp(preferred, kSmallestShownFontSize, kLargestShownFontSize);
 }
 
 }  // namespace

@@ -6,6 +6,12 @@ class myFindReplaceDlg;
 
 // The report pane: a styled text control set up for plain-text reports, coloured by the report
 // language of edit_prefs.h and configured from g_CommonPrefs.
+// The sizes the report pane can draw its text in, in points: a preferred size outside them is
+// shown at the nearest one (a size of 0 or less, which the preferences store for text that is
+// no number, at the default size).
+inline constexpr int kSmallestShownFontSize = 4;
+inline constexpr int kLargestShownFontSize = 72;
+
 class Edit : public wxStyledTextCtrl {
 public:
     Edit(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,

@@ -62,6 +62,16 @@ private:
     sigset_t m_previous;
 };
 
+// In a folder with the sticky bit (as /tmp) only the owner of a file or of the folder may
+// rename over the file, whatever its permissions say; root may anyway.
+bool stickyFolderForbids(const std::string& folder, uid_t fileOwner) {
+    struct stat folderStat;
+    if (::stat(folder.c_str(), &folderStat) != 0 || (folderStat.st_mode & S_ISVTX) == 0)
+        return false;
+    const uid_t user = ::geteuid();
+    return user != 0 && fileOwner != user && folderStat.st_uid != user;
+}
+
 }  // namespace
 
 PendingOutput::~PendingOutput() {
@@ -69,6 +79,71 @@ PendingOutput::~PendingOutput() {
         ::close(m_fd);
     if (!m_tempPath.empty())
         ::unlink(m_tempPath.c_str());
+    forgetEarlier();
+}
+
+PendingOutput* finishTogether(const std::vector<PendingOutput*>& outputs) {
+    for (PendingOutput* output : outputs) {
+        if (!output->stage())
+            return output;
+    }
+    for (PendingOutput* output : outputs) {
+        if (!output->writeDirect())
+            return output;
+    }
+    const TerminationDeferred deferred;
+    for (std::size_t placed = 0; placed < outputs.size(); ++placed) {
+        // The last output has no later one that could fail after it.
+        if (placed + 1 < outputs.size())
+            outputs[placed]->keepEarlier();
+        if (!outputs[placed]->moveIntoPlace()) {
+            for (std::size_t back = placed; back-- > 0;)
+                outputs[back]->putBack();
+            return outputs[placed];
+        }
+    }
+    for (PendingOutput* output : outputs)
+        output->forgetEarlier();
+    return nullptr;
+}
+
+void PendingOutput::keepEarlier() {
+    if (m_mode == Mode::Direct)
+        return;
+    const std::string stem = (fs::path(m_folder) / ("." + fs::path(m_target).filename().string() +
+                                                    ".tmp" + std::to_string(::getpid()) + "-kept"))
+                                 .string();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string hidden = stem + std::to_string(attempt);
+        if (::linkat(AT_FDCWD, m_target.c_str(), AT_FDCWD, hidden.c_str(), 0) == 0) {
+            m_earlierPath = hidden;
+            return;
+        }
+        if (errno == ENOENT) {
+            m_noEarlier = true;
+            return;
+        }
+        // Where no second name can be given (a file system without hard links), the earlier
+        // file cannot be put back.
+        if (errno != EEXIST)
+            return;
+    }
+}
+
+void PendingOutput::putBack() {
+    if (!m_earlierPath.empty()) {
+        if (::rename(m_earlierPath.c_str(), m_target.c_str()) == 0)
+            m_earlierPath.clear();
+    } else if (m_noEarlier) {
+        ::unlink(m_target.c_str());
+    }
+}
+
+void PendingOutput::forgetEarlier() {
+    if (!m_earlierPath.empty())
+        ::unlink(m_earlierPath.c_str());
+    m_earlierPath.clear();
+    m_noEarlier = false;
 }
 
 bool PendingOutput::fail(int error) {
@@ -101,6 +176,7 @@ bool PendingOutput::open(const std::string& target, const std::string& inputPath
         if (::access(target.c_str(), W_OK) != 0)
             return fail(errno);
         m_permissions = targetStat.st_mode & 07777;
+        m_owner = targetStat.st_uid;
         // Renaming onto a link would replace the link; write where it points instead.
         std::error_code ec;
         if (fs::is_symlink(target, ec)) {
@@ -118,6 +194,11 @@ bool PendingOutput::openReplacement() {
     if (!path.has_filename())
         return fail(EISDIR);
     m_folder = path.has_parent_path() ? path.parent_path().string() : std::string(".");
+    // Found out only when renaming, after other outputs might have been renamed already.
+    if (m_exists && stickyFolderForbids(m_folder, m_owner)) {
+        m_truncate = true;
+        return openDirect(0);
+    }
     // Giving an unnamed file a name goes through /proc; without it the hidden file will do.
     bool unnamedFiles = ::access("/proc/self/fd", X_OK) == 0;
     int error = 0;

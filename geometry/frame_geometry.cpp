@@ -19,14 +19,20 @@ WindowRect DefaultFrameRect(int displayWidth, int displayHeight) {
 
 WindowRect ClampFrameRect(long x, long y, long width, long height, int displayWidth,
                           int displayHeight) {
-    const long w = displayWidth;
-    const long h = displayHeight;
-    x = std::min(std::labs(x), w - 100);
-    y = std::min(std::labs(y), h - 200);
+    return ClampFrameRectToArea(x, y, width, height, {0, 0, displayWidth, displayHeight});
+}
+
+WindowRect ClampFrameRectToArea(long x, long y, long width, long height, const WindowRect& area) {
+    const long left = area.x;
+    const long top = area.y;
+    const long right = left + area.width;
+    const long bottom = top + area.height;
+    x = std::max(std::min(std::labs(x), right - 100), left);
+    y = std::max(std::min(std::labs(y), bottom - 200), top);
     width = std::max(std::labs(width), 100L);
-    width = std::min(width, w - x);
+    width = std::min(width, right - x);
     height = std::max(std::labs(height), 200L);
-    height = std::min(height, h - y);
+    height = std::min(height, bottom - y);
     return {static_cast<int>(x), static_cast<int>(y), static_cast<int>(width),
             static_cast<int>(height)};
 }

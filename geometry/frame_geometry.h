@@ -11,3 +11,8 @@ WindowRect DefaultFrameRect(int displayWidth, int displayHeight);
 // window is at least 100 x 200 and its far edges stop at the display's.
 WindowRect ClampFrameRect(long x, long y, long width, long height, int displayWidth,
                           int displayHeight);
+
+// The same within `area`, the part of a display that windows may take (the display less its
+// panels and docks): the window starts inside it and its far edges stop at the area's, so that
+// none of it is hidden under a panel or past the bottom of the screen.
+WindowRect ClampFrameRectToArea(long x, long y, long width, long height, const WindowRect& area);

@@ -358,7 +358,10 @@ Score readScoreDocument(const std::string& text) {
 
     Rational start;
     for (std::size_t m = 0; m < numbers.size(); ++m) {
-        score.measures.push_back({numbers[m], start, start + lengths[m]});
+        // Reports repeat a measure's number on every row and pad every row to the widest, so a
+        // number longer than any score writes is cut as error messages cut what they quote.
+        score.measures.push_back(
+            {clipped(numbers[m], kMaxMeasureNumberBytes), start, start + lengths[m]});
         start = score.measures.back().end;
     }
 

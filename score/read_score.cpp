@@ -1,5 +1,9 @@
 #include "score/read_score.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -34,10 +38,20 @@ std::string readWhole(const std::string& path) {
     if (!error && size > kMaxScoreBytes)
         throw ScoreError(path, tooLarge());
 
-    errno = 0;
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file)
+    // Not waiting in open: a named pipe that nothing writes to would hold the program forever.
+    // Reading waits as usual, and ends at once when the pipe has no writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         throw ScoreError(path, std::string("cannot open the file (") + std::strerror(errno) + ")");
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    struct stat opened;
+    const bool pipe = ::fstat(fd, &opened) == 0 && S_ISFIFO(opened.st_mode);
+    errno = 0;
+    const std::unique_ptr<std::FILE, FileCloser> file(::fdopen(fd, "rb"));
+    if (!file) {
+        ::close(fd);
+        throw ScoreError(path, std::string("cannot open the file (") + std::strerror(errno) + ")");
+    }
     std::string bytes;
     char buffer[65536];
     for (;;) {
@@ -50,6 +64,8 @@ std::string readWhole(const std::string& path) {
     }
     if (std::ferror(file.get()))
         throw ScoreError(path, std::string("cannot read the file (") + std::strerror(errno) + ")");
+    if (bytes.empty() && pipe)
+        throw ScoreError(path, "nothing writes to this pipe");
     return bytes;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct ScoreNote {
     // The measure the note begins in, numbered as the score writes it ("0" for a pickup, "12a").
     std::string measure;
 };
+
+// A measure number longer than this is cut to it, with "..." (see clipped()).
+constexpr std::size_t kMaxMeasureNumberBytes = 16;
 
 struct ScoreMeasure {
     std::string number;

@@ -4,40 +4,46 @@
 
 namespace {
 
+// How many bytes the UTF-8 character at `i` takes, or 0 when none starts there.
+std::size_t characterLength(const std::string& bytes, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    std::size_t follow = 0;
+    unsigned long code = 0;
+    if (lead < 0x80) {
+        return 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        follow = 1;
+        code = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        follow = 2;
+        code = lead & 0x0Fu;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        follow = 3;
+        code = lead & 0x07u;
+    } else {
+        return 0;
+    }
+    if (bytes.size() - i <= follow)
+        return 0;
+    for (std::size_t k = 1; k <= follow; ++k) {
+        const auto next = static_cast<unsigned char>(bytes[i + k]);
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (next & 0x3Fu);
+    }
+    // Overlong forms, surrogates and code points past U+10FFFF are not UTF-8.
+    const unsigned long least[] = {0, 0x80, 0x800, 0x10000};
+    if (code < least[follow] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
+        return 0;
+    return follow + 1;
+}
+
 bool isUtf8(const std::string& bytes) {
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        std::size_t follow = 0;
-        unsigned long code = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            follow = 1;
-            code = lead & 0x1Fu;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            follow = 2;
-            code = lead & 0x0Fu;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            follow = 3;
-            code = lead & 0x07u;
-        } else {
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t length = characterLength(bytes, i);
+        if (length == 0)
             return false;
-        }
-        if (bytes.size() - i <= follow)
-            return false;
-        for (std::size_t k = 1; k <= follow; ++k) {
-            const auto next = static_cast<unsigned char>(bytes[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (next & 0x3Fu);
-        }
-        // Overlong forms, surrogates and code points past U+10FFFF are not UTF-8.
-        const unsigned long least[] = {0, 0x80, 0x800, 0x10000};
-        if (code < least[follow] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
-            return false;
-        i += follow + 1;
+        i += length;
     }
     return true;
 }
@@ -85,4 +91,29 @@ std::string clipped(const std::string& text, std::size_t most) {
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
         --cut;
     return text.substr(0, cut) + "...";
+}
+
+std::string escapedBytes(const std::string& bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (bytes[i] == '\\') {
+            text += "\\\\";
+            ++i;
+            continue;
+        }
+        const std::size_t length = characterLength(bytes, i);
+        if (length == 0) {
+            const char digits[] = "0123456789abcdef";
+            const auto byte = static_cast<unsigned char>(bytes[i]);
+            text += "\\x";
+            text += digits[byte >> 4];
+            text += digits[byte & 0x0F];
+            ++i;
+            continue;
+        }
+        text.append(bytes, i, length);
+        i += length;
+    }
+    return text;
 }

@@ -4,6 +4,7 @@
 
 #include <wx/file.h>
 #include <wx/fileconf.h>
+#include <wx/intl.h>
 #include <wx/mstream.h>
 #include <wx/sstream.h>
 
@@ -100,6 +101,9 @@ struct Store {
     bool writable = false;
     // Uses in progress: the store is not read again under one of them, which holds it.
     int users = 0;
+    // The earlier store could not be read and a fresh one was started: the Messages list says
+    // so once.
+    bool noticeDue = false;
 };
 
 Store& TheStore() {
@@ -166,14 +170,23 @@ bool WriteCopy(const wxString& path, const std::string& bytes) {
 // cannot be read cleanly is left alone, as it would be at the new place.
 void CarryOver(Store& store) {
     std::string bytes;
-    if (!LooksWritten(store.seen.earlier) || !ReadBytes(store.earlierPath, bytes))
+    std::unique_ptr<wxFileConfig> earlier;
+    if (LooksWritten(store.seen.earlier) && ReadBytes(store.earlierPath, bytes)) {
+        earlier = WithoutComplaint([&] {
+            wxMemoryInputStream in(bytes.data(), bytes.size());
+            return std::make_unique<wxFileConfig>(in);
+        });
+    }
+    if (!earlier) {
+        // Left as it is, but no reason to run on the defaults without ever saving at every
+        // start: a fresh store begins at the new place, and the user hears of it once.
+        store.config = std::make_unique<wxFileConfig>(store.appName, wxEmptyString, store.path,
+                                                      wxEmptyString, kStyle);
+        store.config->DisableAutoSave();
+        store.writable = true;
+        store.noticeDue = true;
         return;
-    std::unique_ptr<wxFileConfig> earlier = WithoutComplaint([&] {
-        wxMemoryInputStream in(bytes.data(), bytes.size());
-        return std::make_unique<wxFileConfig>(in);
-    });
-    if (!earlier)
-        return;
+    }
     if (WriteCopy(store.path, bytes)) {
         store.seen = Look(store.path, store.earlierPath);
         store.config = ReadCleanly(store.appName, store.path, store.seen.current);
@@ -236,4 +249,16 @@ SettingsAccess::~SettingsAccess() {
 
 SettingsAccess OpenSettings() {
     return SettingsAccess();
+}
+
+wxString TakeSettingsNotice() {
+    // The store is read with the first use; this may be it.
+    const SettingsAccess settings;
+    Store& store = TheStore();
+    if (!store.noticeDue)
+        return wxEmptyString;
+    store.noticeDue = false;
+    return wxString::Format(_("The earlier settings in %s could not be read: the defaults stand, "
+                              "and the settings are kept in %s from now on"),
+                            store.earlierPath, store.path);
 }

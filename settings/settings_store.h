@@ -2,6 +2,7 @@
 
 #include <wx/confbase.h>
 #include <wx/log.h>
+#include <wx/string.h>
 
 // The settings store of a run: the user's file (~/.config/Tonfeld/Tonfeld.conf, see
 // settings_place.h), read once and kept in memory, and written back after every use that
@@ -9,9 +10,11 @@
 // program, a test). While there is no file there, a store at the earlier place (~/.Tonfeld) is
 // copied over and read from the copy; the earlier file is never changed or removed, and when no
 // copy can be made it is read where it is and the run writes nothing. The store never reports
-// an error, to the user or otherwise: a file it cannot read cleanly (damaged, unreadable, not a
-// plain file, or larger than any store the program writes), at either place, is left exactly as
-// it is, the defaults stand in for its values, and whatever the run changes stays in memory.
+// an error through the toolkit: a file it cannot read cleanly (damaged, unreadable, not a plain
+// file, or larger than any store the program writes), at either place, is left exactly as it
+// is and the defaults stand in for its values. At the store's place whatever the run changes
+// then stays in memory; an earlier store that cannot be read gives way to a fresh store at the
+// new place, of which TakeSettingsNotice() tells once.
 //
 // One use of the store; the toolkit's log is silent while it lasts.
 class SettingsAccess {
@@ -36,3 +39,7 @@ using QuietSettings = SettingsAccess;
 // system-wide one). Each settings operation opens its own use and drops it before returning,
 // which writes what it changed.
 SettingsAccess OpenSettings();
+
+// The line for the Messages list when the earlier store could not be read and a fresh one was
+// started in its stead; empty otherwise, and once it has been taken.
+wxString TakeSettingsNotice();

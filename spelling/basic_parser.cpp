@@ -1,9 +1,12 @@
 #include "spelling/basic_parser.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 #include <stdexcept>
 #include <string_view>
@@ -17,25 +20,55 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
+// Positions in the text are kept in 32 bits.
+static_assert(kMaxGroupsFileBytes < std::numeric_limits<std::uint32_t>::max());
+
+struct FileCloser {
+    int fd;
+    ~FileCloser() { ::close(fd); }
+};
+
+[[noreturn]] void tooLarge(const std::string& fileName) {
+    throw std::runtime_error(fileName + ": the file is larger than " +
+                             std::to_string(kMaxGroupsFileBytes / (1024 * 1024)) +
+                             " MB, more than a groups file can be");
+}
+
 // The whole file, or an error when it cannot be read (a folder opens like a file, but reading
 // it fails; so may a file part way).
 std::string readWhole(const std::string& fileName) {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in.is_open())
+    // Not waiting in open: a named pipe that nothing writes to would hold the program forever.
+    // Reading waits as usual, and ends at once when the pipe has no writer.
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         throw std::runtime_error(kInvalidStream);
+    const FileCloser closer{fd};
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    struct stat opened;
+    if (::fstat(fd, &opened) != 0)
+        throw std::runtime_error(kInvalidStream);
+    // Files that state their size are refused before reading; others are read up to the limit.
+    if (S_ISREG(opened.st_mode) &&
+        static_cast<std::uintmax_t>(opened.st_size) > kMaxGroupsFileBytes)
+        tooLarge(fileName);
     std::string text;
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(fileName, ec);
-    if (!ec && size < std::numeric_limits<std::uint32_t>::max())
-        text.reserve(static_cast<std::size_t>(size));
+    if (S_ISREG(opened.st_mode))
+        text.reserve(static_cast<std::size_t>(opened.st_size));
     char chunk[1 << 16];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
-        text.append(chunk, static_cast<std::size_t>(in.gcount()));
-    if (in.bad())
-        throw std::runtime_error(kInvalidStream);
-    // Positions in the text are kept in 32 bits; a groups file of 4 GiB is not one to spell.
-    if (text.size() >= std::numeric_limits<std::uint32_t>::max())
-        throw std::runtime_error(kInvalidStream);
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw std::runtime_error(kInvalidStream);
+        if (got == 0)
+            break;
+        if (text.size() + static_cast<std::size_t>(got) > kMaxGroupsFileBytes)
+            tooLarge(fileName);
+        text.append(chunk, static_cast<std::size_t>(got));
+    }
+    if (text.empty() && S_ISFIFO(opened.st_mode))
+        throw std::runtime_error(fileName + ": nothing writes to this pipe");
     return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,9 +15,14 @@
 // text once and, for every key, only where its section, key and value lie in that text, sorted
 // by section + "/" + key. That holds the file in about twice its size, where a map of strings
 // would need ten times as much.
+// A groups file larger than this is refused unread: the parser holds the file twice, and a
+// device that never ends (/dev/zero) must not take the memory of the whole program.
+constexpr std::size_t kMaxGroupsFileBytes = 64u * 1024u * 1024u;
+
 class BasicParser {
 public:
-    // Throws std::runtime_error "invalid stream specified\n\n" when the file cannot be read.
+    // Throws std::runtime_error "invalid stream specified\n\n" when the file cannot be read,
+    // and "FILE: the file is larger than 64 MB, ..." past kMaxGroupsFileBytes.
     explicit BasicParser(const std::string& fileName);
 
     // Throws std::runtime_error naming section and key when there is no such value.

@@ -1,9 +1,11 @@
 #include "spelling/spell_command.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -80,11 +82,35 @@ constexpr std::size_t kScorePiece = 1 << 16;
 const char kReportError[] = "can't create output file";
 const char kScoreError[] = "can't create output file for LilyPond";
 
-void appendScore(PendingOutput& scoreFile, std::string& piece, bool force) {
+// An output that cannot be written: the Messages line is fixed, the detail names the file and
+// the reason.
+class OutputError : public std::runtime_error {
+public:
+    OutputError(const char* line, const std::string& path, const PendingOutput& output)
+        : std::runtime_error(line),
+          detail(std::string(line) + " " + path + " (" + reasonOf(output.error()) + ")") {}
+
+    std::string detail;
+
+private:
+    static std::string reasonOf(int error) {
+        switch (error) {
+            case 0:
+                return "it is the groups file itself";
+            case ENXIO:
+                return "nothing reads from this pipe";
+            default:
+                return std::strerror(error);
+        }
+    }
+};
+
+void appendScore(PendingOutput& scoreFile, const std::string& path, std::string& piece,
+                 bool force) {
     if (piece.size() < kScorePiece && !force)
         return;
     if (!scoreFile.append(piece))
-        throw std::runtime_error(kScoreError);
+        throw OutputError(kScoreError, path, scoreFile);
     piece.clear();
 }
 
@@ -136,11 +162,11 @@ Outcome spellFile(const CommandInfo& info, const std::string& groupsFilePath, co
     const std::string outputFile = parser.val("Global", "OutputFile");
     PendingOutput reportFile;
     if (!reportFile.open(outputFile, groupsFilePath))
-        throw std::runtime_error(kReportError);
+        throw OutputError(kReportError, outputFile, reportFile);
     const std::string lilyPondFile = parser.val("Global", "LilyPondFile");
     PendingOutput scoreFile;
     if (!scoreFile.open(lilyPondFile, groupsFilePath))
-        throw std::runtime_error(kScoreError);
+        throw OutputError(kScoreError, lilyPondFile, scoreFile);
     // Otherwise the score would silently take the report's place.
     if (reportFile.sameFileAs(scoreFile))
         throw std::runtime_error("\"OutputFile\" and \"LilyPondFile\" name the same file\n\n");
@@ -159,27 +185,19 @@ Outcome spellFile(const CommandInfo& info, const std::string& groupsFilePath, co
         if (group > 1)
             report += "\n";
         appendGroup(parser, group, segment, report, score, json);
-        appendScore(scoreFile, score, false);
+        appendScore(scoreFile, lilyPondFile, score, false);
     }
     report += kReportSeparator;
     score += lilyPondClosing();
     if (!reportFile.append(report))
-        throw std::runtime_error(kReportError);
-    appendScore(scoreFile, score, true);
+        throw OutputError(kReportError, outputFile, reportFile);
+    appendScore(scoreFile, lilyPondFile, score, true);
 
-    // Nothing reaches a target before both outputs are complete on disk.
-    if (!reportFile.stage())
-        throw std::runtime_error(kReportError);
-    if (!scoreFile.stage())
-        throw std::runtime_error(kScoreError);
-    if (!reportFile.writeDirect())
-        throw std::runtime_error(kReportError);
-    if (!scoreFile.writeDirect())
-        throw std::runtime_error(kScoreError);
-    if (!reportFile.moveIntoPlace())
-        throw std::runtime_error(kReportError);
-    if (!scoreFile.moveIntoPlace())
-        throw std::runtime_error(kScoreError);
+    if (const PendingOutput* failed = finishTogether({&reportFile, &scoreFile})) {
+        if (failed == &reportFile)
+            throw OutputError(kReportError, outputFile, reportFile);
+        throw OutputError(kScoreError, lilyPondFile, scoreFile);
+    }
     if (json)
         return jsonReport(json->finish(title, outputFile, lilyPondFile));
     return Outcome::report(std::move(report));
@@ -189,6 +207,8 @@ Outcome spellOrError(const CommandInfo& info, const std::string& groupsFilePath,
                      const BusyStart& busy, SpellingJson* json) {
     try {
         return spellFile(info, groupsFilePath, busy, json);
+    } catch (const OutputError& error) {
+        return Outcome::error(error.what(), error.detail);
     } catch (const std::runtime_error& error) {
         return Outcome::error(error.what());
     }

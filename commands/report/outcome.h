@@ -8,11 +8,16 @@
 struct Outcome {
     enum class Kind { Report, Refusal, Error };
 
-    static Outcome report(std::string text) { return {Kind::Report, std::move(text), {}}; }
+    static Outcome report(std::string text) { return {Kind::Report, std::move(text), {}, {}}; }
     static Outcome refusal(std::string caption, std::string message) {
-        return {Kind::Refusal, std::move(message), std::move(caption)};
+        return {Kind::Refusal, std::move(message), std::move(caption), {}};
     }
-    static Outcome error(std::string line) { return {Kind::Error, std::move(line), {}}; }
+    static Outcome error(std::string line) { return {Kind::Error, std::move(line), {}, {}}; }
+    // An error whose Messages line is fixed, with a line that says more for a front end free to
+    // show it (the command line names the file and the reason).
+    static Outcome error(std::string line, std::string detail) {
+        return {Kind::Error, std::move(line), {}, std::move(detail)};
+    }
 
     bool isReport() const { return kind == Kind::Report; }
     bool isRefusal() const { return kind == Kind::Refusal; }
@@ -23,4 +28,6 @@ struct Outcome {
     std::string text;
     // Only for a refusal: the message box caption.
     std::string caption;
+    // Only for an error, and often empty: the line that says more than `text`.
+    std::string detail;
 };

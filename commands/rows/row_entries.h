@@ -46,13 +46,13 @@ Outcome rowCommand(const CommandInfo& info, const std::string& entry, const Busy
     });
 }
 
-// Two rows split on spaces as the other group-list prompts split them: a wrong count is refused
-// with the command's message alone, a group that is no row with the reason too. `body(row,
-// other)` writes the outcome.
+// Two rows, trimmed at both ends as a one-row entry is, split on spaces as the other group-list
+// prompts split them: a wrong count is refused with the command's message alone, a group that is
+// no row with the reason too. `body(row, other)` writes the outcome.
 template <typename Body>
 Outcome rowPairCommand(const CommandInfo& info, const std::string& entry, const BusyStart& busy,
                        Body&& body) {
-    const std::vector<std::string> tokens = splitGroups(entry);
+    const std::vector<std::string> tokens = splitGroups(trimEntry(entry));
     if (tokens.size() != info.groups)
         return refusalOf(info);
     const RowEntry row = parseRow(tokens[0]);

@@ -12,7 +12,7 @@ JsonObject textOrNull(const std::string& text) {
 }  // namespace
 
 Outcome analyseScoreJson(const CommandInfo& info, const std::string& path, const BusyStart& busy) {
-    return scoreCommand(info, path, busy, [&info](const ScoreAnalysis& analysis) {
+    return scoreCommand(info, path, busy, [&info, &path](const ScoreAnalysis& analysis) {
         JsonObject segments = JsonObject::array();
         for (const Sonority& s : analysis.sonorities) {
             JsonObject segment;
@@ -30,7 +30,8 @@ Outcome analyseScoreJson(const CommandInfo& info, const std::string& path, const
             summary.push_back({{"forte_name", t.setClass->name}, {"count", t.count}});
 
         JsonObject object;
-        object["file"] = analysis.file;
+        // Escaped rather than read as Latin-1, so that a file name of any bytes can be had back.
+        object["file"] = escapedBytes(path);
         object["title"] = textOrNull(analysis.title);
         object["composer"] = textOrNull(analysis.composer);
         object["by"] = info.cli.choice;

@@ -172,12 +172,13 @@ TEST(CliClock, RefusesAndFailsAsTheSetAnalysisDoesAndWritesNothing) {
         {{"--format=json", "clock", " ", "--svg", kept},
          2,
          "Enter a set of pitch classes...\nEnter at least one pitch class\n"},
-        {{"clock", "04x", "--svg", kept},
-         1,
-         "PitchClass::PitchClass - invalid pitch class specified 'x'\n\n"},
+        {{"clock", "04x", "--svg", kept}, 1, "Character 3, 'x', is not a pitch class\n"},
         {{"clock", "0 4", "--svg", kept, "--png", folder.file("new.png")},
          1,
-         "PitchClass::PitchClass - invalid pitch class specified ' '\n\n"},
+         "Character 2, ' ', is not a pitch class\n"},
+        {{"--format=json", "clock", "04\u00e9", "--svg", kept},
+         1,
+         "Character 3, '\u00e9', is not a pitch class\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args[1]);

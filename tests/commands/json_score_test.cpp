@@ -52,6 +52,26 @@ TEST(JsonScore, HasExactlyTheDocumentedKeys) {
                               "forte_name": "6-Z25", "tn_type": "6-Z25A"})"));
 }
 
+// JSON holds UTF-8 text only; a file name of other bytes is escaped so that it can be had back,
+// where the text report shows it as Latin-1.
+TEST(JsonScore, NamesAFileOfAnyBytesSoThatItCanBeHadBack) {
+    TempFolder folder;
+    const struct {
+        std::string name;
+        std::string file;
+    } cases[] = {
+        {"chorale \u00e9.musicxml", "chorale \u00e9.musicxml"},
+        {"caf\xe9.musicxml", "caf\\xe9.musicxml"},
+        {"a\\xe9 \xff\x80.musicxml", "a\\\\xe9 \\xff\\x80.musicxml"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = folder.file(c.name);
+        writeFile(path, onePartScore("", cadenceMeasures()));
+        EXPECT_EQ(jsonOf(CommandId::ScoreByOnsets, path)["file"], folder.path() + "/" + c.file);
+    }
+}
+
 TEST(JsonScore, OffsetsBetweenQuartersAreExactUpToTheDouble) {
     TempFolder folder;
     const std::string path = folder.file("triplets.musicxml");

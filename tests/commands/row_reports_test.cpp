@@ -233,12 +233,18 @@ TEST(RowReports, WriteTheWholeReportOfATextbookRowOfEachKind) {
 }
 
 TEST(RowReports, ReadRowsAsThePromptsReadTheirEntries) {
-    // Upper-case letters and white space around a one-row entry; runs of spaces between the two
-    // rows of the forms prompt.
+    // Upper-case letters and white space around the entry, one row or two; runs of spaces
+    // between the two rows of the forms prompt.
     EXPECT_EQ(reportOf(runCommand(CommandId::TwelveToneMatrix, " 5409728136AB \t")),
               reportOf(runCommand(CommandId::TwelveToneMatrix, "5409728136ab")));
-    EXPECT_EQ(reportOf(runCommand(CommandId::RowForms, "5409728136AB   9A257061B843 ")),
-              reportOf(runCommand(CommandId::RowForms, "5409728136ab 9a257061b843")));
+    for (const char* entry : {"5409728136AB   9A257061B843 ", " 5409728136ab 9a257061b843 ",
+                              "\t 5409728136ab  9a257061b843\r\n"}) {
+        SCOPED_TRACE(entry);
+        EXPECT_EQ(reportOf(runCommand(CommandId::RowForms, entry)),
+                  reportOf(runCommand(CommandId::RowForms, "5409728136ab 9a257061b843")));
+        EXPECT_EQ(reportOf(runCommandAsJson(CommandId::RowForms, entry)),
+                  reportOf(runCommandAsJson(CommandId::RowForms, "5409728136ab 9a257061b843")));
+    }
 }
 
 const std::string kRowMessage = "A row holds each of the 12 pitch classes exactly once\n";
@@ -266,7 +272,7 @@ TEST(RowReports, RefuseAnEntryThatIsNoRowAndSayWhy) {
          kRowMessage + "Character 5, '\u00e9', is not a pitch class"},
         {CommandId::RowForms, "5409728136ab", kPairMessage},
         {CommandId::RowForms, "5409728136ab 5409728136ab 5409728136ab", kPairMessage},
-        {CommandId::RowForms, " 5409728136ab 5409728136ab", kPairMessage},
+        {CommandId::RowForms, " 5409728136ab ", kPairMessage},
         {CommandId::RowForms, "540972813x6ab 5409728136ab",
          kPairMessage + "\nFirst row: character 10, 'x', is not a pitch class"},
         {CommandId::RowForms, "5409728136ab 54097281",

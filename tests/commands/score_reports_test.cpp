@@ -197,6 +197,35 @@ set classes, most frequent first:
 )" + kSeparator);
 }
 
+// Every row is as wide as the widest measure number and repeats its own: one long number must not
+// make the report grow with the square of the file.
+TEST_F(HandWrittenScore, ShortensALongMeasureNumberInEveryRow) {
+    const std::string number(100000, '9');
+    const std::string path =
+        write("long.musicxml",
+              onePartScore("", "<measure number=\"" + number +
+                                   "\"><attributes><divisions>1</divisions></attributes>" +
+                                   scoreNote('C', 4, 1) + scoreNote('E', 4, 1) +
+                                   scoreNote('G', 4, 2) + "</measure>\n<measure number=\"2\">" +
+                                   scoreNote('D', 4, 4) + "</measure>\n"));
+    EXPECT_EQ(reportOf(runCommand(CommandId::ScoreByOnsets, path)),
+              "analysing score " + path + R"( by onsets...
+
+measure              time  pitch classes  normal order  Tn-type  common name
+9999999999999999...  0     0              0             1-1
+9999999999999999...  1     4              4             1-1
+9999999999999999...  2     7              7             1-1
+2                    4     2              2             1-1
+
+set classes, most frequent first:
+
+1-1  4
+)" + kSeparator);
+    const std::string json = reportOf(runCommandAsJson(CommandId::ScoreByMeasures, path));
+    EXPECT_NE(json.find(R"("measure":"9999999999999999...")"), std::string::npos) << json;
+    EXPECT_LT(json.size(), 1000u);
+}
+
 TEST_F(HandWrittenScore, NamesTitleAndComposerOnlyWhenTheFileDoes) {
     const struct {
         const char* header;

@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -322,6 +323,84 @@ TEST(CliFaults, BytesThatAreNotUtf8PassThroughAndAZeroByteIsNamed) {
     EXPECT_EQ(batch.err, kNamed);
 }
 
+// The Messages line of an output that cannot be written is fixed; the command line names the
+// file and the reason as well.
+TEST(CliFaults, AnOutputThatCannotBeWrittenIsNamedWithTheReason) {
+    TempFolder folder;
+    ASSERT_EQ(::mkfifo(folder.file("pipe").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder.file("folder"));
+    const std::string groups = folder.file("groups.txt");
+    const struct {
+        std::string report;
+        std::string score;
+        std::string err;
+    } cases[] = {
+        {folder.file("no/such.txt"), folder.file("s.ly"),
+         "can't create output file " + folder.file("no/such.txt") +
+             " (No such file or directory)\n"},
+        {"/dev/full", folder.file("s.ly"),
+         "can't create output file /dev/full (No space left on device)\n"},
+        {folder.file("r.txt"), folder.file("folder"),
+         "can't create output file for LilyPond " + folder.file("folder") + " (Is a directory)\n"},
+        {folder.file("pipe"), folder.file("s.ly"),
+         "can't create output file " + folder.file("pipe") + " (nothing reads from this pipe)\n"},
+        {groups, folder.file("s.ly"),
+         "can't create output file " + groups + " (it is the groups file itself)\n"},
+    };
+    for (const auto& c : cases) {
+        std::string text = kExampleGroups;
+        text.replace(text.find("spelling.txt"), 12, c.report);
+        text.replace(text.find("spelling.ly"), 11, c.score);
+        writeFile(groups, text);
+        for (const char* format : {"--format=text", "--format=json"}) {
+            SCOPED_TRACE(c.report + " " + c.score + " " + format);
+            const ProcessResult result = runProcess(cliProgram(), {format, "spell", groups});
+            EXPECT_EQ(result.status, 1);
+            EXPECT_EQ(result.err, c.err);
+        }
+    }
+}
+
+// A file name or an entry quoted on standard error cannot break the line, move the cursor or
+// colour the terminal: control characters and bytes that are not UTF-8 are written as escapes.
+// The line feeds that end a message stay, and so does the text of an ordinary message.
+TEST(CliFaults, StandardErrorShowsControlCharactersAndOtherBytesAsEscapes) {
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    } cases[] = {
+        {{"score", "no\nsuch\x1b[31m.mid"},
+         1,
+         "no\\nsuch\\x1b[31m.mid: cannot open the file (No such file or directory)\n"},
+        {{"profile", "\x1b[31m"},
+         1,
+         "PitchClass::PitchClass - invalid pitch class specified '\\x1b'\n\n"},
+        {{"matrix",
+          "0123\xff"
+          "56789ab"},
+         2,
+         "Row error\nA row holds each of the 12 pitch classes exactly once\n"
+         "Character 5, '\\xff', is not a pitch class\n"},
+        {{"matrix", "0123\t56789ab"},
+         2,
+         "Row error\nA row holds each of the 12 pitch classes exactly once\n"
+         "Character 5, '\\t', is not a pitch class\n"},
+        {{"bad\x1b\r"}, 64, "tonfeld-cli: unknown command 'bad\\x1b\\r'\n"},
+        // A character of UTF-8 beyond ASCII is text: kept.
+        {{"matrix", "0123\u00e956789ab"},
+         2,
+         "Row error\nA row holds each of the 12 pitch classes exactly once\n"
+         "Character 5, '\u00e9', is not a pitch class\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + (c.args.size() > 1 ? c.args[1] : ""));
+        const ProcessResult result = runProcess(cliProgram(), c.args);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.err.substr(0, c.err.size()), c.err);
+    }
+}
+
 namespace {
 
 // The most memory the CLI held at once, in bytes, for one run. The CLI is forked, not spawned:
@@ -386,4 +465,21 @@ TEST(CliFaults, MemoryStaysWithinAFewTimesTheInput) {
         EXPECT_LE(peak, kStart + c.times * size)
             << c.args[0] << " " << c.args[1] << ": " << peak << " bytes for " << size;
     }
+}
+
+// Memory that runs out says so and what to do, not the name of a C++ exception.
+TEST(CliFaults, RunningOutOfMemorySaysWhatRanOutAndWhatToDo) {
+#ifdef TONFELD_WITH_ASAN
+    GTEST_SKIP() << "AddressSanitizer needs more address space than the cap leaves";
+#endif
+    TempFolder folder;
+    // Not XML beyond its first byte, but read whole and handed to the parser first.
+    const std::string score = folder.file("big.musicxml");
+    writeFile(score, std::string(40u << 20, '<'));
+    const ProcessResult result = runProcess(
+        "/bin/sh", {"-c", "ulimit -v 40000 && exec \"$0\" score \"$1\"", cliProgram(), score});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err,
+              "tonfeld-cli: out of memory: the entry or file needs more memory than the system "
+              "gives; try a smaller one, or close other programs and run it again\n");
 }

@@ -19,7 +19,9 @@
 
 #include "dispatch/run_command.h"
 #include "files/pending_output.h"
+#include "spelling/basic_parser.h"
 #include "tests/support/example_groups.h"
+#include "tests/support/named_pipe.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -153,6 +155,42 @@ TEST_F(SpellingFaults, AGroupsFileThatCannotBeReadIsAnInvalidStream) {
         EXPECT_EQ(outcome.text, "invalid stream specified\n\n") << path;
         expectEarlierOutputs(path);
     }
+}
+
+// A groups file is read whole; one that states a size past the limit is refused before reading,
+// one that states none (a device, a pipe) once the limit is reached.
+TEST_F(SpellingFaults, AGroupsFileLargerThanAnyIsRefusedNamingIt) {
+    const std::string large = m_folder.file("large.txt");
+    writeFile(large, groupsWith(m_folder.file("spelling.txt"), m_folder.file("spelling.ly")));
+    fs::resize_file(large, kMaxGroupsFileBytes + 1);
+    for (const std::string& path : {large, std::string("/dev/zero")}) {
+        const Outcome outcome = runCommand(CommandId::Spell, path);
+        EXPECT_TRUE(outcome.isError()) << path;
+        EXPECT_EQ(outcome.text, path +
+                                    ": the file is larger than 64 MB, more than a groups file "
+                                    "can be");
+        expectEarlierOutputs(path);
+    }
+    // The limit itself is allowed: a file of exactly that size is read and spelled.
+    fs::resize_file(large, kMaxGroupsFileBytes);
+    EXPECT_TRUE(runCommand(CommandId::Spell, large).isReport());
+}
+
+// A groups file may come through a named pipe while something writes to it; one that nothing
+// writes to is named at once instead of waiting for a writer that may never come.
+TEST_F(SpellingFaults, AGroupsPipeIsReadOnlyWhileSomethingWritesToIt) {
+    const std::string pipe = m_folder.file("f.txt");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    Outcome outcome = Outcome::error("not run");
+    EXPECT_TRUE(finishesWithoutWriter(pipe, [&] { outcome = runCommand(CommandId::Spell, pipe); }));
+    EXPECT_TRUE(outcome.isError());
+    EXPECT_EQ(outcome.text, pipe + ": nothing writes to this pipe");
+    expectEarlierOutputs("a pipe without writer");
+
+    readWhileWritten(pipe, groupsWith(m_folder.file("spelling.txt"), m_folder.file("spelling.ly")),
+                     [&] { outcome = runCommand(CommandId::Spell, pipe); });
+    EXPECT_TRUE(outcome.isReport()) << outcome.text;
+    EXPECT_EQ(outcome.text.rfind("f.txt spelling...\n", 0), 0u);
 }
 
 // Nothing of a run in progress is seen in the output folder: the outputs are unnamed files until

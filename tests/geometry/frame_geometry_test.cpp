@@ -57,4 +57,28 @@ TEST(FrameGeometry, StoredRectanglesAreClampedToTheDisplay) {
               (WindowRect{20, 40, 280, 200}));
 }
 
+// A display's panels take part of it: a window restored there is kept to the rest, so that its
+// bottom does not run under a dock or off the screen. A display whose area is all of it gives
+// what ClampFrameRect gives.
+TEST(FrameGeometry, StoredRectanglesAreKeptToTheDisplaysFreeArea) {
+    const struct {
+        long x, y, w, h;
+        WindowRect area;
+        WindowRect want;
+    } cases[] = {
+        // 1200 x 900 at y = 115 on a display 1000 high with a dock of 40 at the bottom.
+        {40, 115, 1200, 900, {0, 0, 1280, 960}, {40, 115, 1200, 845}},
+        // A panel of 30 at the top: the window starts below it.
+        {40, 10, 1200, 900, {0, 30, 1280, 970}, {40, 30, 1200, 900}},
+        // A second display to the right of the first.
+        {1500, 115, 1200, 900, {1280, 0, 1920, 1040}, {1500, 115, 1200, 900}},
+        {5000, 5000, 600, 400, {1280, 0, 1920, 1040}, {3100, 840, 100, 200}},
+        {340, 312, 600, 400, {0, 0, 1280, 1024}, {340, 312, 600, 400}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ClampFrameRectToArea(c.x, c.y, c.w, c.h, c.area), c.want)
+            << c.x << "," << c.y << " " << c.w << "x" << c.h;
+    }
+}
+
 }  // namespace

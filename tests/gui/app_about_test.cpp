@@ -1,4 +1,5 @@
-// The About box as the About command shows it: logo, five rows of label and value, the link.
+// The About box as the About command shows it: logo, rows of label and value, the link to the
+// project's home when the build names one.
 #include <wx/gdicmn.h>
 #include <wx/hyperlink.h>
 #include <wx/sizer.h>
@@ -73,7 +74,7 @@ private:
     AboutContents* m_out;
 };
 
-TEST(AppAboutTest, AboutCommandShowsFiveRowsAndTheLinkUntilOk) {
+TEST(AppAboutTest, AboutCommandShowsItsRowsUntilOk) {
     guitest::ResetSettings();
     AppFrame* frame = guitest::NewFrame();
     frame->SetSize(0, 0, 400, 300);  // off the screen's centre, so that the two cannot agree
@@ -81,12 +82,18 @@ TEST(AppAboutTest, AboutCommandShowsFiveRowsAndTheLinkUntilOk) {
     wxCommandEvent ev(wxEVT_MENU, wxID_ABOUT);
     wxTEST_DIALOG(frame->ProcessWindowEvent(ev), InspectAbout(&about));
 
-    const std::vector<wxString> want = {
-        "Version: ", APP_VERSION,   "Written by: ", APP_MAINT, "Licence: ",
-        APP_LICENCE, "Copyright: ", APP_COPYRIGHT,  "Web: ",   APP_WEBSITE,
+    std::vector<wxString> want = {
+        "Version: ", APP_VERSION, "Written by: ", APP_MAINT,
+        "Licence: ", APP_LICENCE, "Copyright: ",  APP_COPYRIGHT,
     };
+    // The link row only for a home the build was given; none by default.
+    if (APP_WEBSITE[0] != '\0') {
+        want.push_back("Web: ");
+        want.push_back(APP_WEBSITE);
+    }
     EXPECT_EQ(about.cells, want);
     EXPECT_EQ(about.url, APP_WEBSITE);
+    EXPECT_EQ(about.url.find("example."), wxString::npos) << "a made-up address";
     EXPECT_EQ(about.logo, wxSize(312, 312));
     EXPECT_FALSE(about.hasTimer);  // stays until "OK"
     EXPECT_FALSE(about.style & wxCAPTION);

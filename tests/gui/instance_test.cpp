@@ -1,6 +1,7 @@
 // The real program, started twice by one user: the second start reports the running instance
 // and ends without a window and without touching the settings; the first one writes its
 // settings when it is quit.
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -253,6 +254,49 @@ TEST(Splash, OkClosesItAtOnce) {
     EXPECT_LT(std::chrono::steady_clock::now() - pressed, std::chrono::milliseconds(2500));
     KeyInto(frame, 'Q', wxMOD_CONTROL);
     EXPECT_EQ(WaitExit(program), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Starts the program with its standard error going to `errPath`.
+pid_t StartWithErrorsTo(const std::string& errPath) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = 0;
+    char* argv[] = {const_cast<char*>(kProgram), nullptr};
+    EXPECT_EQ(posix_spawn(&pid, kProgram, &actions, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// A start and a quit leave nothing on standard error: no toolkit complaint of a window drawn
+// before it was on the screen, nor of a rectangle of negative size. Twice, the second start
+// laying out the window as the first one stored it.
+TEST(StartUp, StartsAndQuitsWithoutAComplaintOnStandardError) {
+    guitest::WriteSettings("[Common]\nShowSplashScreen=0\n");
+    const std::string errPath = std::string(std::getenv("HOME")) + "/tonfeld-stderr.txt";
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        const pid_t program = StartWithErrorsTo(errPath);
+        Reaper reaper{program};
+        Window frame;
+        ASSERT_TRUE(WaitFor(kFrameTitle, &frame));
+        wxMilliSleep(500);
+        KeyInto(frame, 'Q', wxMOD_CONTROL);
+        EXPECT_EQ(WaitExit(program), 0);
+        FILE* err = std::fopen(errPath.c_str(), "r");
+        ASSERT_NE(err, nullptr);
+        std::string text;
+        char chunk[4096];
+        for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, err)) > 0;)
+            text.append(chunk, got);
+        std::fclose(err);
+        EXPECT_EQ(text, "");
+    }
 }
 
 }  // namespace

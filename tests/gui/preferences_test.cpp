@@ -1,6 +1,7 @@
 // The preferences dialog and its effect on the report pane.
 #include <wx/checkbox.h>
 #include <wx/display.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <functional>
@@ -63,7 +64,15 @@ TEST_F(PreferencesTest, FontSizeIsReadAsAtoiReadsIt) {
         const char* typed;
         int stored;
         int shown;  // the editor's size: its default for a size it cannot show
-    } cases[] = {{" 16pt", 16, 16}, {"abc", 0, 12}, {"-3", -3, 12}, {"+9", 9, 9}};
+    } cases[] = {{" 16pt", 16, 16},
+                 {"abc", 0, 12},
+                 {"-3", -3, 12},
+                 {"+9", 9, 9},
+                 // Kept as typed, shown at the nearest size the pane can draw.
+                 {"999", 999, 72},
+                 {"72", 72, 72},
+                 {"3", 3, 4},
+                 {"1", 1, 4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         WithDialog([&c](PreferenceDlg* dlg) {
@@ -73,6 +82,19 @@ TEST_F(PreferencesTest, FontSizeIsReadAsAtoiReadsIt) {
         EXPECT_EQ(g_CommonPrefs.fontSize, c.stored);
         EXPECT_EQ(edit->StyleGetSize(0), c.shown);
     }
+}
+
+// A size the pane cannot draw is not refused, but the dialog says which sizes it shows.
+TEST_F(PreferencesTest, TheFontSizeFieldSaysWhichSizesAreShown) {
+    WithDialog([](PreferenceDlg* dlg) {
+        const auto* range =
+            dynamic_cast<wxStaticText*>(wxWindow::FindWindowByName("fontSizeRange", dlg));
+        ASSERT_NE(range, nullptr);
+        EXPECT_EQ(range->GetLabel(), "Shown from 4 to 72 points");
+        EXPECT_EQ(range->GetParent(), FontSizeText(dlg)->GetParent());
+        EXPECT_TRUE(range->IsShown());
+        guitest::Press(dlg, wxID_CANCEL);
+    });
 }
 
 TEST_F(PreferencesTest, DefaultResetsEveryPreference) {

@@ -1,6 +1,7 @@
 // The settings store when its file cannot be read or written: the defaults stand in, the
-// program starts and closes as usual, says nothing (the store reports no errors) and leaves
-// whatever stands in the file's place alone.
+// program starts and closes as usual, shows no message box (the store reports no errors through
+// the toolkit) and leaves whatever stands in the file's place alone. An earlier store that
+// cannot be read gets one line in Messages, and a fresh store at the new place.
 #include <wx/aui/aui.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -8,6 +9,7 @@
 
 #include <pwd.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "app/app_frame.h"
+#include "app/message_board.h"
 #include "editor/text_history.h"
 #include "settings/app_info.h"
 #include "settings/common_prefs.h"
@@ -173,14 +176,14 @@ TEST_F(SettingsFaults, ADamagedFileIsLeftAsItIsAndTheDefaultsStand) {
         EXPECT_EQ(g_CommonPrefs.fontSize, g_CommonPrefsDefault.fontSize) << text;
         EXPECT_EQ(Bytes(SettingsFile()), text);
     }
-    // At the earlier place it is not carried over either.
+    // At the earlier place it is not carried over either; a fresh store begins at the new one.
     for (const std::string& text : damaged) {
         Clear();
         std::ofstream(EarlierSettingsFile()) << text;
         StartAndClose();
         EXPECT_EQ(g_CommonPrefs.fontSize, g_CommonPrefsDefault.fontSize) << text;
         EXPECT_EQ(Bytes(EarlierSettingsFile()), text);
-        EXPECT_FALSE(fs::exists(SettingsFile())) << text;
+        EXPECT_EQ(guitest::SettingsText().find("FontSize=20"), std::string::npos) << text;
     }
 }
 
@@ -242,13 +245,77 @@ TEST_F(SettingsFaults, AFileThatCannotBeReadIsLeftAloneWithoutAMessage) {
         EXPECT_EQ(WEXITSTATUS(status), 0)
             << place << " 3: could not become another user; 1x: x messages";
         EXPECT_EQ(Bytes(file), "[Common]\nFontSize=20\n") << place;
-        EXPECT_EQ(folderEntries(home.string()), std::vector<std::string>{*fs::path(place).begin()})
-            << place;
-        EXPECT_EQ(folderEntries(file.parent_path().string()),
-                  std::vector<std::string>{file.filename()})
-            << place;
+        if (place == std::string(".Tonfeld")) {
+            // An earlier store that cannot be read gives way to a fresh one at the new place.
+            EXPECT_EQ(folderEntries(home.string()), (std::vector<std::string>{".Tonfeld", ".config"}));
+            EXPECT_TRUE(fs::is_regular_file(home / ".config/Tonfeld/Tonfeld.conf"));
+        } else {
+            EXPECT_EQ(folderEntries(home.string()), std::vector<std::string>{".config"});
+            EXPECT_EQ(folderEntries(file.parent_path().string()), std::vector<std::string>{file.filename()});
+        }
         fs::remove_all(home);
     }
+}
+
+// An earlier store that cannot be read is left as it is, but the program does not run on the
+// defaults without saving at every start: a fresh store begins at the new place, and the
+// Messages list says once why the earlier settings are gone.
+TEST_F(SettingsFaults, AnEarlierStoreThatCannotBeReadGivesWayToAFreshOneWithOneMessage) {
+    const std::string notice =
+        "The earlier settings in " + EarlierSettingsFile().string() +
+        " could not be read: the defaults stand, and the settings are kept in " +
+        SettingsFile().string() + " from now on";
+    const auto messagesOfAStart = [] {
+        GTestModalHook noDialog(__FILE__, __LINE__, __WXFUNCTION__);
+        g_CommonPrefs = g_CommonPrefsDefault;
+        checkInstallation(APP_VERSION);
+        loadCommonInfo(false);
+        AppFrame* frame = guitest::NewFrame();
+        guitest::ProcessIdle();
+        std::vector<std::string> lines;
+        for (unsigned i = 0; i < frame->GetMessageBoard()->GetCount(); ++i)
+            lines.push_back(frame->GetMessageBoard()->GetString(i).utf8_string());
+        EXPECT_TRUE(frame->Close(false));
+        guitest::ProcessIdle();
+        saveCommonInfo();
+        noDialog.CheckUnmetExpectations();
+        return lines;
+    };
+    const fs::path earlier = EarlierSettingsFile();
+    const fs::path linked = earlier.parent_path() / "linked-folder";
+    const std::string garbled = "[Common]\nFontSize=20\n\x01\xff no equals sign\n";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } cases[] = {
+        {"a folder", [&] { fs::create_directory(earlier); }},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(earlier.c_str(), 0600), 0); }},
+        {"garbled bytes", [&] { std::ofstream(earlier, std::ios::binary) << garbled; }},
+        {"100 MB",
+         [&] {
+             std::ofstream(earlier) << "[Common]\nFontSize=20\n";
+             fs::resize_file(earlier, 100u << 20);
+         }},
+        {"a link to a folder",
+         [&] {
+             fs::create_directory(linked);
+             fs::create_directory_symlink(linked, earlier);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clear();
+        c.make();
+        const fs::file_status before = fs::symlink_status(earlier);
+        EXPECT_EQ(messagesOfAStart(), std::vector<std::string>{notice});
+        EXPECT_EQ(g_CommonPrefs.fontSize, g_CommonPrefsDefault.fontSize);
+        ASSERT_TRUE(fs::is_regular_file(SettingsFile())) << "the fresh store was saved";
+        EXPECT_NE(guitest::SettingsText().find("[Common]"), std::string::npos);
+        EXPECT_EQ(fs::symlink_status(earlier).type(), before.type()) << "the earlier one stays";
+        EXPECT_EQ(messagesOfAStart(), std::vector<std::string>{}) << "said once";
+    }
+    Clear();
+    fs::remove(linked);
 }
 
 // A store at the earlier place comes over with the first start, and the earlier file stays.

@@ -2,6 +2,7 @@
 // with a file as a whole. Every failure is a ScoreError naming the file; nothing half read
 // comes back.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "score_lines.h"
 #include "tests/support/data_paths.h"
 #include "tests/support/midi_bytes.h"
+#include "tests/support/named_pipe.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/zip_archive.h"
 
@@ -213,6 +215,21 @@ TEST(ScoreErrorsTest, FilesThatCannotBeReadAreNamedWithTheReason) {
         std::filesystem::permissions(locked, std::filesystem::perms::none);
         EXPECT_EQ(errorOfFile(locked), locked + ": cannot open the file (Permission denied)");
     }
+}
+
+// A named pipe is read like a file while something writes to it; one that nothing writes to is
+// named at once instead of waiting for a writer that may never come.
+TEST(ScoreErrorsTest, APipeIsReadOnlyWhileSomethingWritesToIt) {
+    TempFolder folder;
+    const std::string pipe = folder.file("f.mid");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::string error;
+    EXPECT_TRUE(finishesWithoutWriter(pipe, [&] { error = errorOfFile(pipe); }));
+    EXPECT_EQ(error, pipe + ": nothing writes to this pipe");
+
+    std::string notes;
+    readWhileWritten(pipe, kSmallMidi, [&] { notes = noteLines(readScore(pipe)); });
+    EXPECT_EQ(notes, "1 0-1 C4\n1 0-1 E4\n");
 }
 
 TEST(ScoreErrorsTest, AFileIsReadWholeThroughItsPath) {

@@ -125,9 +125,10 @@ TEST_F(SettingsPlace, AStoreThatCannotBeCopiedIsReadWhereItIs) {
     EXPECT_EQ(HomeEntries(), (Names{".Tonfeld", ".config"}));
 }
 
-// An earlier store that cannot be read cleanly is left alone as one at the new place would be:
-// no copy, the defaults, and nothing written for the run.
-TEST_F(SettingsPlace, AnEarlierStoreThatCannotBeReadCleanlyIsNotCarriedOver) {
+// An earlier store that cannot be read cleanly is left alone as one at the new place would be,
+// and not copied; but a fresh store begins at the new place, so that the settings are saved
+// from then on, and the notice for the Messages list is there once.
+TEST_F(SettingsPlace, AnEarlierStoreThatCannotBeReadCleanlyGivesWayToAFreshOne) {
     const std::string damaged = "[Common]\nFontSize=20\nthis line has no equals sign\n";
     const std::string huge = "[Common]\nFontSize=20\nCurrentLayout=" + std::string(2 << 20, 'x');
     for (const std::string* text : {&damaged, &huge, static_cast<const std::string*>(nullptr)}) {
@@ -138,15 +139,24 @@ TEST_F(SettingsPlace, AnEarlierStoreThatCannotBeReadCleanlyIsNotCarriedOver) {
         }
         const std::string what = text ? text->substr(0, 40) : "a folder";
         EXPECT_EQ(FontSize(), -1) << what;
+        EXPECT_EQ(TakeSettingsNotice(), "The earlier settings in " + EarlierStore() +
+                                            " could not be read: the defaults stand, and the "
+                                            "settings are kept in " +
+                                            Store() + " from now on")
+            << what;
+        EXPECT_EQ(TakeSettingsNotice(), "") << what;
         SetFontSize(25);
         EXPECT_EQ(FontSize(), 25) << what;
-        EXPECT_EQ(HomeEntries(), Names{".Tonfeld"}) << what;
+        EXPECT_EQ(readFile(Store()), "[Common]\nFontSize=25\n") << what;
+        EXPECT_EQ(HomeEntries(), (Names{".Tonfeld", ".config"})) << what;
+        EXPECT_EQ(TakeSettingsNotice(), "") << what;
         if (text) {
             EXPECT_TRUE(readFile(EarlierStore()) == *text) << what;
             std::remove(EarlierStore().c_str());
         } else {
             ::rmdir(EarlierStore().c_str());
         }
+        std::filesystem::remove_all(Home(".config"));
     }
 }
 
