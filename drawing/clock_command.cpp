@@ -6,6 +6,7 @@
 #include "commands/report/report_text.h"
 #include "commands/rows/row_entries.h"
 #include "drawing/clock_caption.h"
+#include "model/notation.h"
 #include "model/pitch_class.h"
 #include "model/pitch_set.h"
 
@@ -21,14 +22,9 @@ std::string badCharacterLine(const std::string& text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (pitchClassOfCharacter(text[i]))
             continue;
-        std::size_t end = i + 1;
-        if (static_cast<unsigned char>(text[i]) >= 0x80) {
-            while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-                ++end;
-        }
         std::string line = rowFaultTexts().badCharacter;
         line.replace(line.find("%1"), 2, std::to_string(i + 1));
-        line.replace(line.find("%2"), 2, text.substr(i, end - i));
+        line.replace(line.find("%2"), 2, characterAt(text, i));
         return line;
     }
     return {};

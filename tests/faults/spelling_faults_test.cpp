@@ -161,7 +161,8 @@ TEST_F(SpellingFaults, AGroupsFileThatCannotBeReadIsAnInvalidStream) {
 // one that states none (a device, a pipe) once the limit is reached.
 TEST_F(SpellingFaults, AGroupsFileLargerThanAnyIsRefusedNamingIt) {
     const std::string large = m_folder.file("large.txt");
-    writeFile(large, groupsWith(m_folder.file("spelling.txt"), m_folder.file("spelling.ly")));
+    writeFile(large,
+              exampleGroupsWritingTo(m_folder.file("spelling.txt"), m_folder.file("spelling.ly")));
     fs::resize_file(large, kMaxGroupsFileBytes + 1);
     for (const std::string& path : {large, std::string("/dev/zero")}) {
         const Outcome outcome = runCommand(CommandId::Spell, path);
@@ -187,8 +188,9 @@ TEST_F(SpellingFaults, AGroupsPipeIsReadOnlyWhileSomethingWritesToIt) {
     EXPECT_EQ(outcome.text, pipe + ": nothing writes to this pipe");
     expectEarlierOutputs("a pipe without writer");
 
-    readWhileWritten(pipe, groupsWith(m_folder.file("spelling.txt"), m_folder.file("spelling.ly")),
-                     [&] { outcome = runCommand(CommandId::Spell, pipe); });
+    readWhileWritten(
+        pipe, exampleGroupsWritingTo(m_folder.file("spelling.txt"), m_folder.file("spelling.ly")),
+        [&] { outcome = runCommand(CommandId::Spell, pipe); });
     EXPECT_TRUE(outcome.isReport()) << outcome.text;
     EXPECT_EQ(outcome.text.rfind("f.txt spelling...\n", 0), 0u);
 }
