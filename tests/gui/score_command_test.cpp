@@ -141,7 +141,8 @@ TEST_F(ScoreCommandTest, AFileThatIsNoScoreGivesOneMessagesLine) {
 TEST_F(ScoreCommandTest, CancelInEitherDialogLeavesBothPanes) {
     wxTEST_DIALOG(Command(CommandMenuId(CommandId::ScoreByOnsets)),
                   ExpectScoreFile(scoreDataFile("bwv66.6.mxl"), wxID_CANCEL));
-    wxTEST_DIALOG(Command(CommandMenuId(CommandId::ScoreByOnsets)), ExpectScoreFile(scoreDataFile("bwv66.6.mxl")),
+    wxTEST_DIALOG(Command(CommandMenuId(CommandId::ScoreByOnsets)),
+                  ExpectScoreFile(scoreDataFile("bwv66.6.mxl")),
                   ExpectSegmentation(CommandId::ScoreByMeasures, wxID_CANCEL));
     EXPECT_EQ(Workspace(), "");
     EXPECT_TRUE(Messages().empty());

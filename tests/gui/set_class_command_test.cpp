@@ -60,14 +60,16 @@ TEST_F(SetClassCommandTest, EachItemPromptsAndAppendsTheLibrarysReport) {
 
 TEST_F(SetClassCommandTest, ListRefusesANumberOutsideOneToTwelve) {
     wxTEST_DIALOG(
-        Command(CommandMenuId(CommandId::ListOfSetClasses)), ExpectPrompt(CommandId::ListOfSetClasses, "13"),
+        Command(CommandMenuId(CommandId::ListOfSetClasses)),
+        ExpectPrompt(CommandId::ListOfSetClasses, "13"),
         ExpectMessage("Enter a number of pitch classes from 1 to 12", "List of set classes"));
     EXPECT_EQ(Workspace(), "");
     EXPECT_EQ(frame->GetMessageBoard()->GetCount(), 0u);
 }
 
 TEST_F(SetClassCommandTest, BadPitchClassBecomesOneMessagesLine) {
-    wxTEST_DIALOG(Command(CommandMenuId(CommandId::CompareSets)), ExpectPrompt(CommandId::CompareSets, "047 0q"));
+    wxTEST_DIALOG(Command(CommandMenuId(CommandId::CompareSets)),
+                  ExpectPrompt(CommandId::CompareSets, "047 0q"));
     ASSERT_EQ(frame->GetMessageBoard()->GetCount(), 1u);
     EXPECT_EQ(frame->GetMessageBoard()->GetString(0).utf8_string(),
               "PitchClass::PitchClass - invalid pitch class specified 'q'\n\n");

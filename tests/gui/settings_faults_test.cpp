@@ -247,11 +247,13 @@ TEST_F(SettingsFaults, AFileThatCannotBeReadIsLeftAloneWithoutAMessage) {
         EXPECT_EQ(Bytes(file), "[Common]\nFontSize=20\n") << place;
         if (place == std::string(".Tonfeld")) {
             // An earlier store that cannot be read gives way to a fresh one at the new place.
-            EXPECT_EQ(folderEntries(home.string()), (std::vector<std::string>{".Tonfeld", ".config"}));
+            EXPECT_EQ(folderEntries(home.string()),
+                      (std::vector<std::string>{".Tonfeld", ".config"}));
             EXPECT_TRUE(fs::is_regular_file(home / ".config/Tonfeld/Tonfeld.conf"));
         } else {
             EXPECT_EQ(folderEntries(home.string()), std::vector<std::string>{".config"});
-            EXPECT_EQ(folderEntries(file.parent_path().string()), std::vector<std::string>{file.filename()});
+            EXPECT_EQ(folderEntries(file.parent_path().string()),
+                      std::vector<std::string>{file.filename()});
         }
         fs::remove_all(home);
     }
