@@ -13,9 +13,6 @@
 
 namespace {
 
-const CommandId kCommands[] = {CommandId::SetClassProfile, CommandId::CompareSets,
-                               CommandId::ListOfSetClasses};
-
 std::string trimmed(const std::string& entry) {
     const char* blanks = " \t\n\v\f\r";
     std::string::size_type first = entry.find_first_not_of(blanks);
@@ -24,19 +21,19 @@ std::string trimmed(const std::string& entry) {
     return entry.substr(first, entry.find_last_not_of(blanks) - first + 1);
 }
 
-// Whether the entry's shape alone gets it refused, read without the library's helpers.
-bool refusedByShape(CommandId id, const std::string& entry) {
-    switch (id) {
-        case CommandId::SetClassProfile:
-            return trimmed(entry).empty();
-        case CommandId::CompareSets: {
-            Tokenizer<char> tokenizer;
-            tokenizer.split(entry, " ");
-            return tokenizer.tokens.size() != 2 || tokenizer.tokens[0].empty();
-        }
-        default:
-            break;
-    }
+// Whether the entry's shape alone gets it refused, read without the library's helpers: one
+// statement per command.
+bool emptyOnceTrimmed(const std::string& entry) {
+    return trimmed(entry).empty();
+}
+
+bool notTwoGroups(const std::string& entry) {
+    Tokenizer<char> tokenizer;
+    tokenizer.split(entry, " ");
+    return tokenizer.tokens.size() != 2 || tokenizer.tokens[0].empty();
+}
+
+bool notACountFrom1To12(const std::string& entry) {
     const std::string text = trimmed(entry);
     unsigned long value = 0;
     for (char c : text) {
@@ -49,19 +46,32 @@ bool refusedByShape(CommandId id, const std::string& entry) {
     return text.empty() || value == 0;
 }
 
+struct Target {
+    CommandId id;
+    bool (*refusedByShape)(const std::string& entry);
+};
+
+const Target kTargets[] = {
+    {CommandId::SetClassProfile, emptyOnceTrimmed},
+    {CommandId::CompareSets, notTwoGroups},
+    {CommandId::ListOfSetClasses, notACountFrom1To12},
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
-    const CommandId id = kCommands[data[0] % 3];
+    const Target& target = kTargets[data[0] % 3];
+    const CommandId id = target.id;
     const std::string entry(reinterpret_cast<const char*>(data + 1), size - 1);
     const CommandInfo& info = commandInfo(id);
 
     const Outcome text = runCommand(id, entry);
     const Outcome json = runCommandAsJson(id, entry);
     fuzzCheck(text.kind == json.kind, "both forms give the same kind of outcome", entry);
-    fuzzCheck(refusedByShape(id, entry) == text.isRefusal(), "refused exactly by the shape", entry);
+    fuzzCheck(target.refusedByShape(entry) == text.isRefusal(), "refused exactly by the shape",
+              entry);
     switch (text.kind) {
         case Outcome::Kind::Report: {
             fuzzCheck(startsWith(text.text, info.header), "a report starts with its header",
