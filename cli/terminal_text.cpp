@@ -3,39 +3,18 @@
 
 #include <cstddef>
 
+#include "model/utf8.h"
+
 namespace {
 
-// How many bytes the UTF-8 character at `at` takes, or 0 when no character starts there.
+// How many bytes the character at `at` takes when a terminal may show it as it is: well-formed
+// UTF-8 that is not one of the C1 controls (U+0080 to U+009F), which a terminal obeys; else 0.
 std::size_t utf8Length(const std::string& text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    std::size_t follow = 0;
-    unsigned long code = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        follow = 1;
-        code = lead & 0x1Fu;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        follow = 2;
-        code = lead & 0x0Fu;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        follow = 3;
-        code = lead & 0x07u;
-    } else {
+    const std::size_t length = utf8CharacterLength(text, at);
+    if (length == 2 && static_cast<unsigned char>(text[at]) == 0xC2 &&
+        static_cast<unsigned char>(text[at + 1]) < 0xA0)
         return 0;
-    }
-    if (text.size() - at <= follow)
-        return 0;
-    for (std::size_t k = 1; k <= follow; ++k) {
-        const auto next = static_cast<unsigned char>(text[at + k]);
-        if ((next & 0xC0) != 0x80)
-            return 0;
-        code = (code << 6) | (next & 0x3Fu);
-    }
-    // Overlong forms, surrogates and code points past U+10FFFF are not UTF-8; the C1 controls
-    // (U+0080 to U+009F) are control characters to a terminal.
-    const unsigned long least[] = {0, 0xA0, 0x800, 0x10000};
-    if (code < least[follow] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
-        return 0;
-    return follow + 1;
+    return length;
 }
 
 void appendEscaped(std::string& out, unsigned char byte) {
