@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_runner.h"
 
 #include <wx/arrstr.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/edit_print.h"
 
 #include <wx/cmndata.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Times tonfeld-cli's batch mode against cat copying the same output bytes.
 
     bench/batch_ratio.py build/cli/tonfeld-cli [ENTRIES]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The model's searches, each beside its floor: the same candidate pairs enumerated with
 // pitch-class masks (model/pitch_mask.h) only, no results built. A search's cost above its floor is
 // what it spends on ordering, duplicate checks and results.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One benchmark per analysis command, each on its prompt's default entry: the time from the
 // entry to the finished report, as the GUI waits for it under the busy indicator.
 #include <benchmark/benchmark.h>

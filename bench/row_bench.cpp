@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The row computations in batch, over the same 10,000 random rows each time, with the time per
 // row in the "per_row" counter. The chromatic row, whose many symmetries give the most results,
 // is timed alone beside them as the worst case of the combinatoriality searches. Then the four

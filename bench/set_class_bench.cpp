@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The set-class commands over every set and over a large batch: the profile of each of the 4095
 // non-empty sets (the model's facts alone, the text report, the JSON object), and JSON profiles
 // of 100,000 random entries as `tonfeld-cli --format=json profile -` makes them.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: what a desktop installs beside the two programs (manual pages, AppStream
 # metainfo, bash completion, copyright and changelog) and the CPack settings of the .deb.
 # `scripts/package` runs cpack on the configured build.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # TONFELD_SANITIZE: AddressSanitizer and UndefinedBehaviorSanitizer on every target of the build,
 # any report ending the program with an error. The sanitizer build of scripts/test uses it, and
 # so does every fuzz build, which turns it on by itself.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # add_tonfeld_test(name SOURCES a.cpp b.cpp LIBS lib... LABELS unit|cli|gui|lilypond|fuzz
 #                  [XVFB] [DEPENDS program...] [ENVIRONMENT VAR=value...] [ARGS ...])
 # Builds one GoogleTest executable and registers it with CTest under the given labels. Sources

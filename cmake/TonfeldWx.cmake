@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tonfeld_wx: wx for every GUI target (settings, editor, app, GUI tests), its headers as system
 # headers so that -Werror on our code never trips over the toolkit's own warnings. Never linked
 # by a wx-free layer.

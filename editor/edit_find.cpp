@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report pane's search: the find command, find next and the search with wrap-around.
 #include <wx/msgdlg.h>
 #include <wx/stc/stc.h>

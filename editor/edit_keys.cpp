@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys the report pane gives up: editing keys that would change the report, and keys that
 // belong to the main window's menu accelerators.
 #include <wx/frame.h>

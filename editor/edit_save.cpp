@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the report pane's text to a file.
 #include <wx/file.h>
 #include <wx/filename.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/text_history.h"
 
 #include <wx/confbase.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds an arbitrary entry to the report builder of an analysis command and to its JSON form:
 // the first byte picks the command, the rest is the entry as typed into its prompt.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compressed MusicXML two ways. An input that begins like a zip archive is read as one, which
 // tries the archive reader on damaged archives. Any other input is cut at its first two zero
 // bytes into a container, a score and the score's name in the archive, which are packed into

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parses an arbitrary groups file and compares every value with a plain reading of the format:
 // lines split at line feeds, the first column classifies, the last definition of a key wins.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads arbitrary bytes as a Standard MIDI File: either an error that names the file, or a
 // score that passes every check of score_checks.h with every pitch a MIDI key.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads an arbitrary text as uncompressed MusicXML: either an error that names the file, or a
 // score that passes every check of score_checks.h.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds an arbitrary entry to the set-class commands in both forms: the first byte picks the
 // command, the rest is the entry as typed into its prompt. The text report and the JSON form
 // must read the entry alike; the JSON must be one parseable object on one line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the whole spelling command on an arbitrary groups file. The file names its own outputs,
 // so the target appends a last [Global] block that points both at fixed places inside the
 // scratch folder (the last definition of a key wins); the first input byte picks those places,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Splits arbitrary text on an arbitrary delimiter set and compares the tokens with a plain
 // character-by-character reading of the same rules.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A window's position and size on the display, in pixels. Plain numbers, so that where a window

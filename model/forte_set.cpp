@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/forte_set.h"
 
 std::string ForteSet::forte(unsigned int i) const {

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes model/set_class_table.cpp from model/data/forte-set-classes.tsv.
 
 The table is committed as C++ so that the library needs no data file at run time. Run this again

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/set_class_profile.h"
 
 #include "model/normal_order.h"

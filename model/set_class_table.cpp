@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Written by model/make_set_class_table.py from model/data/forte-set-classes.tsv: edit
 // the table and run the script again rather than changing this file.
 #include "model/set_class_table.h"

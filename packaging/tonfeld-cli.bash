@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # bash completion for tonfeld-cli: commands, their words and options; files where a command
 # reads one.
 _tonfeld_cli() {

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws Tonfeld's pictures with ImageMagick and writes them to resources/art/.
 
 Every picture is drawn at eight times its size in its own small coordinate space and then

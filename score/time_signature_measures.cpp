@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "score/time_signature_measures.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "spelling/lilypond_score.h"
 
 #include "commands/report/tokenizer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/aggregates/aggregates.h"
 
 #include "commands/catalogues/catalogues.h"

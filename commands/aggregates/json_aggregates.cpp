@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/aggregates/aggregate_commands.h"
 #include "commands/aggregates/aggregates.h"
 #include "commands/aggregates/json_set_collection.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/catalogues/catalogue_commands.h"
 #include "commands/catalogues/catalogue_lines.h"
 #include "commands/report/json_report.h"

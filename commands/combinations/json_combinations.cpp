@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/combinations/combination_commands.h"
 #include "commands/combinations/combinations.h"
 #include "commands/report/group_list_command.h"

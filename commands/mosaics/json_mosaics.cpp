@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/aggregates/json_set_collection.h"
 #include "commands/mosaics/mosaic_commands.h"
 #include "commands/mosaics/mosaics.h"

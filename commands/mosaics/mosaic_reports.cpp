@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <vector>
 
 #include "commands/aggregates/print_set_collection.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/report/display_text.h"
 
 #include "model/utf8.h"

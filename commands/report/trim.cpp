@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/report/trim.h"
 
 std::string trim(const std::string& text, const char* chars) {

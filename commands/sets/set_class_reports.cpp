@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/sets/set_commands.h"
 #include "commands/sets/set_labels.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the single-instance lock is held: the user's runtime folder when the environment names
 // a usable one, the home folder otherwise.
 #include "app/instance_lock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock command on the command line: the pictures it writes, read back, and how it answers
 // bad entries, bad options and files it cannot write.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands on the command line in JSON (--format=json) and the set-class commands in text,
 // run as a user would run them.
 #include <gtest/gtest.h>

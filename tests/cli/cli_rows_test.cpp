@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The row commands on the command line, in text and in JSON, run as a user would run them.
 #include <gtest/gtest.h>
 

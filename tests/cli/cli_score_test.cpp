@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score analysis on the command line: `tonfeld-cli score FILE [--by onsets|measures]`, run
 // as a user would run it on the scores of tests/score/data.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JSON forms of the mosaics, the triangular relationship and the group permutations hold
 // each aggregate or pair of the text report with its label, comment and hexachords.
 #include <gtest/gtest.h>

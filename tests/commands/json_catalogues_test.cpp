@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JSON forms of the listings and the Z-related searches hold each row of the text report.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JSON forms of common tones, generated hexachords and trichordal generators hold each set,
 // label, comment and count of the text report.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JSON form of every analysis command reads its entry as the text report does: the same
 // entries become reports, and the others the same refusals and Messages lines.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JSON forms of the row commands: the documented keys in their order, the values of
 // textbook rows, the refusals of the text reports, and agreement with the text over random rows.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score analysis in its JSON form: the documented keys, and the same segments, names and
 // summary as the text report of every score in tests/score/data.
 

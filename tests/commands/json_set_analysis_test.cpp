@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JSON form of the set analysis holds each fact of the text report, value for value.
 #include <gtest/gtest.h>
 

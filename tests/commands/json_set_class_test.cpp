@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JSON forms of the set-class commands: the documented keys in their order, the values of
 // worked examples, and the same refusals and errors as the text reports.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The row commands' text reports: whole golden reports for a textbook row of each kind, the
 // labels of one form under the other, and the entries they refuse, each with its reason.
 #include <gtest/gtest.h>

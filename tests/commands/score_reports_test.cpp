@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score analysis in its text form: the reports of the scores of tests/score/data (their
 // segments were read off the printed notes in the score library's tests; here they gain their
 // names), a hand-written score whose whole report is known, and the files it cannot use.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The set-class commands' text reports: whole golden reports, then the entries they refuse or
 // reject, read the way the other prompts read theirs.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the main window opens: the default rectangle and a stored one kept on the display.
 #include "geometry/frame_geometry.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box as the About command shows it: logo, rows of label and value, the link to the
 // project's home when the build names one.
 #include <wx/gdicmn.h>

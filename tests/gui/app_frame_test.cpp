@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: menus, toolbars, panes, status bar, title, layout reset, the message board
 // and the close sequence.
 #include <wx/app.h>

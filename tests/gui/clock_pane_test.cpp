@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock face pane: shown and hidden from the Tools menu, drawing the set of the last
 // analysis and of the report line under the caret, kept with the stored layout.
 #include <wx/aui/aui.h>

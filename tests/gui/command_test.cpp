@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis commands and the spelling command in the real main window: prompts and file
 // dialog answered through the modal-dialog hook, outcomes checked against the library's own.
 #include <wx/aui/aui.h>

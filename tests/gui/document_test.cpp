@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report pane as a document: saving, the enabling of Save and Save as, failed saves and
 // the save question of Close.
 #include <sys/resource.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report pane: margins, styles and folding after InitializePrefs with default and changed
 // preferences, the removed key bindings, the editing commands and saving.
 #include <wx/filename.h>

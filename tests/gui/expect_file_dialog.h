@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Answers a file dialog (open or save) with a path, for the GTK port of wx 3.2.

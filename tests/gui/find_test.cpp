@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Searching the report: the find dialog, find next with wrap-around, and the search history.
 #include <wx/checkbox.h>
 #include <wx/radiobox.h>

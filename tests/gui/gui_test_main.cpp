@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main() of the GUI tests: a wx application without the program's start-up, every wx
 // assertion turned into a test failure, and the program-wide state App::OnInit sets up.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Shared by every GUI test: the modal-dialog hook that answers dialogs from the test, and

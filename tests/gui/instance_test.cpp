@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program, started twice by one user: the second start reports the running instance
 // and ends without a window and without touching the settings; the first one writes its
 // settings when it is quit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Drives a dialog through a real modal run, for what the modal-dialog hook cannot show: the hook

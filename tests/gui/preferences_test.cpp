@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences dialog and its effect on the report pane.
 #include <wx/checkbox.h>
 #include <wx/display.h>

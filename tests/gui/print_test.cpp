@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the report: the page layout of the printout, the print preview and a print into a
 // file.
 #include <wx/bitmap.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score analysis from the Tools menu of the real main window: where its item sits, its file
 // dialog and choice of segmentation, and the reports and Messages lines it leaves.
 #include <wx/choicdlg.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The set-class commands from the Analyse menu of the real main window: where their items sit,
 // their prompts, and the reports, refusals and Messages lines they leave.
 #include <wx/menu.h>

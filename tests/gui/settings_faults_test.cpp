@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings store when its file cannot be read or written: the defaults stand in, the
 // program starts and closes as usual, shows no message box (the store reports no errors through
 // the toolkit) and leaves whatever stands in the file's place alone. An earlier store that

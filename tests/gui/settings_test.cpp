@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings store: the common preferences written and read back, the installation record
 // and the main window's stored geometry.
 #include <wx/datetime.h>

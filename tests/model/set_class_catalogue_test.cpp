@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Forte's table of set classes, embedded from model/data, checked against the rules that give
 // everything in it but the numbering.
 #include <gtest/gtest.h>

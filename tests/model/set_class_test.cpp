@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Normal order, prime forms, Tn-types, symmetry, common names and subsets of single sets: worked
 // examples, then the rules that must hold over all 4096 sets.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Relations between two sets: a table of pairs whose answers the literature gives or that follow
 // by hand from the interval vectors.
 #include <gtest/gtest.h>

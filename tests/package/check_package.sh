@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb from the build folder $1 (sources in $2, version $3) into a scratch folder,
 # then checks it as a Debian desktop would: lintian without errors, a valid desktop entry and
 # AppStream file, manual pages that render without warnings, and an install into a scratch root

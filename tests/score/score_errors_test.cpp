@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading whole files: the kind of file, the compressed form and everything that can be wrong
 // with a file as a whole. Every failure is a ScoreError naming the file; nothing half read
 // comes back.

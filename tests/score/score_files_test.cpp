@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scores of tests/score/data, read through the public entry point as a user's file would be.
 // The expected segments were read off the printed notes of each score, bar by bar.
 #include "score/read_score.h"

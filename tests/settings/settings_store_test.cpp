@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the settings store lives, and how a store at the earlier place is carried over: each
 // case has a home folder of its own, so the store reads its file afresh.
 #include "settings/settings_store.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JSON form of the spelling command holds each group, set and spelling of the text report,
 // and writes the same two output files.
 #include "spelling/spell_json.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Reading the clock face's SVG and PNG pictures back, for the drawing library's tests and the
