@@ -104,7 +104,10 @@ std::string scoreText(const std::string& bytes) {
 
 }  // namespace
 
+std::string compressedMusicXmlText(const std::string& bytes, const std::string& name) {
+    return readNamed(name, [&bytes] { return scoreText(bytes); });
+}
+
 Score readCompressedMusicXml(const std::string& bytes, const std::string& name) {
-    const std::string text = readNamed(name, [&bytes] { return scoreText(bytes); });
-    return readMusicXml(text, name);
+    return readMusicXml(compressedMusicXmlText(bytes, name), name);
 }

@@ -98,20 +98,36 @@ Score readScore(const std::string& path) {
     return readScoreBytes(readWhole(path), path);
 }
 
-Score readScoreBytes(const std::string& bytes, const std::string& name) {
+std::string readScoreFile(const std::string& path) {
+    return readWhole(path);
+}
+
+ScoreFileKind scoreFileKind(const std::string& bytes, const std::string& name) {
     if (startsWith(bytes, "MThd", 4))
-        return readMidi(bytes, name);
+        return ScoreFileKind::Midi;
     // A zip archive opens with a local file header, or with the end record when it is empty.
     if (startsWith(bytes, "PK\x03\x04", 4) || startsWith(bytes, "PK\x05\x06", 4))
-        return readCompressedMusicXml(bytes, name);
+        return ScoreFileKind::CompressedMusicXml;
     // A score saved under another kind's extension is still read; the extension only decides
     // which kind's error a file of none of them gets.
     if (looksLikeXml(bytes))
-        return readMusicXml(bytes, name);
+        return ScoreFileKind::MusicXml;
     const std::string kind = extension(name);
     if (kind == ".mid" || kind == ".midi")
-        return readMidi(bytes, name);
+        return ScoreFileKind::Midi;
     if (kind == ".mxl")
-        return readCompressedMusicXml(bytes, name);
+        return ScoreFileKind::CompressedMusicXml;
+    return ScoreFileKind::MusicXml;
+}
+
+Score readScoreBytes(const std::string& bytes, const std::string& name) {
+    switch (scoreFileKind(bytes, name)) {
+        case ScoreFileKind::Midi:
+            return readMidi(bytes, name);
+        case ScoreFileKind::CompressedMusicXml:
+            return readCompressedMusicXml(bytes, name);
+        case ScoreFileKind::MusicXml:
+            break;
+    }
     return readMusicXml(bytes, name);
 }

@@ -14,3 +14,13 @@ Score readScore(const std::string& path);
 // The same for a file's contents already in memory; `name` stands for the file in errors and
 // lends its extension.
 Score readScoreBytes(const std::string& bytes, const std::string& name);
+
+// The bytes of the score file at `path`, with readScore's refusals of what is no file or too
+// large to be a score. Throws ScoreError.
+std::string readScoreFile(const std::string& path);
+
+enum class ScoreFileKind { MusicXml, CompressedMusicXml, Midi };
+
+// Which reader readScoreBytes gives `bytes`: the contents decide, the extension of `name` only
+// for bytes that are none of the three.
+ScoreFileKind scoreFileKind(const std::string& bytes, const std::string& name);
