@@ -10,3 +10,11 @@
 
 Outcome analyseScore(const CommandInfo& info, const std::string& path, const BusyStart& busy);
 Outcome analyseScoreJson(const CommandInfo& info, const std::string& path, const BusyStart& busy);
+
+struct ScoreAnalysis;
+
+// The reports of an analysis already made, for a caller that does more with it (writes the
+// annotated score or the chart): the text and JSON forms of the two builders above.
+Outcome scoreReport(const CommandInfo& info, const ScoreAnalysis& analysis);
+Outcome scoreReportJson(const CommandInfo& info, const std::string& path,
+                        const ScoreAnalysis& analysis);

@@ -64,21 +64,25 @@ void appendTallies(std::string& out, const std::vector<SetClassTally>& tallies) 
 
 Outcome analyseScore(const CommandInfo& info, const std::string& path, const BusyStart& busy) {
     return scoreCommand(info, path, busy, [&info](const ScoreAnalysis& analysis) {
-        std::string out = info.header;
-        out += analysis.file;
-        out += " by ";
-        out += info.cli.choice;
-        out += "...\n\n";
-        if (!analysis.title.empty())
-            out += "title    : " + analysis.title + "\n";
-        if (!analysis.composer.empty())
-            out += "composer : " + analysis.composer + "\n";
-        if (!analysis.title.empty() || !analysis.composer.empty())
-            out += '\n';
-        appendSonorities(out, analysis.sonorities);
-        out += '\n';
-        appendTallies(out, analysis.tallies);
-        out += kReportSeparator;
-        return Outcome::report(std::move(out));
+        return scoreReport(info, analysis);
     });
+}
+
+Outcome scoreReport(const CommandInfo& info, const ScoreAnalysis& analysis) {
+    std::string out = info.header;
+    out += analysis.file;
+    out += " by ";
+    out += info.cli.choice;
+    out += "...\n\n";
+    if (!analysis.title.empty())
+        out += "title    : " + analysis.title + "\n";
+    if (!analysis.composer.empty())
+        out += "composer : " + analysis.composer + "\n";
+    if (!analysis.title.empty() || !analysis.composer.empty())
+        out += '\n';
+    appendSonorities(out, analysis.sonorities);
+    out += '\n';
+    appendTallies(out, analysis.tallies);
+    out += kReportSeparator;
+    return Outcome::report(std::move(out));
 }
