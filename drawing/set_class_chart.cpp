@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "drawing/set_class_chart.h"
+
+#include <cairo-svg.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+const char kFontFamily[] = "sans-serif";
+const char kNothingToShow[] = "no set classes to show";
+
+// Everything is measured in font sizes: a row is two, the title four (one and a half of space
+// above and below a slightly larger line).
+constexpr double kRowFonts = 2;
+constexpr double kTitleFonts = 4;
+constexpr double kTitleScale = 1.15;
+constexpr double kBarShare = 0.7;  // of a row
+// The widest Forte name ("6-Z10B" as a Tn-type, "12-1") and count leave these many fonts.
+constexpr double kNameFonts = 4;
+constexpr double kCountFonts = 5;
+constexpr double kGapFonts = 0.6;
+// A file's text size; a window's chart never grows its text beyond it either.
+constexpr double kFontSize = 14;
+constexpr double kMinFontSize = 6;
+constexpr double kMargin = 16;
+const double kBarGrey = 0.35;
+
+struct SurfaceDeleter {
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+struct ContextDeleter {
+    void operator()(cairo_t* cr) const { cairo_destroy(cr); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+using Context = std::unique_ptr<cairo_t, ContextDeleter>;
+
+double rowsOf(std::size_t bars, bool titled) {
+    return kRowFonts * static_cast<double>(std::max<std::size_t>(bars, 1)) +
+           (titled ? kTitleFonts : 0);
+}
+
+double textWidth(cairo_t* cr, const std::string& text) {
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text.c_str(), &extents);
+    return extents.x_advance;
+}
+
+// Text whose ink is centred vertically on `middle`, the height of a digit taken as its height.
+void showText(cairo_t* cr, const std::string& text, double x, double middle) {
+    cairo_text_extents_t digit;
+    cairo_text_extents(cr, "0", &digit);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, middle + digit.height / 2);
+    cairo_show_text(cr, text.c_str());
+}
+
+void check(cairo_status_t status) {
+    if (status != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error(std::string("drawing failed: ") + cairo_status_to_string(status));
+}
+
+cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+void drawOn(cairo_surface_t* surface, const std::vector<ChartBar>& frequencies,
+            const std::string& title, int width, int height) {
+    check(cairo_surface_status(surface));
+    Context cr(cairo_create(surface));
+    drawSetClassChart(cr.get(), frequencies, title, width, height);
+    check(cairo_status(cr.get()));
+}
+
+int heightOf(const std::vector<ChartBar>& frequencies, const std::string& title) {
+    return chartPictureHeight(chartBars(frequencies).size(), !title.empty());
+}
+
+}  // namespace
+
+std::vector<ChartBar> chartBars(const std::vector<ChartBar>& frequencies) {
+    std::vector<ChartBar> bars;
+    for (const ChartBar& bar : frequencies) {
+        if (bar.count > 0)
+            bars.push_back(bar);
+    }
+    std::stable_sort(bars.begin(), bars.end(),
+                     [](const ChartBar& a, const ChartBar& b) { return a.count > b.count; });
+    if (bars.size() > kMaxChartBars)
+        bars.resize(kMaxChartBars);
+    return bars;
+}
+
+int chartPictureHeight(std::size_t bars, bool titled) {
+    return static_cast<int>(2 * kMargin + kFontSize * rowsOf(bars, titled));
+}
+
+ChartLayout chartLayout(const std::vector<ChartBar>& bars, const std::string& title, double width,
+                        double height) {
+    ChartLayout layout;
+    const bool titled = !title.empty();
+    const double margin = std::min(kMargin, 0.04 * std::max(0.0, std::min(width, height)));
+    layout.fontSize =
+        std::clamp((height - 2 * margin) / rowsOf(bars.size(), titled), kMinFontSize, kFontSize);
+    const double font = layout.fontSize;
+    double top = margin;
+    if (titled) {
+        layout.titleBaseline = top + 2.5 * font;
+        top += kTitleFonts * font;
+    }
+    layout.nameRight = margin + kNameFonts * font;
+    const double barLeft = layout.nameRight + kGapFonts * font;
+    const double longest = std::max(0.0, width - margin - kCountFonts * font - barLeft);
+    const double most = bars.empty() ? 1.0 : static_cast<double>(bars.front().count);
+    const double row = kRowFonts * font;
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        ChartBox box;
+        box.x = barLeft;
+        box.width = longest * static_cast<double>(bars[i].count) / most;
+        box.height = kBarShare * row;
+        box.y = top + static_cast<double>(i) * row + (row - box.height) / 2;
+        layout.bars.push_back(box);
+    }
+    return layout;
+}
+
+void drawSetClassChart(cairo_t* cr, const std::vector<ChartBar>& frequencies,
+                       const std::string& title, double width, double height) {
+    if (width <= 0 || height <= 0)
+        return;
+    const std::vector<ChartBar> bars = chartBars(frequencies);
+    const ChartLayout layout = chartLayout(bars, title, width, height);
+    const double font = layout.fontSize;
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, width, height);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+    cairo_select_font_face(cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+
+    if (layout.titleBaseline > 0) {
+        cairo_set_font_size(cr, kTitleScale * font);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_new_path(cr);
+        cairo_move_to(cr, layout.nameRight - kNameFonts * font, layout.titleBaseline);
+        cairo_show_text(cr, title.c_str());
+    }
+    cairo_set_font_size(cr, font);
+    if (bars.empty()) {
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        const double top = layout.titleBaseline > 0 ? layout.titleBaseline + 1.5 * font : 0;
+        showText(cr, kNothingToShow, layout.nameRight - kNameFonts * font, top + font);
+    }
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        const ChartBox& box = layout.bars[i];
+        const double middle = box.y + box.height / 2;
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        showText(cr, bars[i].name, layout.nameRight - textWidth(cr, bars[i].name), middle);
+
+        cairo_new_path(cr);
+        cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+        cairo_set_source_rgb(cr, kBarGrey, kBarGrey, kBarGrey);
+        cairo_fill(cr);
+
+        // Inside the bar's end where it fits, just after a bar too short to hold it.
+        const std::string count = std::to_string(bars[i].count);
+        const double countWidth = textWidth(cr, count);
+        const double pad = 0.4 * font;
+        if (box.width >= countWidth + 2 * pad) {
+            cairo_set_source_rgb(cr, 1, 1, 1);
+            showText(cr, count, box.x + box.width - pad - countWidth, middle);
+        } else {
+            cairo_set_source_rgb(cr, 0, 0, 0);
+            showText(cr, count, box.x + box.width + pad, middle);
+        }
+    }
+    cairo_restore(cr);
+}
+
+std::string setClassChartSvg(const std::vector<ChartBar>& frequencies, const std::string& title) {
+    const int height = heightOf(frequencies, title);
+    std::string bytes;
+    Surface surface(
+        cairo_svg_surface_create_for_stream(appendToString, &bytes, kChartPictureWidth, height));
+    cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_PX);
+    drawOn(surface.get(), frequencies, title, kChartPictureWidth, height);
+    // The document is complete only once the surface is finished.
+    cairo_surface_finish(surface.get());
+    check(cairo_surface_status(surface.get()));
+    return bytes;
+}
+
+std::string setClassChartPng(const std::vector<ChartBar>& frequencies, const std::string& title) {
+    const int height = heightOf(frequencies, title);
+    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kChartPictureWidth, height));
+    drawOn(surface.get(), frequencies, title, kChartPictureWidth, height);
+    std::string bytes;
+    check(cairo_surface_write_to_png_stream(surface.get(), appendToString, &bytes));
+    return bytes;
+}
+
+ChartFileKind chartFileKind(const std::string& path) {
+    std::string extension = std::filesystem::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension == ".svg")
+        return ChartFileKind::Svg;
+    if (extension == ".png")
+        return ChartFileKind::Png;
+    return ChartFileKind::Unknown;
+}
