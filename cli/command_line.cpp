@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cli/clock_arguments.h"
+#include "cli/score_arguments.h"
 #include "dispatch/run_command.h"
 
 namespace {
@@ -101,7 +102,13 @@ std::string usageText() {
            "ENTRY is the text as typed into the command's prompt; its arguments are joined with\n"
            "single spaces. A lone - reads one entry per line of standard input.\n"
            "FILE is MusicXML (.musicxml, .xml, .mxl) or MIDI (.mid, .midi); --by cuts the score\n"
-           "wherever a note begins (onsets, the default) or into its measures.\n"
+           "wherever a note begins (onsets, the default) or into its measures. score also takes:\n"
+           "  --annotate OUT   write the score back as MusicXML (.musicxml, .xml, or compressed\n"
+           "                   .mxl) with each segment's label under the lowest staff; the\n"
+           "                   input must be MusicXML\n"
+           "  --label WORD     what the labels say: tn-type (the default), forte, pcs or name\n"
+           "  --chart PICTURE  draw the 20 most frequent set classes as a bar chart (.svg or\n"
+           "                   .png)\n"
            "\n"
            "ROW and OTHER are twelve-tone rows: the 12 pitch classes, each once, in the compact\n"
            "notation (5409728136ab). Labels are fixed to pitch class: Pn is the prime form that\n"
@@ -149,6 +156,9 @@ Invocation choiceInvocation(const CommandInfo& first, const std::vector<std::str
     std::vector<std::string> files;
     bool options = true;
     bool batch = false;
+    // Only the score command writes files besides its report.
+    const bool writesFiles = name == "score";
+    ScoreFileOptions fileOptions;
     for (std::size_t i = 0; i < rest.size(); ++i) {
         const std::string& arg = rest[i];
         if (!options || arg == "-" || arg.empty() || arg[0] != '-') {
@@ -158,6 +168,11 @@ Invocation choiceInvocation(const CommandInfo& first, const std::vector<std::str
         }
         if (arg == "--") {
             options = false;
+            continue;
+        }
+        if (writesFiles && fileOptions.read(rest, i)) {
+            if (!fileOptions.problem().empty())
+                return usageError(fileOptions.problem());
             continue;
         }
         if (arg != "--by" && arg.rfind("--by=", 0) != 0)
@@ -180,6 +195,13 @@ Invocation choiceInvocation(const CommandInfo& first, const std::vector<std::str
         return usageError("'" + name + "' needs a " + first.cli.args);
     if (files.size() != 1)
         return usageError("'" + name + "' takes one " + first.cli.args);
+    fileOptions.finish(batch);
+    if (!fileOptions.problem().empty())
+        return usageError(fileOptions.problem());
+    if (fileOptions.any()) {
+        invocation.action = Invocation::Action::ScoreFiles;
+        invocation.scoreFiles = fileOptions.request();
+    }
     invocation.batch = batch;
     if (!batch)
         invocation.entry = files[0];

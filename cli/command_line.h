@@ -6,11 +6,13 @@
 
 #include "commands/command_table.h"
 #include "drawing/clock_command.h"
+#include "drawing/score_files.h"
 
 // What the arguments ask for.
 struct Invocation {
-    // Clock: draw the entry's set into the files of `clock`.
-    enum class Action { Run, Clock, Help, Version, Usage };
+    // Clock: draw the entry's set into the files of `clock`. ScoreFiles: run the score command
+    // and write the files of `scoreFiles` besides.
+    enum class Action { Run, Clock, ScoreFiles, Help, Version, Usage };
     Action action = Action::Usage;
     CommandId command = CommandId::EnterSet;
     // The entry (arguments joined with single spaces) or the groups file path.
@@ -21,6 +23,8 @@ struct Invocation {
     bool json = false;
     // Clock only: which files to write and how.
     ClockRequest clock;
+    // ScoreFiles only: which files to write besides the report.
+    ScoreFilesRequest scoreFiles;
     // For a usage error: what was wrong.
     std::string problem;
 };

@@ -13,6 +13,7 @@
 #include "cli/terminal_text.h"
 #include "dispatch/run_command.h"
 #include "drawing/clock_command.h"
+#include "drawing/score_files.h"
 
 namespace {
 
@@ -78,6 +79,12 @@ int main(int argc, char** argv) {
                 return kUsageStatus;
             case Invocation::Action::Run:
                 return run(invocation);
+            case Invocation::Action::ScoreFiles: {
+                OutcomeWriter writer;
+                writer.write(analyseScoreWithFiles(invocation.command, invocation.entry,
+                                                   invocation.scoreFiles, invocation.json));
+                return writer.finish();
+            }
             case Invocation::Action::Clock: {
                 OutcomeWriter writer;
                 writer.write(invocation.json

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "drawing/score_files.h"
+
+// The options of `score` that ask for files besides the report: --annotate FILE, --label WORD
+// and --chart FILE, each as "--name value" or "--name=value".
+class ScoreFileOptions {
+public:
+    // Reads the option at args[i] (and its value, moving i past it) when it is one of them;
+    // false for any other argument. A misused option sets problem().
+    bool read(const std::vector<std::string>& args, std::size_t& i);
+    // After the last argument: what the options left wrong, such as --label without
+    // --annotate. `batch`: the entries come from standard input.
+    void finish(bool batch);
+
+    const std::string& problem() const { return m_problem; }
+    const ScoreFilesRequest& request() const { return m_request; }
+    bool any() const { return !m_request.annotatedPath.empty() || !m_request.chartPath.empty(); }
+
+private:
+    bool fail(std::string problem);
+
+    ScoreFilesRequest m_request;
+    bool m_labelGiven = false;
+    std::string m_problem;
+};

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "drawing/score_files.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <list>
+#include <stdexcept>
+
+#include "commands/scores/score_commands.h"
+#include "drawing/set_class_chart.h"
+#include "files/pending_output.h"
+
+namespace {
+
+struct OutputFile {
+    std::string path;
+    std::string bytes;
+    PendingOutput output;
+};
+
+[[noreturn]] void cannotWrite(const std::string& path, const std::string& reason) {
+    throw std::runtime_error("cannot write " + path + ": " + reason);
+}
+
+void check(const OutputFile& file, bool done) {
+    if (done)
+        return;
+    // No errno: the output is the input itself.
+    cannotWrite(file.path, file.output.error() == 0 ? "it is the score being read"
+                                                    : std::strerror(file.output.error()));
+}
+
+// Every file is complete on disk before any takes its name, so that a late failure leaves the
+// earlier files as they were.
+void writeTogether(std::list<OutputFile>& files, const std::string& inputPath) {
+    for (OutputFile& file : files)
+        check(file, file.output.open(file.path, inputPath));
+    if (files.size() == 2 && files.front().output.sameFileAs(files.back().output))
+        cannotWrite(files.back().path, "the annotated score and the chart name the same file");
+    std::vector<PendingOutput*> outputs;
+    for (OutputFile& file : files) {
+        check(file, file.output.append(file.bytes));
+        outputs.push_back(&file.output);
+    }
+    if (const PendingOutput* failed = finishTogether(outputs)) {
+        for (const OutputFile& file : files) {
+            if (&file.output == failed)
+                check(file, false);
+        }
+    }
+}
+
+bool compressedName(const std::string& path) {
+    std::string extension = std::filesystem::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".mxl";
+}
+
+std::vector<ChartBar> chartFrequencies(const ScoreAnalysis& analysis) {
+    std::vector<ChartBar> bars;
+    for (const SetClassTally& tally : analysis.tallies)
+        bars.push_back({tally.setClass->name, tally.count});
+    return bars;
+}
+
+std::string chartBytes(const std::string& path, const ScoreAnalysis& analysis,
+                       const CommandInfo& info) {
+    const std::vector<ChartBar> bars = chartFrequencies(analysis);
+    const std::string title = scoreChartTitle(analysis, info);
+    try {
+        return chartFileKind(path) == ChartFileKind::Png ? setClassChartPng(bars, title)
+                                                         : setClassChartSvg(bars, title);
+    } catch (const std::runtime_error& error) {
+        cannotWrite(path, error.what());
+    }
+}
+
+}  // namespace
+
+std::string scoreChartTitle(const ScoreAnalysis& analysis, const CommandInfo& info) {
+    std::string title = analysis.title.empty()
+                            ? std::filesystem::path(analysis.file).filename().string()
+                            : analysis.title;
+    title += ", by ";
+    title += info.cli.choice;
+    if (analysis.tallies.size() > kMaxChartBars) {
+        title += ": the " + std::to_string(kMaxChartBars) + " most frequent of " +
+                 std::to_string(analysis.tallies.size()) + " set classes";
+    }
+    return title;
+}
+
+Outcome analyseScoreWithFiles(CommandId command, const std::string& path,
+                              const ScoreFilesRequest& request, bool json) {
+    const CommandInfo& info = commandInfo(command);
+    return scoreCommand(info, path, BusyStart(), [&](const ScoreAnalysis& analysis) {
+        Outcome report = json ? scoreReportJson(info, path, analysis) : scoreReport(info, analysis);
+        // Everything is made before any file is touched.
+        std::list<OutputFile> files;
+        if (!request.annotatedPath.empty()) {
+            OutputFile& file = files.emplace_back();
+            file.path = request.annotatedPath;
+            file.bytes =
+                annotatedScore(path, analysis, request.label,
+                               compressedName(file.path) ? AnnotatedForm::CompressedMusicXml
+                                                         : AnnotatedForm::MusicXml);
+        }
+        if (!request.chartPath.empty()) {
+            OutputFile& file = files.emplace_back();
+            file.path = request.chartPath;
+            file.bytes = chartBytes(file.path, analysis, info);
+        }
+        writeTogether(files, path);
+        return report;
+    });
+}

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+
+#include "commands/command_table.h"
+#include "commands/report/outcome.h"
+#include "commands/scores/score_annotation.h"
+
+// The files the score command can write besides its report: the score with each segment's
+// label under the music, and the bar chart of its set classes.
+struct ScoreFilesRequest {
+    std::string annotatedPath;  // empty: none; ".mxl" (any case) asks for a compressed file
+    SonorityLabel label = SonorityLabel::TnType;
+    std::string chartPath;  // empty: none; ".svg" or ".png" says which picture
+};
+
+// The score command `command` on the file at `path`, as runCommand (or, with `json`,
+// runCommandAsJson) runs it, and the asked files written besides: all of them or, when one
+// cannot be made or written, none, and the error line instead of the report ("cannot write
+// FILE: reason", or the reason a score cannot be annotated, such as a MIDI file). The score
+// being read is never written over.
+Outcome analyseScoreWithFiles(CommandId command, const std::string& path,
+                              const ScoreFilesRequest& request, bool json);
+
+// The chart's title for a score: its title (the file's name when it has none), how it was cut, and
+// how many of its set classes the chart leaves out.
+std::string scoreChartTitle(const ScoreAnalysis& analysis, const CommandInfo& info);
