@@ -148,6 +148,10 @@ std::vector<PlacedWords> placedWords(const std::string& text) {
     return found;
 }
 
+std::vector<PlacedWords> addedWords(const std::string& before, const std::string& after) {
+    return newWords(placedWords(before), placedWords(after));
+}
+
 std::string annotationRoundTripFault(const std::string& bytes, const std::string& name,
                                      AnnotatedForm form) {
     const bool midi = scoreFileKind(bytes, name) == ScoreFileKind::Midi;
@@ -193,8 +197,8 @@ std::string annotationRoundTripFault(const std::string& bytes, const std::string
     if (!sameScore(score, back))
         return "the annotated score reads back to other notes or measures";
 
-    std::vector<PlacedWords> added = newWords(placedWords(musicXmlText(bytes, name)),
-                                              placedWords(musicXmlText(annotated, outName)));
+    std::vector<PlacedWords> added =
+        addedWords(musicXmlText(bytes, name), musicXmlText(annotated, outName));
     std::vector<PlacedWords> wanted;
     for (const ScoreLabel& label : labels)
         wanted.push_back({label.time.toDouble(), label.text});

@@ -19,6 +19,10 @@ struct PlacedWords {
 // for a text the reader refuses.
 std::vector<PlacedWords> placedWords(const std::string& text);
 
+// The words of the MusicXML text `after` that `before` does not hold, each text and time taken
+// once: what an annotation added.
+std::vector<PlacedWords> addedWords(const std::string& before, const std::string& after);
+
 // Annotates `bytes` (a score file) with a label at every onset segment and reads the result
 // back. Empty when the two agree: the same notes, measures, title and composer, and the new
 // words exactly the labels at their times; a file the reader refuses must be refused with the

@@ -1,0 +1,233 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The files the score command writes besides its report, on the command line: the annotated
+// score (`--annotate OUT [--label WORD]`) and the set-class chart (`--chart PICTURE`), read back
+// as a user's program would read them.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "dispatch/run_command.h"
+#include "drawing/set_class_chart.h"
+#include "score/compressed_musicxml_reader.h"
+#include "score/read_score.h"
+#include "score/segments.h"
+#include "tests/support/annotation_round_trip.h"
+#include "tests/support/clock_pictures.h"
+#include "tests/support/data_paths.h"
+#include "tests/support/run_cli.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json scoreJson(const std::string& file, const std::string& by = "onsets") {
+    return Json::parse(cli({"--format=json", "score", file, "--by", by}).out);
+}
+
+std::string scoreText(const std::string& path) {
+    const std::string bytes = readFile(path);
+    return scoreFileKind(bytes, path) == ScoreFileKind::CompressedMusicXml
+               ? compressedMusicXmlText(bytes, path)
+               : bytes;
+}
+
+// "time text" lines, in time order, as `words` stand in the score and as the report labels them.
+std::vector<std::string> lines(std::vector<PlacedWords> words) {
+    std::vector<std::string> out;
+    for (const PlacedWords& w : words)
+        out.push_back(std::to_string(w.time) + " " + w.text);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST(CliScoreFiles, TheAnnotatedScoreReadsBackToTheSameSegmentsAndShowsTheReportsLabels) {
+    TempFolder folder;
+    const struct {
+        const char* file;
+        const char* out;
+        const char* label;  // nullptr: the default
+        const char* key;    // the JSON report's key of that label
+        const char* by;
+    } cases[] = {
+        {"bwv4.8.musicxml", "a.musicxml", nullptr, "tn_type", "onsets"},
+        {"bwv66.6.mxl", "b.xml", "forte", "forte_name", "onsets"},
+        {"schoenberg-op19-2.mxl", "c.mxl", "tn-type", "tn_type", "measures"},
+        {"bwv66.6.mxl", "d.MXL", "pcs", "pcs", "onsets"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.out);
+        const std::string in = scoreDataFile(c.file);
+        const std::string out = folder.file(c.out);
+        std::vector<std::string> args = {"score", in, "--by", c.by, "--annotate", out};
+        if (c.label)
+            args.insert(args.end(), {"--label", c.label});
+        const ProcessResult result = cli(args);
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.err, "");
+        // The report is the one the command gives without files.
+        EXPECT_EQ(result.out, cli({"score", in, "--by", c.by}).out);
+
+        const Json report = scoreJson(out, c.by);
+        EXPECT_EQ(report["segments"], scoreJson(in, c.by)["segments"]);
+        EXPECT_EQ(report["summary"], scoreJson(in, c.by)["summary"]);
+
+        std::vector<PlacedWords> wanted;
+        for (const Json& segment : report["segments"]) {
+            const Json& label = segment[c.key];
+            std::string text;
+            if (label.is_array()) {
+                for (const Json& pc : label)
+                    text += "0123456789ab"[pc.get<int>()];
+            } else {
+                text = label.get<std::string>();
+            }
+            wanted.push_back({segment["offset"].get<double>(), text});
+        }
+        EXPECT_EQ(lines(addedWords(scoreText(in), scoreText(out))), lines(wanted));
+        const bool compressed = std::string(c.out).find(".mxl") != std::string::npos ||
+                                std::string(c.out).find(".MXL") != std::string::npos;
+        EXPECT_EQ(readFile(out).substr(0, 2) == "PK", compressed);
+    }
+}
+
+// The text report's time and common name columns, read by where the headings stand.
+std::vector<PlacedWords> commonNames(const std::string& report) {
+    std::vector<PlacedWords> names;
+    const std::size_t header = report.find("measure  time");
+    const std::size_t line = report.rfind('\n', header) + 1;
+    const std::size_t column = report.find("common name", line) - line;
+    std::size_t at = report.find('\n', header) + 1;
+    for (std::size_t end; (end = report.find('\n', at)) != at; at = end + 1) {
+        const std::string row = report.substr(at, end - at);
+        const std::size_t timeAt = row.find_first_not_of(' ', row.find(' '));
+        if (row.size() > column)
+            names.push_back({std::stod(row.substr(timeAt)), row.substr(column)});
+    }
+    return names;
+}
+
+TEST(CliScoreFiles, TheNameLabelIsLeftOutWhereASetHasNoCommonName) {
+    TempFolder folder;
+    const std::string in = scoreDataFile("schoenberg-op19-2.mxl");
+    const ProcessResult result =
+        cli({"score", in, "--annotate", folder.file("n.xml"), "--label=name"});
+    ASSERT_EQ(result.status, 0);
+    const std::vector<PlacedWords> names = commonNames(result.out);
+    EXPECT_GT(names.size(), 0u);
+    EXPECT_LT(names.size(),
+              Json::parse(runCommandAsJson(CommandId::ScoreByOnsets, in).text)["segments"].size());
+    EXPECT_EQ(lines(addedWords(scoreText(in), readFile(folder.file("n.xml")))), lines(names));
+}
+
+TEST(CliScoreFiles, TheChartIsTheDrawingOfTheReportsFrequencies) {
+    TempFolder folder;
+    const std::string in = scoreDataFile("bwv4.8.musicxml");
+    const ProcessResult result = cli({"--format=json", "score", in, "--chart", folder.file("c.png"),
+                                      "--chart", folder.file("c.svg")});
+    EXPECT_EQ(result.status, 64);
+    ASSERT_EQ(cli({"score", in, "--chart", folder.file("c.png")}).status, 0);
+    ASSERT_EQ(cli({"score", in, "--chart=" + folder.file("c.svg")}).status, 0);
+    std::vector<ChartBar> bars;
+    const Json report = scoreJson(in);
+    for (const Json& tally : report["summary"])
+        bars.push_back({tally["forte_name"].get<std::string>(), tally["count"].get<std::size_t>()});
+    const std::string title = "bwv4.8.mxl, by onsets";
+    EXPECT_EQ(readFile(folder.file("c.png")), setClassChartPng(bars, title));
+    // cairo numbers its surfaces through the process.
+    const std::regex surface("surface[0-9]+");
+    EXPECT_EQ(std::regex_replace(readFile(folder.file("c.svg")), surface, "surface"),
+              std::regex_replace(setClassChartSvg(bars, title), surface, "surface"));
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"c.png", "c.svg"}));
+}
+
+TEST(CliScoreFiles, AScoreThatCannotBeAnnotatedWritesNoFileAtAll) {
+    TempFolder folder;
+    const std::string midi = scoreDataFile("bwv66.6.mid");
+    const std::string chorale = scoreDataFile("bwv4.8.musicxml");
+    writeFile(folder.file("old.svg"), "old");
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"score", midi, "--annotate", folder.file("m.musicxml"), "--chart",
+          folder.file("old.svg")},
+         midi + ": a MIDI file has no notation to write labels into; annotating needs a "
+                "MusicXML score (.musicxml, .xml or .mxl)\n"},
+        {{"score", chorale, "--chart", folder.file("old.svg"), "--annotate",
+          folder.file("none/a.xml")},
+         "cannot write " + folder.file("none/a.xml") + ": No such file or directory\n"},
+        {{"score", scoreDataFile("absent.mxl"), "--annotate", folder.file("a.xml")},
+         scoreDataFile("absent.mxl") + ": cannot open the file (No such file or directory)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.err);
+        const ProcessResult result = cli(c.args);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, c.err);
+        EXPECT_EQ(folder.entries(), std::vector<std::string>{"old.svg"});
+        EXPECT_EQ(readFile(folder.file("old.svg")), "old");
+    }
+}
+
+TEST(CliScoreFiles, TheScoreBeingReadIsNeverWrittenOver) {
+    TempFolder folder;
+    const std::string score = folder.file("chorale.musicxml");
+    const std::string original = readFile(scoreDataFile("bwv4.8.musicxml"));
+    writeFile(score, original);
+    ASSERT_EQ(::symlink("chorale.musicxml", folder.file("link.xml").c_str()), 0);
+    for (const std::string& out : {score, folder.file("link.xml")}) {
+        const ProcessResult result = cli({"score", score, "--annotate", out});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, "cannot write " + out + ": it is the score being read\n");
+        EXPECT_EQ(readFile(score), original);
+    }
+}
+
+TEST(CliScoreFiles, MisuseIsAUsageError) {
+    const struct {
+        std::vector<std::string> args;
+        const char* problem;
+    } cases[] = {
+        {{"score", "a.mxl", "--annotate"}, "'--annotate' needs a FILE"},
+        {{"score", "a.mxl", "--chart"}, "'--chart' needs a FILE"},
+        {{"score", "a.mxl", "--annotate", "x.xml", "--label"},
+         "'--label' needs one of tn-type, forte, pcs or name"},
+        {{"score", "a.mxl", "--annotate", "x.mid"},
+         "'--annotate' writes MusicXML: name a file ending in .musicxml, .xml or .mxl, not "
+         "'x.mid'"},
+        {{"score", "a.mxl", "--chart=x.pdf"},
+         "'--chart' draws SVG or PNG: name a file ending in .svg or .png, not 'x.pdf'"},
+        {{"score", "a.mxl", "--annotate", "-"},
+         "'--annotate' needs the name of a file to write, not '-'"},
+        {{"score", "a.mxl", "--chart="}, "'--chart' needs the name of a file to write, not ''"},
+        {{"score", "a.mxl", "--annotate", "x.xml", "--label", "Forte"},
+         "unknown label 'Forte': use --label tn-type, forte, pcs or name"},
+        {{"score", "a.mxl", "--label", "pcs"},
+         "'--label' chooses what '--annotate' writes; give '--annotate FILE' too"},
+        {{"score", "a.mxl", "--annotate", "x.xml", "--annotate", "y.xml"},
+         "'--annotate' given twice"},
+        {{"score", "a.mxl", "--annotate", "x.xml", "--label=pcs", "--label=pcs"},
+         "'--label' given twice"},
+        {{"score", "-", "--chart", "c.svg"},
+         "'--annotate' and '--chart' write the files of one score and read no file names from "
+         "standard input"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.problem);
+        const ProcessResult result = cli(c.args);
+        EXPECT_EQ(result.status, 64);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err.rfind("tonfeld-cli: " + std::string(c.problem) + "\n", 0), 0u)
+            << result.err;
+    }
+}
+
+}  // namespace
