@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
@@ -139,7 +140,21 @@ TEST(CliScoreFiles, TheChartIsTheDrawingOfTheReportsFrequencies) {
     for (const Json& tally : report["summary"])
         bars.push_back({tally["forte_name"].get<std::string>(), tally["count"].get<std::size_t>()});
     const std::string title = "bwv4.8.mxl, by onsets";
-    EXPECT_EQ(readFile(folder.file("c.png")), setClassChartPng(bars, title));
+    // The PNG's text may be hinted otherwise than in this process; its size and bars are not.
+    const Png png(folder.file("c.png"));
+    ASSERT_TRUE(png.ok());
+    EXPECT_EQ(png.width(), kChartPictureWidth);
+    EXPECT_EQ(png.height(), chartPictureHeight(bars.size(), true));
+    const ChartLayout layout = chartLayout(bars, title, png.width(), png.height());
+    ASSERT_EQ(layout.bars.size(), bars.size());
+    for (const ChartBox& box : layout.bars) {
+        // Along the bar's top edge, above its count.
+        const double y = box.y + 2;
+        double x = std::ceil(box.x) + 0.5;
+        while (png.lightness({x, y}) < 128)
+            ++x;
+        EXPECT_NEAR(x - box.x, box.width, 1.5);
+    }
     // cairo numbers its surfaces through the process.
     const std::regex surface("surface[0-9]+");
     EXPECT_EQ(std::regex_replace(readFile(folder.file("c.svg")), surface, "surface"),
