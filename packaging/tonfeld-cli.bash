@@ -54,9 +54,18 @@ _tonfeld_cli() {
     score)
         case $prev in
         --by) COMPREPLY=($(compgen -W "onsets measures" -- "$cur")) ;;
+        --label) COMPREPLY=($(compgen -W "tn-type forte pcs name" -- "$cur")) ;;
+        --annotate)
+            COMPREPLY=($(compgen -f -X '!*.@(musicxml|xml|mxl)' -- "$cur"))
+            COMPREPLY+=($(compgen -d -- "$cur"))
+            ;;
+        --chart)
+            COMPREPLY=($(compgen -f -X '!*.@(svg|png)' -- "$cur"))
+            COMPREPLY+=($(compgen -d -- "$cur"))
+            ;;
         *)
             if [[ $cur == -* ]]; then
-                COMPREPLY=($(compgen -W "--by" -- "$cur"))
+                COMPREPLY=($(compgen -W "--by --annotate --label --chart" -- "$cur"))
             else
                 COMPREPLY=($(compgen -f -X '!*.@(musicxml|xml|mxl|mid|midi)' -- "$cur"))
                 COMPREPLY+=($(compgen -d -- "$cur"))

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "commands/command_table.h"
+#include "commands/scores/score_annotation.h"
 
 // The bash completion file is written by hand; these tests hold it to the command table, so a
 // command added to the table and forgotten there fails here.
@@ -86,5 +87,24 @@ TEST(Completion, OffersTheWordsAndChoicesOfEachCommand) {
             ASSERT_NE(branch, std::string::npos) << name << " reads a file";
             EXPECT_NE(script.find("compgen -f", branch), std::string::npos) << name;
         }
+    }
+}
+
+TEST(Completion, OffersTheScoreCommandsFileOptionsAndItsLabels) {
+    const std::string script = completionScript();
+    const std::size_t branch = branchOf(script, "score");
+    ASSERT_NE(branch, std::string::npos);
+    std::set<std::string> labels;
+    for (const SonorityLabelWord& word : sonorityLabelWords())
+        labels.insert(word.word);
+    const std::size_t label = script.find("--label)", branch);
+    ASSERT_NE(label, std::string::npos);
+    EXPECT_EQ(compgenWordsAfter(script, label), labels);
+    const std::set<std::string> options = {"--by", "--annotate", "--label", "--chart"};
+    EXPECT_EQ(compgenWordsAfter(script, script.find("$cur == -*", label)), options);
+    for (const char* option : {"--annotate)", "--chart)"}) {
+        const std::size_t at = script.find(option, branch);
+        ASSERT_NE(at, std::string::npos) << option;
+        EXPECT_EQ(script.find("compgen -f", at), script.find("compgen", at)) << option;
     }
 }
