@@ -2,6 +2,7 @@
 #include "app/app_frame.h"
 
 #include "app/app_about.h"
+#include "app/chart_pane.h"
 #include "app/clock_pane.h"
 #include "app/ids.h"
 #include "app/message_board.h"
@@ -96,6 +97,7 @@ AppFrame::AppFrame(const wxString& title)
       m_edit(nullptr),
       m_msgBoard(nullptr),
       m_clockPane(nullptr),
+      m_chartPane(nullptr),
       m_updateTimer(nullptr),
       m_menuBar(nullptr) {
     m_layoutMgr.SetManagedWindow(this);
@@ -124,6 +126,7 @@ AppFrame::AppFrame(const wxString& title)
                                   wxLB_SINGLE);
 
     m_clockPane = new ClockPane(this, m_edit);
+    m_chartPane = new ChartPane(this);
 
     m_layoutMgr.AddPane(m_msgBoard, wxAuiPaneInfo()
                                         .Name("edit1")
@@ -159,6 +162,14 @@ AppFrame::AppFrame(const wxString& title)
                                          .Right()
                                          .BestSize(FromDIP(wxSize(260, 320)))
                                          .MinSize(FromDIP(wxSize(120, 150)))
+                                         .MaximizeButton(true)
+                                         .Hide());
+    m_layoutMgr.AddPane(m_chartPane, wxAuiPaneInfo()
+                                         .Name("chart")
+                                         .Caption(_("Set-class chart"))
+                                         .Right()
+                                         .BestSize(FromDIP(wxSize(420, 420)))
+                                         .MinSize(FromDIP(wxSize(200, 150)))
                                          .MaximizeButton(true)
                                          .Hide());
     m_layoutMgr.AddPane(CreateStandardToolbar(), toolbarPane("tb1", _("Standard toolbar")));

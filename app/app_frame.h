@@ -5,6 +5,12 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
+#include <string>
+#include <vector>
+
+#include "drawing/set_class_chart.h"
+
+class ChartPane;
 class ClockPane;
 class Edit;
 class MessageBoard;
@@ -21,6 +27,7 @@ class wxToolBar;
 //   app_frame_preferences.cpp  the preferences command
 //   app_frame_set_classes.cpp  the set-class commands at the end of the Analyse menu
 //   app_frame_clock.cpp     showing and hiding the clock face pane
+//   app_frame_chart.cpp     showing the set-class chart pane
 class AppFrame : public wxFrame {
 public:
     explicit AppFrame(const wxString& title);
@@ -33,8 +40,12 @@ public:
     Edit* GetEdit() const { return m_edit; }
     MessageBoard* GetMessageBoard() const { return m_msgBoard; }
     ClockPane* GetClockPane() const { return m_clockPane; }
+    ChartPane* GetChartPane() const { return m_chartPane; }
     wxAuiManager& GetLayoutManager() { return m_layoutMgr; }
     const wxString& GetDefaultLayout() const { return m_defaultLayout; }
+
+    // Draws `frequencies` in the set-class chart pane and shows the pane.
+    void ShowSetClassChart(std::vector<ChartBar> frequencies, std::string title);
 
     void StoreFrameSize(wxRect rect);
     wxRect DetermineFrameSize();
@@ -97,6 +108,7 @@ private:
     Edit* m_edit;
     MessageBoard* m_msgBoard;
     ClockPane* m_clockPane;
+    ChartPane* m_chartPane;
     wxString m_defaultLayout;
     wxTimer* m_updateTimer;
     wxMenuBar* m_menuBar;
