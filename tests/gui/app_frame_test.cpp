@@ -284,7 +284,8 @@ id 6150  "Tetrachordal"  picture 16x16
 
 TEST_F(AppFrameTest, PanesAreDockedAsBuilt) {
     wxAuiManager& mgr = frame->GetLayoutManager();
-    EXPECT_EQ(mgr.GetAllPanes().size(), 5u);
+    // Messages, Workspace, the two toolbars, and the hidden clock face and set-class chart.
+    EXPECT_EQ(mgr.GetAllPanes().size(), 6u);
 
     const wxAuiPaneInfo& messages = mgr.GetPane("edit1");
     EXPECT_EQ(messages.window, frame->GetMessageBoard());
