@@ -232,9 +232,18 @@ std::string annotatedText(const std::string& text, const std::string& name,
     const Score score = readMusicXml(text, name);
     return readNamed(name, [&] {
         pugi::xml_document document;
-        const unsigned options = pugi::parse_full | pugi::parse_ws_pcdata_single;
-        const pugi::xml_parse_result parsed =
-            document.load_buffer(text.data(), text.size(), options);
+        // Everything is kept that can be read strictly: the reader passes over a declaration or a
+        // document type it cannot make out, and so must the writer, which then writes its own.
+        const unsigned full = pugi::parse_full | pugi::parse_ws_pcdata_single;
+        const unsigned tries[] = {full, full & ~pugi::parse_declaration,
+                                  full & ~(pugi::parse_declaration | pugi::parse_doctype),
+                                  pugi::parse_default | pugi::parse_ws_pcdata_single};
+        pugi::xml_parse_result parsed;
+        for (const unsigned options : tries) {
+            parsed = document.load_buffer(text.data(), text.size(), options);
+            if (parsed)
+                break;
+        }
         if (!parsed)
             throw ScoreProblem(std::string("not readable as XML (") + parsed.description() + ")");
         insertLabels(document.document_element(), score, labels);

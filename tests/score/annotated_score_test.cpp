@@ -408,4 +408,17 @@ TEST(AnnotatedScoreTest, TheAnnotatedChoraleKeepsThePartwiseStructure) {
     EXPECT_EQ(partwiseFaults(piano, {1, 1}), "");
 }
 
+// The reader passes over a declaration it cannot make out; the annotation must too, and writes
+// a sound one instead.
+TEST(AnnotatedScoreTest, AScoreWithADamagedDeclarationIsAnnotatedWithASoundOne) {
+    std::string bytes = kPianoScore;
+    bytes.replace(0, bytes.find("?>"), R"(<?xml version="1.0  encoding="UTF-8")");
+    ASSERT_EQ(noteLines(readScoreBytes(bytes, "odd.xml")),
+              noteLines(readScoreBytes(kPianoScore, "piano.xml")));
+    const std::string out =
+        annotateScore(bytes, "odd.xml", {{Rational(1), "x"}}, AnnotatedForm::MusicXml);
+    EXPECT_EQ(out.substr(0, out.find('\n')), R"(<?xml version="1.0"?>)");
+    EXPECT_EQ(annotationRoundTripFault(bytes, "odd.xml", AnnotatedForm::MusicXml), "");
+}
+
 }  // namespace
