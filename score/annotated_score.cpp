@@ -14,6 +14,7 @@
 #include "score/musicxml_reader.h"
 #include "score/read_score.h"
 #include "score/score_problem.h"
+#include "score/score_text.h"
 
 namespace {
 
@@ -57,9 +58,10 @@ std::vector<PartMeasures> partMeasures(pugi::xml_node root) {
     return parts;
 }
 
+// Read as the reader reads it: control characters and white space around it do not count.
 Rational numberIn(pugi::xml_node node) {
     Rational value;
-    return Rational::fromDecimal(node.child_value(), value) ? value : Rational(0);
+    return Rational::fromDecimal(oneLine(node.child_value()), value) ? value : Rational(0);
 }
 
 // A place between two elements of a part's measure where a direction may go: before `element`

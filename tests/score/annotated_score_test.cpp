@@ -408,17 +408,26 @@ TEST(AnnotatedScoreTest, TheAnnotatedChoraleKeepsThePartwiseStructure) {
     EXPECT_EQ(partwiseFaults(piano, {1, 1}), "");
 }
 
-// The reader passes over a declaration it cannot make out; the annotation must too, and writes
-// a sound one instead.
-TEST(AnnotatedScoreTest, AScoreWithADamagedDeclarationIsAnnotatedWithASoundOne) {
-    std::string bytes = kPianoScore;
-    bytes.replace(0, bytes.find("?>"), R"(<?xml version="1.0  encoding="UTF-8")");
-    ASSERT_EQ(noteLines(readScoreBytes(bytes, "odd.xml")),
-              noteLines(readScoreBytes(kPianoScore, "piano.xml")));
+// What the reader reads past, the annotation must read past too: a declaration it cannot make
+// out (a sound one is written instead), control characters around numbers.
+TEST(AnnotatedScoreTest, WhatTheReaderReadsPastIsReadPastToo) {
+    std::string badDeclaration = kPianoScore;
+    badDeclaration.replace(0, badDeclaration.find("?>"), R"(<?xml version="1.0  encoding="UTF-8")");
+    std::string controlCharacters = kPianoScore;
+    for (const char* number : {"<divisions>2<", "<duration>4<"}) {
+        const std::size_t at = controlCharacters.find(number);
+        controlCharacters.insert(at + std::string(number).size() - 2, "\x01 ");
+        controlCharacters.insert(controlCharacters.find('<', at + 1), "\x14");
+    }
+    for (const std::string& bytes : {badDeclaration, controlCharacters}) {
+        SCOPED_TRACE(bytes.substr(0, 60));
+        ASSERT_EQ(noteLines(readScoreBytes(bytes, "odd.xml")),
+                  noteLines(readScoreBytes(kPianoScore, "piano.xml")));
+        EXPECT_EQ(annotationRoundTripFault(bytes, "odd.xml", AnnotatedForm::MusicXml), "");
+    }
     const std::string out =
-        annotateScore(bytes, "odd.xml", {{Rational(1), "x"}}, AnnotatedForm::MusicXml);
+        annotateScore(badDeclaration, "odd.xml", {{Rational(1), "x"}}, AnnotatedForm::MusicXml);
     EXPECT_EQ(out.substr(0, out.find('\n')), R"(<?xml version="1.0"?>)");
-    EXPECT_EQ(annotationRoundTripFault(bytes, "odd.xml", AnnotatedForm::MusicXml), "");
 }
 
 }  // namespace

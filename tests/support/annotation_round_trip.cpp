@@ -16,9 +16,17 @@
 
 namespace {
 
+// As the reader reads a number: control characters count as white space, which may stand
+// around it but not inside.
 double number(pugi::xml_node node) {
+    const std::string text = node.child_value();
+    auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == '\x7f'; };
+    const auto first = std::find_if_not(text.begin(), text.end(), blank);
+    const auto last = std::find_if_not(text.rbegin(), text.rend(), blank).base();
     Rational value;
-    return Rational::fromDecimal(node.child_value(), value) ? value.toDouble() : 0.0;
+    if (first >= last || !Rational::fromDecimal(std::string(first, last), value))
+        return 0.0;
+    return value.toDouble();
 }
 
 // A second reading of how a part moves through a measure, kept plain: in doubles, one element
