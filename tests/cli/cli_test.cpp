@@ -69,36 +69,43 @@ TEST(Cli, SendsRefusalsAndErrorsToStandardErrorWithTheirStatus) {
     const ProcessResult refused = cli({"mosaic", "hexachordal", "012345"});
     EXPECT_EQ(refused.status, 2);
     EXPECT_EQ(refused.out, "");
-    EXPECT_EQ(refused.err, "Mosaic error\nOnly 2 hexachords allowed\n");
+    EXPECT_EQ(refused.err, "tonfeld-cli: Mosaic error\nOnly 2 hexachords allowed\n");
 
     const ProcessResult empty = cli({"analyse", ""});
     EXPECT_EQ(empty.status, 2);
-    EXPECT_EQ(empty.err, "Enter a set of pitch classes...\nEnter at least one pitch class\n");
+    EXPECT_EQ(empty.err,
+              "tonfeld-cli: Enter a set of pitch classes...\nEnter at least one pitch class\n");
 
     const ProcessResult failed = cli({"analyse", "0 1"});
     EXPECT_EQ(failed.status, 1);
     EXPECT_EQ(failed.out, "");
-    EXPECT_EQ(failed.err, "invalid pitch specified\n\n");
+    EXPECT_EQ(failed.err, "tonfeld-cli: invalid pitch specified\n\n");
 
     // A Messages line without a line end still ends its line on the terminal.
     const ProcessResult cardinality = cli({"mosaic", "tetrachordal", "0123", "0123", "012"});
     EXPECT_EQ(cardinality.status, 1);
-    EXPECT_EQ(cardinality.err,
-              "Mosaic::tetrachordal - invalid cardinality for 0123 or 0123 or 012\n\n");
+    EXPECT_EQ(
+        cardinality.err,
+        "tonfeld-cli: Mosaic::tetrachordal - invalid cardinality for 0123 or 0123 or 012\n\n");
 }
 
 TEST(Cli, BatchModeRunsEveryLineAndExitsWithTheHighestStatus) {
     const ProcessResult mixed = cli({"analyse", "-"}, "012\n0 1\n\n047\n");
     EXPECT_EQ(mixed.status, 2);
     EXPECT_EQ(mixed.out, std::string(kReport012) + runCommand(CommandId::EnterSet, "047").text);
+    // Each message names the line of standard input it is about.
     EXPECT_EQ(mixed.err,
-              "invalid pitch specified\n\n"
-              "Enter a set of pitch classes...\nEnter at least one pitch class\n");
+              "tonfeld-cli: line 2: invalid pitch specified\n\n"
+              "tonfeld-cli: line 3: Enter a set of pitch classes...\n"
+              "Enter at least one pitch class\n");
 
     // The last line needs no line feed; only errors give status 1.
     const ProcessResult errors = cli({"z-related", "trichords", "-"}, "0x1\n012");
     EXPECT_EQ(errors.status, 1);
     EXPECT_EQ(errors.out, runCommand(CommandId::ZRelatedTrichords, "012").text);
+    EXPECT_EQ(
+        errors.err,
+        "tonfeld-cli: line 1: PitchClass::PitchClass - invalid pitch class specified 'x'\n\n");
 
     const ProcessResult groups = cli({"mosaic", "hexachordal", "-"}, "012345 012345\n");
     EXPECT_EQ(groups.status, 0);
@@ -194,8 +201,7 @@ TEST(Cli, RejectsMalformedCommandLinesWithUsage) {
             joined += arg + " ";
         EXPECT_EQ(result.status, 64) << joined;
         EXPECT_EQ(result.out, "") << joined;
-        EXPECT_EQ(result.err.rfind("tonfeld-cli: ", 0), 0u) << joined;
-        EXPECT_NE(result.err.find("usage: tonfeld-cli"), std::string::npos) << joined;
+        EXPECT_TRUE(isUsageError(result.err, "")) << joined;
     }
 }
 
@@ -221,9 +227,7 @@ TEST(Cli, NamesAnUnknownWordAndTheWordsItAccepts) {
         const ProcessResult result = cli(c.args);
         EXPECT_EQ(result.status, 64) << c.problem;
         EXPECT_EQ(result.out, "");
-        const std::string firstLine = result.err.substr(0, result.err.find('\n'));
-        EXPECT_EQ(firstLine, std::string("tonfeld-cli: ") + c.problem);
-        EXPECT_NE(result.err.find("usage: tonfeld-cli"), std::string::npos) << c.problem;
+        EXPECT_TRUE(isUsageError(result.err, c.problem + std::string("\n")));
     }
 }
 
@@ -251,5 +255,5 @@ TEST(Cli, SpellsAGroupsFileAndReportsItsErrors) {
     const ProcessResult missing = cli({"spell", folder.file("no-such-groups.txt")});
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.out, "");
-    EXPECT_EQ(missing.err, "invalid stream specified\n\n");
+    EXPECT_EQ(missing.err, "tonfeld-cli: invalid stream specified\n\n");
 }
