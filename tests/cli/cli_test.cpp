@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/command_table.h"
 #include "dispatch/run_command.h"
 #include "tests/support/run_cli.h"
 #include "tests/support/temp_folder.h"
@@ -177,6 +178,92 @@ TEST(Cli, HelpNamesEveryCommandWithItsWordsAndArguments) {
         "\n";
     ASSERT_EQ(help.substr(0, start.size()), start);
     EXPECT_EQ(help.substr(start.size(), std::string(want).size()), want);
+}
+
+// A command's own help, written from its rows: the usage, what it does, how its entry is read
+// and the prompts' defaults as examples.
+TEST(Cli, CommandHelpIsTheCommandsUsageFromItsRows) {
+    const char* const want =
+        "usage: tonfeld-cli [--format=json] mosaic hexachordal|tetrachordal|trichordal ENTRY\n"
+        "Aggregates of 2, 3 or 4 groups.\n"
+        "\n"
+        "ENTRY is the text as typed into the command's prompt; its arguments are joined with\n"
+        "single spaces. A lone - reads one entry per line of standard input.\n"
+        "\n"
+        "Examples:\n"
+        "  tonfeld-cli mosaic hexachordal 012345 012345\n"
+        "  tonfeld-cli mosaic tetrachordal 0123 0123 0123\n"
+        "  tonfeld-cli mosaic trichordal 012 012 012 012\n"
+        "\n"
+        "  --format=json  each report as one JSON object on one line\n"
+        "  --help         show this help\n"
+        "\n"
+        "Exit status: 0 report written, 1 error, 2 entry refused, 64 usage error.\n";
+    // Wherever --help stands after the command, and whatever else is there.
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"mosaic", "--help"},
+             {"mosaic", "-h"},
+             {"mosaic", "trichordal", "--help"},
+             {"mosaic", "octachordal", "0123", "--help"},
+             {"--format=json", "mosaic", "hexachordal", "012", "--help"}}) {
+        const ProcessResult result = cli(args);
+        SCOPED_TRACE(args[1] + " " + args.back());
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.out, want);
+        EXPECT_EQ(result.err, "");
+    }
+}
+
+// Every command of the table, and the clock, has its help; every word and every prompt's
+// default is in it, so a command added to the table has a help of its own.
+TEST(Cli, EveryCommandAnswersHelpWithItsWordsAndExamples) {
+    for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
+        const std::string name = row->cli.name;
+        SCOPED_TRACE(name + " " + row->cli.word);
+        const ProcessResult result = cli({name, "--help"});
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.out.rfind("usage: tonfeld-cli [--format=json] " + name + " ", 0), 0u)
+            << result.out;
+        EXPECT_NE(result.out.find(row->cli.word), std::string::npos);
+        if (*row->cli.summary != '\0') {
+            EXPECT_NE(result.out.find(std::string(row->cli.summary + 1)), std::string::npos);
+        }
+        if (*row->defaultValue != '\0') {
+            EXPECT_NE(result.out.find(std::string(" ") + row->defaultValue + "\n"),
+                      std::string::npos);
+        }
+    }
+    const ProcessResult clock = cli({"clock", "047", "--help"});
+    EXPECT_EQ(clock.status, 0);
+    EXPECT_EQ(clock.out.rfind("usage: tonfeld-cli [--format=json] clock ENTRY --svg FILE", 0), 0u);
+    EXPECT_NE(clock.out.find("--note-names"), std::string::npos);
+
+    // After "--" it is a file name; an unknown command has no help.
+    const ProcessResult file = cli({"score", "--", "--help"});
+    EXPECT_EQ(file.status, 1);
+    EXPECT_EQ(file.err, "tonfeld-cli: --help: cannot open the file (No such file or directory)\n");
+    const ProcessResult unknown = cli({"analyze", "--help"});
+    EXPECT_EQ(unknown.status, 64);
+    EXPECT_TRUE(isUsageError(unknown.err, "unknown command 'analyze'\n"));
+}
+
+// "--format json", as other programs take it, is "--format=json".
+TEST(Cli, TakesTheFormatAfterASpaceToo) {
+    for (const std::vector<std::string>& entry : std::vector<std::vector<std::string>>{
+             {"analyse", "047"}, {"list", "trichords"}, {"compare", "0146", "0137"}}) {
+        for (const char* format : {"json", "text"}) {
+            std::vector<std::string> spaced = {"--format", format};
+            std::vector<std::string> joined = {std::string("--format=") + format};
+            spaced.insert(spaced.end(), entry.begin(), entry.end());
+            joined.insert(joined.end(), entry.begin(), entry.end());
+            SCOPED_TRACE(entry[0] + " " + format);
+            const ProcessResult result = cli(spaced);
+            EXPECT_EQ(result.status, 0);
+            EXPECT_EQ(result.out, cli(joined).out);
+            EXPECT_EQ(result.out.front() == '{', std::string(format) == "json");
+        }
+    }
 }
 
 TEST(Cli, RejectsMalformedCommandLinesWithUsage) {
