@@ -140,6 +140,18 @@ const char kClockParagraph[] =
     "  --size PIXELS    side of the square picture, 1 to 8192 (default 512)\n"
     "  --note-names     label the clock c, c#, d, ... instead of 0 to b\n"
     "A file is replaced whole or left as it was.\n";
+// The options of one command, for its help page: a command that takes options of its own adds
+// a line here beside the code that parses them.
+struct CommandOption {
+    const char* command;
+    const char* option;
+    const char* help;
+};
+
+const CommandOption kCommandOptions[] = {
+    {"score", "--by onsets|measures", "cut wherever a note begins (the default) or by measure"},
+};
+
 const char kJsonOption[] = "  --format=json  each report as one JSON object on one line";
 const char kExitStatus[] =
     "Exit status: 0 report written, 1 error, 2 entry refused, 64 usage error.\n";
@@ -178,8 +190,20 @@ struct HelpPage {
     std::vector<std::string> summaries;
     std::string paragraphs;
     std::vector<std::string> examples;
+    std::vector<CommandOption> options;
     bool json = true;
 };
+
+// "  OPTION  help", the help in the column of --format's, or on a line of its own.
+void appendOptionLine(std::string& out, const std::string& option, const std::string& help) {
+    constexpr std::size_t kHelpColumn = 17;
+    out += "  " + option;
+    if (option.size() + 4 > kHelpColumn)
+        out += "\n" + std::string(kHelpColumn, ' ');
+    else
+        out.append(kHelpColumn - 2 - option.size(), ' ');
+    out += help + "\n";
+}
 
 std::string helpText(const HelpPage& page) {
     std::string out;
@@ -201,6 +225,8 @@ std::string helpText(const HelpPage& page) {
             out += "  tonfeld-cli " + example + "\n";
     }
     out += '\n';
+    for (const CommandOption& option : page.options)
+        appendOptionLine(out, option.option, option.help);
     if (page.json)
         out += kJsonOption + std::string("\n");
     out += "  --help         show this help\n\n";
@@ -318,6 +344,10 @@ std::string commandHelp(const std::string& name) {
             page.examples.push_back(nameOf(*info));
         else if (*info->defaultValue != '\0')
             page.examples.push_back(nameOf(*info) + " " + info->defaultValue);
+    }
+    for (const CommandOption& option : kCommandOptions) {
+        if (name == option.command)
+            page.options.push_back(option);
     }
     if (textEntry)
         page.paragraphs += entry ? kEntryParagraph : kArgumentsParagraph;

@@ -117,6 +117,10 @@ TEST(CliScore, MisuseIsAUsageError) {
         EXPECT_TRUE(isUsageError(result.err, c.problem + std::string("\n")));
     }
     EXPECT_NE(cli({"--help"}).out.find("score FILE [--by onsets|measures]"), std::string::npos);
+    // The command's own help names its option and how FILE is read.
+    const std::string help = cli({"score", "--help"}).out;
+    EXPECT_NE(help.find("\n  --by onsets|measures\n"), std::string::npos) << help;
+    EXPECT_NE(help.find("lone - reads the score from standard input"), std::string::npos) << help;
 }
 
 // A lone - is the score itself on standard input, of whichever kind its contents say: the
