@@ -32,6 +32,11 @@ bool App::OnInit() {
         wxLogError(_("Another program instance is already running, aborting"));
         return false;
     }
+    // Only the holder of the lock answers later starts; from now on, so that one during the
+    // splash is not refused (the window comes to the front by itself then).
+    if (m_instanceChecker)
+        m_listener = std::make_unique<InstanceListener>(InstanceSocketPath(instanceName),
+                                                        [this] { ShowFrame(); });
 
     checkInstallation(APP_VERSION);
     loadCommonInfo(false);
@@ -46,10 +51,6 @@ bool App::OnInit() {
     m_frame->Layout();
     m_frame->Show(true);
     SetTopWindow(m_frame);
-    // Only the holder of the lock answers later starts.
-    if (m_instanceChecker)
-        m_listener = std::make_unique<InstanceListener>(InstanceSocketPath(instanceName),
-                                                        [this] { ShowFrame(); });
     return true;
 }
 
