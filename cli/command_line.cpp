@@ -2,6 +2,7 @@
 #include "cli/command_line.h"
 
 #include <cstring>
+#include <utility>
 
 #include "cli/clock_arguments.h"
 #include "dispatch/run_command.h"
@@ -390,6 +391,9 @@ Invocation parseCommandLine(const std::vector<std::string>& given) {
         invocation.action = Invocation::Action::Help;
         return invocation;
     }
+    // "--help COMMAND" asks what "COMMAND --help" does.
+    if (args.size() == 2 && (args[0] == "--help" || args[0] == "-h"))
+        std::swap(args[0], args[1]);
     if (args.size() == 1 && args[0] == "--version") {
         Invocation invocation;
         invocation.action = Invocation::Action::Version;

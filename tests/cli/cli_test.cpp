@@ -205,6 +205,7 @@ TEST(Cli, CommandHelpIsTheCommandsUsageFromItsRows) {
              {"mosaic", "-h"},
              {"mosaic", "trichordal", "--help"},
              {"mosaic", "octachordal", "0123", "--help"},
+             {"--help", "mosaic"},
              {"--format=json", "mosaic", "hexachordal", "012", "--help"}}) {
         const ProcessResult result = cli(args);
         SCOPED_TRACE(args[1] + " " + args.back());
