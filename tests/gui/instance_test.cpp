@@ -311,6 +311,25 @@ TEST(Splash, ClosesItselfAfterThreeSecondsAndOnlyThenTheWindowOpens) {
     EXPECT_EQ(WaitExit(program), 0);
 }
 
+// While the splash is up the program already holds the lock and answers: a second start ends
+// at once without a message, and the one window comes after the splash.
+TEST(Splash, ASecondStartDuringItEndsWithoutAMessage) {
+    guitest::ResetSettings();
+    const pid_t program = Start();
+    Reaper reaper{program};
+    Window splash;
+    ASSERT_TRUE(WaitFor("Tonfeld", &splash));
+    const pid_t second = Start();
+    Reaper secondReaper{second};
+    EXPECT_EQ(WaitExit(second), 0);
+    EXPECT_EQ(Count("Tonfeld Error"), 0);
+    Window frame;
+    ASSERT_TRUE(WaitFor(kFrameTitle, &frame));
+    EXPECT_EQ(Count(kFrameTitle), 1);
+    KeyInto(frame, 'Q', wxMOD_CONTROL);
+    EXPECT_EQ(WaitExit(program), 0);
+}
+
 TEST(Splash, OkClosesItAtOnce) {
     guitest::ResetSettings();
     const pid_t program = Start();
