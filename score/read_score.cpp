@@ -12,7 +12,6 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <system_error>
 
 #include "score/compressed_musicxml_reader.h"
 #include "score/midi_reader.h"
