@@ -87,11 +87,7 @@ bool ScoreFileOptions::read(const std::vector<std::string>& args, std::size_t& i
     return true;
 }
 
-void ScoreFileOptions::finish(bool batch) {
+void ScoreFileOptions::finish() {
     if (m_labelGiven && m_request.annotatedPath.empty())
         fail("'--label' chooses what '--annotate' writes; give '--annotate FILE' too");
-    if (batch && any())
-        fail(
-            "'--annotate' and '--chart' write the files of one score and read no file names "
-            "from standard input");
 }

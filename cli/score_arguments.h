@@ -14,8 +14,8 @@ public:
     // false for any other argument. A misused option sets problem().
     bool read(const std::vector<std::string>& args, std::size_t& i);
     // After the last argument: what the options left wrong, such as --label without
-    // --annotate. `batch`: the entries come from standard input.
-    void finish(bool batch);
+    // --annotate.
+    void finish();
 
     const std::string& problem() const { return m_problem; }
     const ScoreFilesRequest& request() const { return m_request; }

@@ -96,24 +96,26 @@ std::string scoreChartTitle(const ScoreAnalysis& analysis, const CommandInfo& in
 Outcome analyseScoreWithFiles(CommandId command, const std::string& path,
                               const ScoreFilesRequest& request, bool json) {
     const CommandInfo& info = commandInfo(command);
-    return scoreCommand(info, path, BusyStart(), [&](const ScoreAnalysis& analysis) {
-        Outcome report = json ? scoreReportJson(info, path, analysis) : scoreReport(info, analysis);
-        // Everything is made before any file is touched.
-        std::list<OutputFile> files;
-        if (!request.annotatedPath.empty()) {
-            OutputFile& file = files.emplace_back();
-            file.path = request.annotatedPath;
-            file.bytes =
-                annotatedScore(path, analysis, request.label,
-                               compressedName(file.path) ? AnnotatedForm::CompressedMusicXml
-                                                         : AnnotatedForm::MusicXml);
-        }
-        if (!request.chartPath.empty()) {
-            OutputFile& file = files.emplace_back();
-            file.path = request.chartPath;
-            file.bytes = chartBytes(file.path, analysis, info);
-        }
-        writeTogether(files, path);
-        return report;
-    });
+    return scoreCommandKeepingBytes(
+        info, path, [&](const ScoreAnalysis& analysis, const std::string& bytes) {
+            Outcome report =
+                json ? scoreReportJson(info, path, analysis) : scoreReport(info, analysis);
+            // Everything is made before any file is touched.
+            std::list<OutputFile> files;
+            if (!request.annotatedPath.empty()) {
+                OutputFile& file = files.emplace_back();
+                file.path = request.annotatedPath;
+                file.bytes =
+                    annotatedScore(bytes, path, analysis, request.label,
+                                   compressedName(file.path) ? AnnotatedForm::CompressedMusicXml
+                                                             : AnnotatedForm::MusicXml);
+            }
+            if (!request.chartPath.empty()) {
+                OutputFile& file = files.emplace_back();
+                file.path = request.chartPath;
+                file.bytes = chartBytes(file.path, analysis, info);
+            }
+            writeTogether(files, path);
+            return report;
+        });
 }

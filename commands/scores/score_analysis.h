@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commands/report/busy_start.h"
@@ -61,10 +62,19 @@ ScoreAnalysis analyseSegments(const std::string& path, const Score& score,
 template <typename Body>
 Outcome scoreCommand(const CommandInfo& info, const std::string& path, const BusyStart& busy,
                      Body&& body) {
+    return scoreCommandOn(
+        info, path, busy, [&path] { return readScore(path); }, std::forward<Body>(body));
+}
+
+// The same, the score read by `read()` rather than from `path` (which still names it): for a
+// caller that keeps the file's bytes, such as the annotation, which writes them back.
+template <typename Read, typename Body>
+Outcome scoreCommandOn(const CommandInfo& info, const std::string& path, const BusyStart& busy,
+                       Read&& read, Body&& body) {
     if (path.empty())
         return refusalOf(info);
     Outcome outcome = withinErrorScope([&] {
-        const Score score = readScore(path);
+        const Score score = read();
         const std::vector<Segment> segments = segmentScore(score, segmentationOf(info));
         if (segments.empty())
             return Outcome::error(path + ": " + info.errorText);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/scores/score_annotation.h"
 
-#include "score/read_score.h"
-
 const std::vector<SonorityLabelWord>& sonorityLabelWords() {
     static const std::vector<SonorityLabelWord> words = {
         {SonorityLabel::TnType, "tn-type", [](const Sonority& s) { return s.identity.tnTypeName; }},
@@ -24,11 +22,11 @@ std::string sonorityLabel(const Sonority& sonority, SonorityLabel label) {
     return {};
 }
 
-std::string annotatedScore(const std::string& path, const ScoreAnalysis& analysis,
-                           SonorityLabel label, AnnotatedForm form) {
+std::string annotatedScore(const std::string& bytes, const std::string& path,
+                           const ScoreAnalysis& analysis, SonorityLabel label, AnnotatedForm form) {
     std::vector<ScoreLabel> labels;
     labels.reserve(analysis.sonorities.size());
     for (const Sonority& sonority : analysis.sonorities)
         labels.push_back({sonority.offset, sonorityLabel(sonority, label)});
-    return annotateScore(readScoreFile(path), path, labels, form);
+    return annotateScore(bytes, path, labels, form);
 }

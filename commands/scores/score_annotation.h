@@ -6,6 +6,7 @@
 
 #include "commands/scores/score_analysis.h"
 #include "score/annotated_score.h"
+#include "score/read_score.h"
 
 // What the annotated score writes under each segment: the columns of the report that name its
 // set.
@@ -27,7 +28,22 @@ const std::vector<SonorityLabelWord>& sonorityLabelWords();
 
 std::string sonorityLabel(const Sonority& sonority, SonorityLabel label);
 
-// The score file at `path` written back with each sonority's label under the music
-// (annotateScore). Throws ScoreError naming `path` for a file that cannot be annotated.
-std::string annotatedScore(const std::string& path, const ScoreAnalysis& analysis,
-                           SonorityLabel label, AnnotatedForm form);
+// The score file `bytes`, which `analysis` was made of, written back with each sonority's label
+// under the music (annotateScore). Throws ScoreError naming `path` for a file that cannot be
+// annotated.
+std::string annotatedScore(const std::string& bytes, const std::string& path,
+                           const ScoreAnalysis& analysis, SonorityLabel label, AnnotatedForm form);
+
+// The score command `info` on the file at `path` as scoreCommand runs it, the file read once and
+// its bytes handed to `body(analysis, bytes)` with the analysis: standard input ("-") cannot be
+// read a second time for the annotation.
+template <typename Body>
+Outcome scoreCommandKeepingBytes(const CommandInfo& info, const std::string& path, Body&& body) {
+    std::string bytes;
+    const auto read = [&] {
+        bytes = readScoreFile(path);
+        return readScoreBytes(bytes, path);
+    };
+    return scoreCommandOn(info, path, BusyStart(), read,
+                          [&](const ScoreAnalysis& analysis) { return body(analysis, bytes); });
+}

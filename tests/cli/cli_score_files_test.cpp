@@ -173,13 +173,16 @@ TEST(CliScoreFiles, AScoreThatCannotBeAnnotatedWritesNoFileAtAll) {
     } cases[] = {
         {{"score", midi, "--annotate", folder.file("m.musicxml"), "--chart",
           folder.file("old.svg")},
-         midi + ": a MIDI file has no notation to write labels into; annotating needs a "
-                "MusicXML score (.musicxml, .xml or .mxl)\n"},
+         "tonfeld-cli: " + midi +
+             ": a MIDI file has no notation to write labels into; annotating needs a "
+             "MusicXML score (.musicxml, .xml or .mxl)\n"},
         {{"score", chorale, "--chart", folder.file("old.svg"), "--annotate",
           folder.file("none/a.xml")},
-         "cannot write " + folder.file("none/a.xml") + ": No such file or directory\n"},
+         "tonfeld-cli: cannot write " + folder.file("none/a.xml") +
+             ": No such file or directory\n"},
         {{"score", scoreDataFile("absent.mxl"), "--annotate", folder.file("a.xml")},
-         scoreDataFile("absent.mxl") + ": cannot open the file (No such file or directory)\n"},
+         "tonfeld-cli: " + scoreDataFile("absent.mxl") +
+             ": cannot open the file (No such file or directory)\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.err);
@@ -201,9 +204,24 @@ TEST(CliScoreFiles, TheScoreBeingReadIsNeverWrittenOver) {
     for (const std::string& out : {score, folder.file("link.xml")}) {
         const ProcessResult result = cli({"score", score, "--annotate", out});
         EXPECT_EQ(result.status, 1);
-        EXPECT_EQ(result.err, "cannot write " + out + ": it is the score being read\n");
+        EXPECT_EQ(result.err,
+                  "tonfeld-cli: cannot write " + out + ": it is the score being read\n");
         EXPECT_EQ(readFile(score), original);
     }
+}
+
+// Standard input is read once, for the report and the annotated score alike.
+TEST(CliScoreFiles, AScoreFromStandardInputIsAnnotatedToo) {
+    TempFolder folder;
+    const std::string in = scoreDataFile("bwv66.6.mxl");
+    const ProcessResult result = cli(
+        {"score", "-", "--annotate", folder.file("a.musicxml"), "--chart", folder.file("c.svg")},
+        readFile(in));
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, cli({"score", "-"}, readFile(in)).out);
+    EXPECT_EQ(scoreJson(folder.file("a.musicxml"))["segments"], scoreJson(in)["segments"]);
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"a.musicxml", "c.svg"}));
 }
 
 TEST(CliScoreFiles, MisuseIsAUsageError) {
@@ -231,9 +249,6 @@ TEST(CliScoreFiles, MisuseIsAUsageError) {
          "'--annotate' given twice"},
         {{"score", "a.mxl", "--annotate", "x.xml", "--label=pcs", "--label=pcs"},
          "'--label' given twice"},
-        {{"score", "-", "--chart", "c.svg"},
-         "'--annotate' and '--chart' write the files of one score and read no file names from "
-         "standard input"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.problem);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -85,7 +86,11 @@ TEST(Completion, OffersTheWordsAndChoicesOfEachCommand) {
         }
         if (row->input == InputForm::FilePath) {
             ASSERT_NE(branch, std::string::npos) << name << " reads a file";
-            EXPECT_NE(script.find("compgen -f", branch), std::string::npos) << name;
+            const std::size_t files =
+                std::min(script.find("compgen -f", branch), script.find("_filedir", branch));
+            // The branch ends at the ";;" of its own indentation.
+            const std::size_t nextBranch = script.find("\n        ;;\n", branch);
+            EXPECT_LT(files, nextBranch) << name << " offers no files";
         }
     }
 }
@@ -100,11 +105,10 @@ TEST(Completion, OffersTheScoreCommandsFileOptionsAndItsLabels) {
     const std::size_t label = script.find("--label)", branch);
     ASSERT_NE(label, std::string::npos);
     EXPECT_EQ(compgenWordsAfter(script, label), labels);
-    const std::set<std::string> options = {"--by", "--annotate", "--label", "--chart"};
+    const std::set<std::string> options = {"--by", "--annotate", "--label", "--chart", "--help"};
     EXPECT_EQ(compgenWordsAfter(script, script.find("$cur == -*", label)), options);
-    for (const char* option : {"--annotate)", "--chart)"}) {
-        const std::size_t at = script.find(option, branch);
-        ASSERT_NE(at, std::string::npos) << option;
-        EXPECT_EQ(script.find("compgen -f", at), script.find("compgen", at)) << option;
-    }
+    // The file to write: the kinds it may be, and folders.
+    for (const char* option :
+         {"--annotate) _filedir 'musicxml|xml|mxl' ;;", "--chart) _filedir 'svg|png' ;;"})
+        EXPECT_NE(script.find(option, branch), std::string::npos) << option;
 }
