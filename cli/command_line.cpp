@@ -152,12 +152,9 @@ struct CommandOption {
 
 const CommandOption kCommandOptions[] = {
     {"score", "--by onsets|measures", "cut wherever a note begins (the default) or by measure"},
-    {"score", "--annotate OUT",
-     "write the score back as MusicXML (.musicxml, .xml, or compressed .mxl) with each segment's "
-     "label under the lowest staff; FILE must be MusicXML"},
+    {"score", "--annotate OUT", "also write the score, labelled, as MusicXML (.mxl compressed)"},
     {"score", "--label WORD", "what the labels say: tn-type (the default), forte, pcs or name"},
-    {"score", "--chart PICTURE",
-     "draw the 20 most frequent set classes as a bar chart (.svg or .png)"},
+    {"score", "--chart PICTURE", "also draw its 20 most frequent set classes (.svg or .png)"},
 };
 
 const char kJsonOption[] = "  --format=json  each report as one JSON object on one line";
