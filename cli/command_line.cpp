@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cli/clock_arguments.h"
+#include "cli/play_arguments.h"
 #include "dispatch/run_command.h"
 
 namespace {
@@ -126,6 +127,17 @@ std::string usageText() {
            "  --note-names     label the clock c, c#, d, ... instead of 0 to b\n"
            "A file is replaced whole or left as it was.\n"
            "\n"
+           "play names the notes of a set (its chord in close position from C4 upward in normal\n"
+           "order, then its notes one by one) or of a row (12 distinct pitch classes, played in\n"
+           "order as a melody). With a file option it writes them instead and prints nothing; "
+           "with\n"
+           "--format=json, an object naming the files. Its options go before or after the ENTRY:\n"
+           "  --midi FILE      write a Standard MIDI File\n"
+           "  --wav FILE       render the notes as a WAV file (both may be given)\n"
+           "  --tempo BPM      quarter notes a minute, 20 to 400 (default 100)\n"
+           "  --program N      General MIDI instrument, 1 to 128 (default 1, the piano)\n"
+           "  --soundfont FILE the SoundFont for --wav (default Debian's General MIDI one)\n"
+           "\n"
            "Exit status: 0 report written, 1 error, 2 entry refused, 64 usage error.\n";
 }
 
@@ -222,6 +234,13 @@ Invocation parseCommandLine(const std::vector<std::string>& given) {
 
     if (args[0] == "clock")
         return parseClockArguments(std::vector<std::string>(args.begin() + 1, args.end()), json);
+    if (args[0] == "play") {
+        const Invocation play =
+            parsePlayArguments(std::vector<std::string>(args.begin() + 1, args.end()), json);
+        if (play.action != Invocation::Action::Usage && json && !answersInJson(play.command))
+            return usageError("'play' has no JSON form");
+        return play;
+    }
 
     const CommandInfo* found = nullptr;
     bool knownName = false;
