@@ -8,10 +8,11 @@
 #include <cstring>
 #include <stdexcept>
 
-const char* const kDebianSoundFonts[3] = {
+const char* const kDebianSoundFonts[4] = {
     "/usr/share/sounds/sf2/FluidR3_GM.sf2",
     "/usr/share/sounds/sf2/TimGM6mb.sf2",
     "/usr/share/sounds/sf2/default-GM.sf2",
+    "/usr/share/sounds/sf3/default-GM.sf3",
 };
 
 const char kNoSoundFont[] =

@@ -4,9 +4,9 @@
 #include <string>
 
 // Where Debian puts its General MIDI SoundFonts, the one to take first on top: FluidR3
-// (fluid-soundfont-gm) sounds better, TimGM6mb (timgm6mb-soundfont) is small, and default-GM.sf2
-// is whichever the alternatives system names.
-extern const char* const kDebianSoundFonts[3];
+// (fluid-soundfont-gm) sounds better, TimGM6mb (timgm6mb-soundfont) is small, and the
+// default-GM files are whichever SoundFont the alternatives system names.
+extern const char* const kDebianSoundFonts[4];
 
 // The SoundFont to play with: `chosen` when it is not empty (the user's setting or option, taken
 // as given: a wrong path is the loader's error to name), else the first of kDebianSoundFonts that
