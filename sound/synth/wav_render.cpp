@@ -18,6 +18,8 @@
 
 namespace {
 
+// After the last note ends, this long for it to die away. FluidSynth's player would go on for
+// some seconds more before it calls itself done; the audio stops here instead.
 constexpr double kReleaseSeconds = 1.0;
 
 // A folder of our own for the renderer's file, which FluidSynth opens by name: the bytes come
@@ -82,9 +84,7 @@ void renderInto(const std::string& file, const Performance& performance,
     int period = 64;
     fluid_settings_getint(settings.get(), "audio.period-size", &period);
     const double seconds = performanceSeconds(performance) + kReleaseSeconds;
-    // A bound on the blocks, so that a player that never says it is done cannot hang a run.
-    const long most = static_cast<long>(std::ceil((seconds + 1.0) * kWavSampleRate / period));
-    const long release = static_cast<long>(std::ceil(kReleaseSeconds * kWavSampleRate / period));
+    const long most = static_cast<long>(std::ceil(seconds * kWavSampleRate / period));
     if (fluid_player_play(player.get()) != FLUID_OK)
         throw std::runtime_error("the synthesizer cannot play the notes");
     long blocks = 0;
@@ -92,10 +92,6 @@ void renderInto(const std::string& file, const Performance& performance,
         if (fluid_file_renderer_process_block(renderer.get()) != FLUID_OK)
             throw std::runtime_error("the synthesizer failed while rendering");
         ++blocks;
-    }
-    for (long i = 0; i < release; ++i) {
-        if (fluid_file_renderer_process_block(renderer.get()) != FLUID_OK)
-            throw std::runtime_error("the synthesizer failed while rendering");
     }
     // Deleting the renderer finishes the file's header.
     renderer.reset();

@@ -9,7 +9,7 @@
 constexpr int kWavSampleRate = 44100;
 
 // Renders the performance offline with FluidSynth's file renderer, no audio device needed, and
-// returns the bytes of a 16-bit stereo WAV file: the notes, then a second for the last one to
+// returns the bytes of a 16-bit stereo WAV file: the notes, then a second for the last ones to
 // die away. Throws std::runtime_error when the SoundFont cannot be loaded or the renderer fails.
 std::string renderWav(const Performance& performance, const std::string& soundFont);
 
