@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "cli/clock_arguments.h"
+#include "cli/play_arguments.h"
 #include "dispatch/run_command.h"
 
 namespace {
@@ -141,6 +142,16 @@ const char kClockParagraph[] =
     "  --size PIXELS    side of the square picture, 1 to 8192 (default 512)\n"
     "  --note-names     label the clock c, c#, d, ... instead of 0 to b\n"
     "A file is replaced whole or left as it was.\n";
+const char kPlayParagraph[] =
+    "play names the notes of a set (its chord in close position from C4 upward in normal\n"
+    "order, then its notes one by one) or of a row (12 distinct pitch classes, played in\n"
+    "order as a melody). With a file option it writes them instead and prints nothing; with\n"
+    "--format=json, an object naming the files. Its options go before or after the ENTRY:\n"
+    "  --midi FILE      write a Standard MIDI File\n"
+    "  --wav FILE       render the notes as a WAV file (both may be given)\n"
+    "  --tempo BPM      quarter notes a minute, 20 to 400 (default 100)\n"
+    "  --program N      General MIDI instrument, 1 to 128 (default 1, the piano)\n"
+    "  --soundfont FILE the SoundFont for --wav (default Debian's General MIDI one)\n";
 // The options of one command, for its help page: a command that takes options of its own adds
 // a line here beside the code that parses them.
 struct CommandOption {
@@ -151,6 +162,11 @@ struct CommandOption {
 
 const CommandOption kCommandOptions[] = {
     {"score", "--by onsets|measures", "cut wherever a note begins (the default) or by measure"},
+    {"play", "--midi FILE", "write a Standard MIDI File"},
+    {"play", "--wav FILE", "render the notes as a WAV file (both may be given)"},
+    {"play", "--tempo BPM", "quarter notes a minute, 20 to 400 (default 100)"},
+    {"play", "--program N", "General MIDI instrument, 1 to 128 (default 1, the piano)"},
+    {"play", "--soundfont FILE", "the SoundFont for --wav (default Debian's General MIDI one)"},
 };
 
 const char kJsonOption[] = "  --format=json  each report as one JSON object on one line";
@@ -169,7 +185,7 @@ std::string usageText() {
            "  --help         show this help\n"
            "  --version      show the version\n"
            "\n" +
-           kClockParagraph + "\n" + kExitStatus;
+           kClockParagraph + "\n" + kPlayParagraph + "\n" + kExitStatus;
 }
 
 bool takes(const CommandInfo& row, const std::string& argument) {
@@ -411,6 +427,13 @@ Invocation parseCommandLine(const std::vector<std::string>& given) {
 
     if (args[0] == "clock")
         return parseClockArguments(std::vector<std::string>(args.begin() + 1, args.end()), json);
+    if (args[0] == "play") {
+        const Invocation play =
+            parsePlayArguments(std::vector<std::string>(args.begin() + 1, args.end()), json);
+        if (play.action != Invocation::Action::Usage && json && !answersInJson(play.command))
+            return usageError("'play' has no JSON form");
+        return play;
+    }
 
     const CommandInfo* found = nullptr;
     for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {

@@ -4,13 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "cli/play_files.h"
 #include "commands/command_table.h"
 #include "drawing/clock_command.h"
 
 // What the arguments ask for.
 struct Invocation {
-    // Clock: draw the entry's set into the files of `clock`.
-    enum class Action { Run, Clock, Help, Version, Usage };
+    // Clock: draw the entry's set into the files of `clock`. Play: write the entry's notes into
+    // the files of `play`.
+    enum class Action { Run, Clock, Play, Help, Version, Usage };
     Action action = Action::Usage;
     CommandId command = CommandId::EnterSet;
     // The entry (arguments joined with single spaces) or the groups file path.
@@ -21,6 +23,8 @@ struct Invocation {
     bool json = false;
     // Clock only: which files to write and how.
     ClockRequest clock;
+    // Play with files only: which files to write and how.
+    PlayRequest play;
     // For a usage error: what was wrong.
     std::string problem;
     // For help: the command asked about (`COMMAND --help`), or empty for the whole help.

@@ -86,6 +86,11 @@ int main(int argc, char** argv) {
                                  : drawClockFiles(invocation.entry, invocation.clock));
                 return writer.finish();
             }
+            case Invocation::Action::Play: {
+                OutcomeWriter writer;
+                writer.write(writePlayFiles(invocation.entry, invocation.play, invocation.json));
+                return writer.finish();
+            }
         }
     } catch (const std::bad_alloc&) {
         outOfMemory();

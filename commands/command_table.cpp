@@ -8,6 +8,7 @@
 #include "commands/rows/row_commands.h"
 #include "commands/scores/score_commands.h"
 #include "commands/sets/set_commands.h"
+#include "commands/sounds/play_commands.h"
 #include "spelling/spell_command.h"
 
 #define PC_HINT "Use 0 for c, 1 for c#, etc.\nFor a# use 'a' and for b use 'b'"
@@ -248,6 +249,16 @@ const CommandInfo kCommands[kCommandCount] = {
      "Analyse score", "Name a score file to analyse",
      "analysing score ", "no pitched note sounds in this score", SCORE_FILES, NO_MENU,
      analyseScore, analyseScoreJson},
+    // The window plays the set or row of the Workspace line under the caret, through menu items
+    // of its own (Tools > Play, Stop), and asks for no entry.
+    {CommandId::Play,
+     {"play", "", "ENTRY [--midi FILE] [--wav FILE]", "the notes of a set or row, as MIDI or audio", ""},
+     InputForm::OneGroup, 0, 0, EntrySet::WholeEntry,
+     "Play", "Enter a set or a row to play...\n" PC_HINT, "047",
+     "Writing the notes...",
+     "Play", "Enter at least one pitch class",
+     "playing [ ", "", "", NO_MENU,
+     playReport, playJson},
 };
 // clang-format on
 

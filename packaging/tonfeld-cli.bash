@@ -7,7 +7,7 @@ _tonfeld_cli() {
     _init_completion -n = || return
     local commands="analyse list z-related common-tones generated-hexachords
         trichordal-generators mosaic triangular permutations spell profile compare matrix
-        row-forms combinatoriality segments clock score"
+        row-forms combinatoriality segments clock score play"
 
     # The command is the first word that is neither an option nor the value of "--format".
     local i command="" command_at=0
@@ -56,6 +56,19 @@ _tonfeld_cli() {
         --size) ;;
         *) [[ $cur == -* ]] &&
             COMPREPLY=($(compgen -W "--svg --png --size --note-names --help" -- "$cur")) ;;
+        esac
+        ;;
+    play)
+        case $prev in
+        --midi) COMPREPLY=($(compgen -f -X '!*.@(mid|midi)' -- "$cur"))
+            COMPREPLY+=($(compgen -d -- "$cur")) ;;
+        --wav) COMPREPLY=($(compgen -f -X '!*.wav' -- "$cur"))
+            COMPREPLY+=($(compgen -d -- "$cur")) ;;
+        --soundfont) COMPREPLY=($(compgen -f -X '!*.@(sf2|sf3)' -- "$cur"))
+            COMPREPLY+=($(compgen -d -- "$cur")) ;;
+        --tempo | --program) ;;
+        *) [[ $cur == -* ]] &&
+            COMPREPLY=($(compgen -W "--midi --wav --tempo --program --soundfont" -- "$cur")) ;;
         esac
         ;;
     score)

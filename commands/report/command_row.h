@@ -10,7 +10,7 @@
 // Every command that works through the library, in the order of the rows of the command table
 // (commands/command_table.cpp): the analysis commands and the spelling command, then the
 // set-class commands, the row commands and the score analysis, one row for each way of cutting
-// a score into segments.
+// a score into segments; then the notes a set or row plays.
 enum class CommandId {
     EnterSet,
     ListOfTrichords,
@@ -37,9 +37,10 @@ enum class CommandId {
     RowSegments,
     ScoreByOnsets,
     ScoreByMeasures,
+    Play,
 };
 
-constexpr std::size_t kCommandCount = static_cast<std::size_t>(CommandId::ScoreByMeasures) + 1;
+constexpr std::size_t kCommandCount = static_cast<std::size_t>(CommandId::Play) + 1;
 
 // How a command reads its entry.
 enum class InputForm {

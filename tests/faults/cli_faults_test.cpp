@@ -152,6 +152,9 @@ TEST(CliFaults, NoCommandLeaksOnItsDefaultEntry) {
         {CommandId::RowSegments, {"segments"}},
         {CommandId::ScoreByOnsets, {"score"}},
         {CommandId::ScoreByMeasures, {"score", "--by", "measures"}},
+        // The notes only: FluidSynth's libraries keep some of what they set up once until the
+        // process ends (scripts/lsan-suppressions.txt), which valgrind would count.
+        {CommandId::Play, {"play"}},
     };
     ASSERT_EQ(std::size(commands), kCommandCount);
 
