@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cli/clock_arguments.h"
+#include "cli/corpus_arguments.h"
 #include "dispatch/run_command.h"
 
 namespace {
@@ -197,12 +198,12 @@ Invocation parseCommandLine(const std::vector<std::string>& given) {
     // The output format is a global option and comes before the command.
     std::vector<std::string> args = given;
     bool json = false;
+    bool csv = false;
     while (!args.empty() && args[0].rfind("--format", 0) == 0) {
-        if (args[0] == "--format=json")
-            json = true;
-        else if (args[0] == "--format=text")
-            json = false;
-        else
+        if (args[0] == "--format=json" || args[0] == "--format=text" || args[0] == "--format=csv") {
+            json = args[0] == "--format=json";
+            csv = args[0] == "--format=csv";
+        } else
             return usageError("unknown format option '" + args[0] +
                               "' (use --format=text or --format=json)");
         args.erase(args.begin());
@@ -220,6 +221,8 @@ Invocation parseCommandLine(const std::vector<std::string>& given) {
         return invocation;
     }
 
+    if (args[0] == "clock" && csv)
+        return usageError("'clock' has no CSV form");
     if (args[0] == "clock")
         return parseClockArguments(std::vector<std::string>(args.begin() + 1, args.end()), json);
 
@@ -247,6 +250,12 @@ Invocation parseCommandLine(const std::vector<std::string>& given) {
 
     if (json && !answersInJson(found->id))
         return usageError("'" + nameOf(*found) + "' has no JSON form");
+
+    // Only a command of many files has one row per segment of them all.
+    if (found->input == InputForm::Folder)
+        return parseCorpusArguments(*found, rest, json, csv);
+    if (csv)
+        return usageError("'" + nameOf(*found) + "' has no CSV form");
 
     if (*found->cli.choice != '\0')
         return choiceInvocation(*found, rest, json);

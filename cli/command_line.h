@@ -9,8 +9,9 @@
 
 // What the arguments ask for.
 struct Invocation {
-    // Clock: draw the entry's set into the files of `clock`.
-    enum class Action { Run, Clock, Help, Version, Usage };
+    // Clock: draw the entry's set into the files of `clock`. Corpus: read the score files of
+    // `paths` as `command` cuts them.
+    enum class Action { Run, Clock, Corpus, Help, Version, Usage };
     Action action = Action::Usage;
     CommandId command = CommandId::EnterSet;
     // The entry (arguments joined with single spaces) or the groups file path.
@@ -19,8 +20,13 @@ struct Invocation {
     bool batch = false;
     // --format=json before the command: each report as one JSON object on one line.
     bool json = false;
+    // --format=csv: one row per segment, for the corpus analysis alone.
+    bool csv = false;
     // Clock only: which files to write and how.
     ClockRequest clock;
+    // Corpus only: the files and folders, and how many threads read them (0: one per core).
+    std::vector<std::string> paths;
+    unsigned jobs = 0;
     // For a usage error: what was wrong.
     std::string problem;
 };
