@@ -1,11 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # bash completion for tonfeld-cli: commands, their words and options; files where a command
-# reads one.
+# reads one, folders and score files where it reads a corpus.
 _tonfeld_cli() {
     local cur=${COMP_WORDS[COMP_CWORD]}
     local commands="analyse list z-related common-tones generated-hexachords
         trichordal-generators mosaic triangular permutations spell profile compare matrix
-        row-forms combinatoriality segments clock score"
+        row-forms combinatoriality segments clock score corpus"
 
     # The command is the first word that is not an option.
     local i command="" command_at=0
@@ -19,7 +19,7 @@ _tonfeld_cli() {
 
     if [[ -z $command ]]; then
         if [[ $cur == -* ]]; then
-            COMPREPLY=($(compgen -W "--format=text --format=json --help --version" -- "$cur"))
+            COMPREPLY=($(compgen -W "--format=text --format=json --format=csv --help --version" -- "$cur"))
         else
             COMPREPLY=($(compgen -W "$commands" -- "$cur"))
         fi
@@ -60,6 +60,21 @@ _tonfeld_cli() {
             else
                 COMPREPLY=($(compgen -f -X '!*.@(musicxml|xml|mxl|mid|midi)' -- "$cur"))
                 COMPREPLY+=($(compgen -d -- "$cur"))
+            fi
+            ;;
+        esac
+        ;;
+    corpus)
+        case $prev in
+        --by) COMPREPLY=($(compgen -W "onsets measures" -- "$cur")) ;;
+        --jobs) ;;
+        *)
+            if [[ $cur == -* ]]; then
+                COMPREPLY=($(compgen -W "--by --jobs --format=text --format=json --format=csv" \
+                    -- "$cur"))
+            else
+                COMPREPLY=($(compgen -d -- "$cur"))
+                COMPREPLY+=($(compgen -f -X '!*.@(musicxml|xml|mxl|mid|midi)' -- "$cur"))
             fi
             ;;
         esac

@@ -86,5 +86,11 @@ TEST(Completion, OffersTheWordsAndChoicesOfEachCommand) {
             ASSERT_NE(branch, std::string::npos) << name << " reads a file";
             EXPECT_NE(script.find("compgen -f", branch), std::string::npos) << name;
         }
+        if (row->input == InputForm::Folder) {
+            ASSERT_NE(branch, std::string::npos) << name << " reads folders";
+            const std::size_t end = script.find(";;\n    ", script.find("esac", branch));
+            EXPECT_LT(script.find("compgen -d", branch), end) << name;
+            EXPECT_LT(script.find("compgen -f", branch), end) << name;
+        }
     }
 }
