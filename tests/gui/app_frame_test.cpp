@@ -184,6 +184,8 @@ const char kMenus[] = R"(&File
     ----
     Analyse &score...  id 6223
         Ask user for a MusicXML or MIDI file and name the set classes of its sonorities
+    Analyse &folder of scores...  id 6225
+        Ask user for a folder and name the set classes of every score in it
 &Help
     &About ..  [Shift+F1]  wxID_ABOUT  picture 16x15
         Show program info

@@ -85,13 +85,15 @@ protected:
     }
 };
 
-TEST_F(ScoreCommandTest, ItemEndsTheToolsMenuAfterASeparator) {
+// After the Tools menu's own items and a separator, before the corpus analysis.
+TEST_F(ScoreCommandTest, ItemFollowsTheToolsMenuAfterASeparator) {
     wxMenuBar* bar = frame->GetMenuBar();
     wxMenu* tools = bar->GetMenu(static_cast<size_t>(bar->FindMenu("Tools")));
     ASSERT_NE(tools, nullptr);
     const wxMenuItemList& items = tools->GetMenuItems();
-    ASSERT_GE(items.size(), 3u);
+    ASSERT_GE(items.size(), 4u);
     auto item = items.end();
+    EXPECT_EQ((*--item)->GetId(), CommandMenuId(CommandId::CorpusByOnsets));
     EXPECT_EQ((*--item)->GetId(), CommandMenuId(CommandId::ScoreByOnsets));
     EXPECT_TRUE((*--item)->IsSeparator());
     EXPECT_EQ((*--item)->GetId(), myID_CLOCK_FACE);
