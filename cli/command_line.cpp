@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "cli/clock_arguments.h"
+#include "cli/corpus_arguments.h"
 #include "cli/play_arguments.h"
 #include "dispatch/run_command.h"
 
@@ -126,6 +127,12 @@ const char kFileParagraph[] =
     "FILE is MusicXML (.musicxml, .xml, .mxl) or MIDI (.mid, .midi), known by what it holds; a\n"
     "lone - reads the score from standard input. --by cuts the score wherever a note begins\n"
     "(onsets, the default) or into its measures.\n";
+const char kCorpusParagraph[] =
+    "corpus reads every score file named, and every one in the folders named and their\n"
+    "subfolders, on all cores (--jobs N for N threads), and reports each file and the set\n"
+    "classes across them; a file that cannot be read is named at the end and on standard\n"
+    "error. --format=csv gives one row per segment instead; --format goes before or after\n"
+    "the command.\n";
 const char kRowParagraph[] =
     "ROW and OTHER are twelve-tone rows: the 12 pitch classes, each once, in the compact\n"
     "notation (5409728136ab). Labels are fixed to pitch class: Pn is the prime form that\n"
@@ -162,6 +169,10 @@ struct CommandOption {
 
 const CommandOption kCommandOptions[] = {
     {"score", "--by onsets|measures", "cut wherever a note begins (the default) or by measure"},
+    {"corpus", "--by onsets|measures", "cut wherever a note begins (the default) or by measure"},
+    {"corpus", "--jobs N", "read with N threads (default: one per core)"},
+    {"corpus", "--format=csv",
+     "one row per segment: file, measure, offset, pcs, forte_name, tn_type"},
     {"play", "--midi FILE", "write a Standard MIDI File"},
     {"play", "--wav FILE", "render the notes as a WAV file (both may be given)"},
     {"play", "--tempo BPM", "quarter notes a minute, 20 to 400 (default 100)"},
@@ -179,9 +190,9 @@ std::string usageText() {
                "       tonfeld-cli --format=json COMMAND [WORD] [ENTRY...]\n"
                "\n") +
            commandLines() + "\n" + kEntryParagraph + kGroupsFileParagraph + kFileParagraph + "\n" +
-           kRowParagraph + "\n" + kJsonOption +
+           kCorpusParagraph + "\n" + kRowParagraph + "\n" + kJsonOption +
            "; --format=text, the\n"
-           "                 default, as the Workspace\n"
+           "                 default, as the Workspace; --format=csv for corpus alone\n"
            "  --help         show this help\n"
            "  --version      show the version\n"
            "\n" +
@@ -372,6 +383,8 @@ std::string commandHelp(const std::string& name) {
         page.paragraphs += kGroupsFileParagraph;
     if (file)
         page.paragraphs += kFileParagraph;
+    if (name == "corpus")
+        page.paragraphs += kCorpusParagraph;
     if (row)
         page.paragraphs += (page.paragraphs.empty() ? "" : "\n") + std::string(kRowParagraph);
     return helpText(page);
@@ -381,6 +394,7 @@ Invocation parseCommandLine(const std::vector<std::string>& given) {
     // The output format is a global option and comes before the command.
     std::vector<std::string> args = given;
     bool json = false;
+    bool csv = false;
     while (!args.empty() && args[0].rfind("--format", 0) == 0) {
         // "--format=json" or, as other programs take it too, "--format json".
         std::string format;
@@ -393,11 +407,12 @@ Invocation parseCommandLine(const std::vector<std::string>& given) {
         } else if (args[0][8] == '=') {
             format = args[0].substr(9);
         }
-        if (format != "json" && format != "text")
+        if (format != "json" && format != "text" && format != "csv")
             return usageError("unknown format option '" +
                               (used == 2 ? "--format " + args[1] : args[0]) +
                               "' (use --format=text or --format=json)");
         json = format == "json";
+        csv = format == "csv";
         args.erase(args.begin(), args.begin() + static_cast<std::ptrdiff_t>(used));
     }
     if (args.empty())
@@ -425,6 +440,8 @@ Invocation parseCommandLine(const std::vector<std::string>& given) {
         return invocation;
     }
 
+    if ((args[0] == "clock" || args[0] == "play") && csv)
+        return usageError("'" + args[0] + "' has no CSV form");
     if (args[0] == "clock")
         return parseClockArguments(std::vector<std::string>(args.begin() + 1, args.end()), json);
     if (args[0] == "play") {
@@ -456,6 +473,12 @@ Invocation parseCommandLine(const std::vector<std::string>& given) {
 
     if (json && !answersInJson(found->id))
         return usageError("'" + nameOf(*found) + "' has no JSON form");
+
+    // Only a command of many files has one row per segment of them all.
+    if (found->input == InputForm::Folder)
+        return parseCorpusArguments(*found, rest, json, csv);
+    if (csv)
+        return usageError("'" + nameOf(*found) + "' has no CSV form");
 
     if (*found->cli.choice != '\0')
         return choiceInvocation(*found, rest, json);

@@ -184,6 +184,8 @@ const char kMenus[] = R"(&File
     ----
     Analyse &score...  id 6223
         Ask user for a MusicXML or MIDI file and name the set classes of its sonorities
+    Analyse &folder of scores...  id 6225
+        Ask user for a folder and name the set classes of every score in it
     ----
     &Play  [F5]  id 6165
         Play the set or row of the Workspace line under the caret
