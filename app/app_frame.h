@@ -5,6 +5,7 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 class ChartPane;
 class ClockPane;
 class Edit;
+class LivePlayer;
 class MessageBoard;
 class wxToolBar;
 
@@ -28,6 +30,7 @@ class wxToolBar;
 //   app_frame_set_classes.cpp  the set-class commands at the end of the Analyse menu
 //   app_frame_clock.cpp     showing and hiding the clock face pane
 //   app_frame_chart.cpp     showing the set-class chart pane
+//   app_frame_play.cpp      playing the set or row under the caret, and stopping
 class AppFrame : public wxFrame {
 public:
     explicit AppFrame(const wxString& title);
@@ -92,6 +95,9 @@ public:
     void OnClockFace(wxCommandEvent& event);
     void OnClockFaceUI(wxUpdateUIEvent& event);
     void OnResetLayout(wxCommandEvent& event);
+    void OnPlay(wxCommandEvent& event);
+    void OnStop(wxCommandEvent& event);
+    void OnStopUI(wxUpdateUIEvent& event);
     // Help
     void OnAbout(wxCommandEvent& event);
 
@@ -113,6 +119,8 @@ private:
     wxTimer* m_updateTimer;
     wxMenuBar* m_menuBar;
     wxAuiManager m_layoutMgr;
+    // Made at the first Play, with the audio device it opens.
+    std::unique_ptr<LivePlayer> m_player;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -4,15 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "cli/play_files.h"
 #include "commands/command_table.h"
 #include "drawing/clock_command.h"
 #include "drawing/score_files.h"
 
 // What the arguments ask for.
 struct Invocation {
-    // Clock: draw the entry's set into the files of `clock`. ScoreFiles: run the score command
-    // and write the files of `scoreFiles` besides.
-    enum class Action { Run, Clock, ScoreFiles, Help, Version, Usage };
+    // Clock: draw the entry's set into the files of `clock`. Play: write the entry's notes into
+    // the files of `play`. Corpus: read the score files of `paths` as `command` cuts them.
+    // ScoreFiles: run the score command and write the files of `scoreFiles` besides.
+    enum class Action { Run, Clock, Play, Corpus, ScoreFiles, Help, Version, Usage };
     Action action = Action::Usage;
     CommandId command = CommandId::EnterSet;
     // The entry (arguments joined with single spaces) or the groups file path.
@@ -21,9 +23,16 @@ struct Invocation {
     bool batch = false;
     // --format=json before the command: each report as one JSON object on one line.
     bool json = false;
+    // --format=csv: one row per segment, for the corpus analysis alone.
+    bool csv = false;
     // Clock only: which files to write and how.
     ClockRequest clock;
-    // ScoreFiles only: which files to write besides the report.
+    // Play with files only: which files to write and how.
+    PlayRequest play;
+    // Corpus only: the files and folders, and how many threads read them (0: one per core).
+    std::vector<std::string> paths;
+    unsigned jobs = 0;
+    // ScoreFiles, and Corpus with a chart: which files to write besides the report.
     ScoreFilesRequest scoreFiles;
     // For a usage error: what was wrong.
     std::string problem;
