@@ -175,6 +175,7 @@ const CommandOption kCommandOptions[] = {
     {"score", "--chart PICTURE", "also draw its 20 most frequent set classes (.svg or .png)"},
     {"corpus", "--by onsets|measures", "cut wherever a note begins (the default) or by measure"},
     {"corpus", "--jobs N", "read with N threads (default: one per core)"},
+    {"corpus", "--chart PICTURE", "also draw the 20 most frequent set classes (.svg or .png)"},
     {"corpus", "--format=csv",
      "one row per segment: file, measure, offset, pcs, forte_name, tn_type"},
     {"play", "--midi FILE", "write a Standard MIDI File"},

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <optional>
 
+#include "drawing/set_class_chart.h"
+
 namespace {
 
 // More threads than this only wait on one another and the disk.
@@ -92,6 +94,19 @@ Invocation parseCorpusArguments(const CommandInfo& first, const std::vector<std:
                 return usageError("'--jobs' needs a number of threads from 1 to " +
                                   std::to_string(kMostJobs));
             invocation.jobs = *count;
+        } else if (const auto chart = optionValue(args, i, "--chart", missing)) {
+            if (missing)
+                return usageError("'--chart' needs a FILE");
+            if (!invocation.scoreFiles.chartPath.empty())
+                return usageError("'--chart' given twice");
+            if (chart->empty() || (*chart)[0] == '-')
+                return usageError("'--chart' needs the name of a file to write, not '" + *chart +
+                                  "'");
+            if (chartFileKind(*chart) == ChartFileKind::Unknown)
+                return usageError(
+                    "'--chart' draws SVG or PNG: name a file ending in .svg or .png, not '" +
+                    *chart + "'");
+            invocation.scoreFiles.chartPath = *chart;
         } else if (arg == "--format=text" || arg == "--format=json" || arg == "--format=csv") {
             json = arg == "--format=json";
             csv = arg == "--format=csv";

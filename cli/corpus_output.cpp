@@ -5,11 +5,15 @@
 
 #include <chrono>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "cli/outcome_writer.h"
 #include "cli/terminal_text.h"
 #include "commands/corpus/corpus_report.h"
+#include "drawing/score_files.h"
+#include "drawing/set_class_chart.h"
 
 namespace {
 
@@ -91,6 +95,17 @@ int runCorpusInvocation(const Invocation& invocation) {
                                         ? noScoreFilesLine(info, invocation.paths)
                                         : "tonfeld-cli: none of the " + failed + " could be read"));
         return writer.finish();
+    }
+    if (!invocation.scoreFiles.chartPath.empty()) {
+        std::vector<ChartBar> bars;
+        for (const auto& [name, count] : corpusCounts(summary))
+            bars.push_back({name, count});
+        try {
+            writeSetClassChart(invocation.scoreFiles.chartPath, bars, corpusChartTitle(summary));
+        } catch (const std::runtime_error& error) {
+            writer.write(Outcome::error(error.what()));
+            return writer.finish();
+        }
     }
     if (invocation.json)
         writer.write(Outcome::report(corpusReportJson(summary)));

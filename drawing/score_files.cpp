@@ -59,6 +59,16 @@ bool compressedName(const std::string& path) {
     return extension == ".mxl";
 }
 
+std::string chartPicture(const std::string& path, const std::vector<ChartBar>& bars,
+                         const std::string& title) {
+    try {
+        return chartFileKind(path) == ChartFileKind::Png ? setClassChartPng(bars, title)
+                                                         : setClassChartSvg(bars, title);
+    } catch (const std::runtime_error& error) {
+        cannotWrite(path, error.what());
+    }
+}
+
 std::vector<ChartBar> chartFrequencies(const ScoreAnalysis& analysis) {
     std::vector<ChartBar> bars;
     for (const SetClassTally& tally : analysis.tallies)
@@ -68,17 +78,19 @@ std::vector<ChartBar> chartFrequencies(const ScoreAnalysis& analysis) {
 
 std::string chartBytes(const std::string& path, const ScoreAnalysis& analysis,
                        const CommandInfo& info) {
-    const std::vector<ChartBar> bars = chartFrequencies(analysis);
-    const std::string title = scoreChartTitle(analysis, info);
-    try {
-        return chartFileKind(path) == ChartFileKind::Png ? setClassChartPng(bars, title)
-                                                         : setClassChartSvg(bars, title);
-    } catch (const std::runtime_error& error) {
-        cannotWrite(path, error.what());
-    }
+    return chartPicture(path, chartFrequencies(analysis), scoreChartTitle(analysis, info));
 }
 
 }  // namespace
+
+void writeSetClassChart(const std::string& path, const std::vector<ChartBar>& frequencies,
+                        const std::string& title) {
+    std::list<OutputFile> files;
+    OutputFile& file = files.emplace_back();
+    file.path = path;
+    file.bytes = chartPicture(path, frequencies, title);
+    writeTogether(files, "");
+}
 
 std::string scoreChartTitle(const ScoreAnalysis& analysis, const CommandInfo& info) {
     std::string title = analysis.title.empty()
@@ -86,10 +98,6 @@ std::string scoreChartTitle(const ScoreAnalysis& analysis, const CommandInfo& in
                             : analysis.title;
     title += ", by ";
     title += info.cli.choice;
-    if (analysis.tallies.size() > kMaxChartBars) {
-        title += ": the " + std::to_string(kMaxChartBars) + " most frequent of " +
-                 std::to_string(analysis.tallies.size()) + " set classes";
-    }
     return title;
 }
 

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "commands/command_table.h"
 #include "commands/report/outcome.h"
 #include "commands/scores/score_annotation.h"
+#include "drawing/set_class_chart.h"
 
 // The files the score command can write besides its report: the score with each segment's
 // label under the music, and the bar chart of its set classes.
@@ -23,6 +25,12 @@ struct ScoreFilesRequest {
 Outcome analyseScoreWithFiles(CommandId command, const std::string& path,
                               const ScoreFilesRequest& request, bool json);
 
-// The chart's title for a score: its title (the file's name when it has none), how it was cut, and
-// how many of its set classes the chart leaves out.
+// Writes the chart of `frequencies` as score --chart writes it: SVG or PNG by the path's
+// extension, replacing the file only once the picture is whole. Throws std::runtime_error
+// "cannot write FILE: reason".
+void writeSetClassChart(const std::string& path, const std::vector<ChartBar>& frequencies,
+                        const std::string& title);
+
+// The chart's title for a score: its title (the file's name when it has none) and how it was
+// cut.
 std::string scoreChartTitle(const ScoreAnalysis& analysis, const CommandInfo& info);

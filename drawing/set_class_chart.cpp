@@ -143,17 +143,25 @@ void drawSetClassChart(cairo_t* cr, const std::vector<ChartBar>& frequencies,
     cairo_select_font_face(cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
 
     if (layout.titleBaseline > 0) {
+        std::size_t counted = 0;
+        for (const ChartBar& bar : frequencies)
+            counted += bar.count > 0 ? 1 : 0;
+        // A chart that leaves classes out says so.
+        const std::string shown = counted > bars.size()
+                                      ? title + " (the " + std::to_string(bars.size()) +
+                                            " most frequent of " + std::to_string(counted) + ")"
+                                      : title;
         // A long file name shrinks to the width rather than run off the picture.
         const double left = layout.nameRight - kNameFonts * font;
         cairo_set_font_size(cr, kTitleScale * font);
         const double room = width - 2 * left;
-        const double wide = textWidth(cr, title);
+        const double wide = textWidth(cr, shown);
         if (wide > room && room > 0)
             cairo_set_font_size(cr, kTitleScale * font * room / wide);
         cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_new_path(cr);
         cairo_move_to(cr, left, layout.titleBaseline);
-        cairo_show_text(cr, title.c_str());
+        cairo_show_text(cr, shown.c_str());
     }
     cairo_set_font_size(cr, font);
     if (bars.empty()) {

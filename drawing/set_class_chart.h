@@ -44,8 +44,9 @@ ChartLayout chartLayout(const std::vector<ChartBar>& bars, const std::string& ti
 int chartPictureHeight(std::size_t bars, bool titled);
 
 // The chart of `frequencies` (through chartBars) on a white width × height area whose top left
-// corner is the context's origin, with `title` above the bars when it is not empty. An empty
-// list draws the title and a line saying there is nothing to show.
+// corner is the context's origin, with `title` above the bars when it is not empty, and after it
+// how many classes the bars show of how many when they leave some out. An empty list draws the
+// title and a line saying there is nothing to show.
 void drawSetClassChart(cairo_t* cr, const std::vector<ChartBar>& frequencies,
                        const std::string& title, double width, double height);
 

@@ -91,9 +91,10 @@ _tonfeld_cli() {
         case $prev in
         --by) COMPREPLY=($(compgen -W "onsets measures" -- "$cur")) ;;
         --jobs) ;;
+        --chart) _filedir 'svg|png' ;;
         *)
             if [[ $cur == -* ]]; then
-                COMPREPLY=($(compgen -W "--by --jobs --format=text --format=json --format=csv" \
+                COMPREPLY=($(compgen -W "--by --jobs --chart --format=text --format=json --format=csv" \
                     -- "$cur"))
             else
                 COMPREPLY=($(compgen -d -- "$cur"))

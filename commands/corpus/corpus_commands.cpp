@@ -37,8 +37,11 @@ Outcome analyseCorpusJson(const CommandInfo& info, const std::string& path, cons
 }
 
 Outcome analyseCorpusWatched(const CommandInfo& info, const std::string& path,
-                             const ProgressWatch& progress) {
-    return corpusCommand(info, path, {}, progress, [&info](const CorpusSummary& summary) {
-        return corpusReportText(info, summary);
+                             const ProgressWatch& progress, const FoundWatch& found) {
+    return corpusCommand(info, path, {}, progress, [&](const CorpusSummary& summary) {
+        std::string report = corpusReportText(info, summary);
+        if (found)
+            found(corpusCounts(summary), corpusChartTitle(summary));
+        return report;
     });
 }

@@ -13,5 +13,6 @@
 Outcome analyseCorpus(const CommandInfo& info, const std::string& path, const BusyStart& busy);
 Outcome analyseCorpusJson(const CommandInfo& info, const std::string& path, const BusyStart& busy);
 // The text form under a progress dialog: a run stopped early reports the files read so far.
+// `found` hears the set classes across the files read, with corpusChartTitle.
 Outcome analyseCorpusWatched(const CommandInfo& info, const std::string& path,
-                             const ProgressWatch& progress);
+                             const ProgressWatch& progress, const FoundWatch& found);

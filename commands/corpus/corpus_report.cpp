@@ -248,3 +248,15 @@ std::string corpusCsvRows(const CorpusFile& file) {
     }
     return out;
 }
+
+SetClassCounts corpusCounts(const CorpusSummary& summary) {
+    SetClassCounts counts;
+    for (const SetClassFrequency& f : summary.totals.frequencies())
+        counts.emplace_back(f.forteName, f.count);
+    return counts;
+}
+
+std::string corpusChartTitle(const CorpusSummary& summary) {
+    const std::size_t files = summary.files.size();
+    return std::to_string(files) + (files == 1 ? " score" : " scores") + ", by " + summary.by;
+}

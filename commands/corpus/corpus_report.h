@@ -49,6 +49,11 @@ std::string corpusReportText(const CommandInfo& info, const CorpusSummary& summa
 // The same as one JSON object on one line (docs/json.md).
 std::string corpusReportJson(const CorpusSummary& summary);
 
+// The set classes across the files read, most frequent first, as a chart draws them.
+SetClassCounts corpusCounts(const CorpusSummary& summary);
+// What a chart of them shows: "7 scores, by onsets".
+std::string corpusChartTitle(const CorpusSummary& summary);
+
 // The CSV form: this header, then one row per segment of each file read.
 extern const char kCorpusCsvHeader[];
 std::string corpusCsvRows(const CorpusFile& file);

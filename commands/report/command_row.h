@@ -92,9 +92,9 @@ using Builder = Outcome (*)(const CommandInfo& row, const std::string& entry,
                             const BusyStart& busy);
 
 // A builder for work long enough to want a progress dialog: it tells `progress` how far it got
-// and stops early when told to.
+// and stops early when told to, and tells `found` what it counted when it makes a report.
 using WatchedBuilder = Outcome (*)(const CommandInfo& row, const std::string& entry,
-                                   const ProgressWatch& progress);
+                                   const ProgressWatch& progress, const FoundWatch& found);
 
 // One row of the command table: all there is to know of a command. A text a command does not
 // have is empty, never null. The prompt texts go through the GUI's translation lookup before

@@ -224,6 +224,31 @@ TEST(CliScoreFiles, AScoreFromStandardInputIsAnnotatedToo) {
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"a.musicxml", "c.svg"}));
 }
 
+// The corpus analysis draws the same chart of its totals; a chart it cannot write is the error
+// line and no report.
+TEST(CliScoreFiles, TheCorpusChartIsTheDrawingOfItsTotals) {
+    TempFolder folder;
+    const std::string data = scoreDataFile("");
+    const ProcessResult result = cli({"corpus", data, "--chart", folder.file("c.svg")});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, cli({"corpus", data}).out);
+    const Json report = Json::parse(cli({"--format=json", "corpus", data}).out);
+    std::vector<ChartBar> bars;
+    for (const Json& tally : report["summary"])
+        bars.push_back({tally["forte_name"].get<std::string>(), tally["count"].get<std::size_t>()});
+    const std::string title = std::to_string(report["files"].size()) + " scores, by onsets";
+    const std::regex surface("surface[0-9]+");
+    EXPECT_EQ(std::regex_replace(readFile(folder.file("c.svg")), surface, "surface"),
+              std::regex_replace(setClassChartSvg(bars, title), surface, "surface"));
+
+    const ProcessResult failed = cli({"corpus", data, "--chart", folder.file("none/c.png")});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.out, "");
+    EXPECT_EQ(failed.err, "tonfeld-cli: cannot write " + folder.file("none/c.png") +
+                              ": No such file or directory\n");
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"c.svg"});
+}
+
 TEST(CliScoreFiles, MisuseIsAUsageError) {
     const struct {
         std::vector<std::string> args;
@@ -249,6 +274,10 @@ TEST(CliScoreFiles, MisuseIsAUsageError) {
          "'--annotate' given twice"},
         {{"score", "a.mxl", "--annotate", "x.xml", "--label=pcs", "--label=pcs"},
          "'--label' given twice"},
+        {{"corpus", "a", "--chart", "c.jpg"},
+         "'--chart' draws SVG or PNG: name a file ending in .svg or .png, not 'c.jpg'"},
+        {{"corpus", "a", "--chart"}, "'--chart' needs a FILE"},
+        {{"corpus", "a", "--chart=c.svg", "--chart=d.svg"}, "'--chart' given twice"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.problem);

@@ -113,6 +113,10 @@ TEST(Completion, OffersTheScoreCommandsFileOptionsAndItsLabels) {
     EXPECT_EQ(compgenWordsAfter(script, label), labels);
     const std::set<std::string> options = {"--by", "--annotate", "--label", "--chart", "--help"};
     EXPECT_EQ(compgenWordsAfter(script, script.find("$cur == -*", label)), options);
+    const std::size_t corpus = branchOf(script, "corpus");
+    ASSERT_NE(corpus, std::string::npos);
+    EXPECT_NE(script.find("--chart) _filedir 'svg|png' ;;", corpus), std::string::npos);
+    EXPECT_TRUE(compgenWordsAfter(script, script.find("$cur == -*", corpus)).count("--chart"));
     // The file to write: the kinds it may be, and folders.
     for (const char* option :
          {"--annotate) _filedir 'musicxml|xml|mxl' ;;", "--chart) _filedir 'svg|png' ;;"})

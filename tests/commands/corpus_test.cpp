@@ -4,6 +4,8 @@
 // across the corpus.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -212,21 +214,37 @@ TEST(CorpusCommand, RefusesFailsAndStopsAsTheWindowNeeds) {
     for (const char* name : {"a.mxl", "b.mxl", "c.mxl"})
         writeFile(folder.file(name), readFile(scoreDataFile("bwv66.6.mxl")));
     std::vector<std::size_t> seen;
-    const Outcome stopped =
-        info.watchedText(info, folder.path(), [&seen](std::size_t done, std::size_t total) {
-            seen.push_back(total);
-            return done < 2;
-        });
+    const Outcome stopped = info.watchedText(info, folder.path(),
+                                             [&seen](std::size_t done, std::size_t total) {
+                                                 seen.push_back(total);
+                                                 return done < 2;
+                                             },
+                                             {});
     ASSERT_TRUE(stopped.isReport()) << describe(stopped);
     EXPECT_NE(stopped.text.find("\nstopped after 2 of 3 score files; 2 files read, 0 could not "
                                 "be read; 102 segments\n"),
               std::string::npos)
         << stopped.text;
     EXPECT_EQ(seen.back(), 3u);
-    const Outcome whole = info.watchedText(info, folder.path(), {});
+    // What a chart of the run shows: every segment counted once, most frequent first.
+    SetClassCounts counts;
+    std::string title;
+    const Outcome whole = info.watchedText(
+        info, folder.path(), {}, [&](const SetClassCounts& found, const std::string& what) {
+            counts = found;
+            title = what;
+        });
     EXPECT_EQ(whole.text, runCommand(CommandId::CorpusByOnsets, folder.path()).text);
     EXPECT_NE(whole.text.find("\n3 files read, 0 could not be read; 153 segments\n"),
               std::string::npos);
+    EXPECT_EQ(title, "3 scores, by onsets");
+    std::size_t segments = 0;
+    for (const auto& [name, count] : counts)
+        segments += count;
+    EXPECT_EQ(segments, 153u);
+    EXPECT_TRUE(std::is_sorted(counts.begin(), counts.end(),
+                               [](const auto& a, const auto& b) { return a.second > b.second; }));
+    EXPECT_EQ(counts.front().first, "3-11");
 }
 
 }  // namespace
