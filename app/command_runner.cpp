@@ -15,6 +15,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/app_frame.h"
@@ -22,6 +23,7 @@
 #include "app/message_board.h"
 #include "commands/report/display_text.h"
 #include "dispatch/run_command.h"
+#include "drawing/set_class_chart.h"
 #include "editor/edit.h"
 
 namespace {
@@ -103,10 +105,11 @@ std::optional<CommandId> AskChoice(AppFrame& frame, const CommandInfo& info) {
 // there is to do; Cancel stops the work, and what was done by then is the outcome. The dialog
 // is titled as the command's refusals are, with the command's name, and hides itself when the
 // work is done rather than wait for a click.
-Outcome RunWatched(AppFrame& frame, const CommandInfo& info, const std::string& entry) {
+Outcome RunWatched(AppFrame& frame, const CommandInfo& info, const std::string& entry,
+                   const FoundWatch& found) {
     std::optional<wxProgressDialog> dialog;
     const wxString busyText = wxGetTranslation(info.busyText);
-    const Outcome outcome = info.watchedText(info, entry, [&](std::size_t done, std::size_t total) {
+    const auto progress = [&](std::size_t done, std::size_t total) {
         const wxString message =
             busyText + "\n" + wxString::Format(_("%zu of %zu files"), done, total);
         if (!dialog) {
@@ -116,7 +119,8 @@ Outcome RunWatched(AppFrame& frame, const CommandInfo& info, const std::string& 
                                wxPD_REMAINING_TIME);
         }
         return dialog->Update(static_cast<int>(std::min(done, total)), message);
-    });
+    };
+    const Outcome outcome = info.watchedText(info, entry, progress, found);
     dialog.reset();
     return outcome;
 }
@@ -140,8 +144,19 @@ void RunCommandOnEntry(AppFrame& frame, CommandId id, const std::string& entry) 
     const CommandInfo& info = commandInfo(id);
     Outcome outcome;
     if (info.watchedText) {
-        outcome = RunWatched(frame, info, entry);
+        // What the run counted is charted once its report is in the Workspace.
+        std::optional<std::pair<SetClassCounts, std::string>> counted;
+        outcome = RunWatched(frame, info, entry,
+                             [&counted](const SetClassCounts& counts, const std::string& title) {
+                                 counted.emplace(counts, title);
+                             });
         ShowOutcome(frame, outcome);
+        if (outcome.isReport() && counted) {
+            std::vector<ChartBar> bars;
+            for (const auto& [name, count] : counted->first)
+                bars.push_back({name, count});
+            frame.ShowSetClassChart(std::move(bars), counted->second);
+        }
     } else {
         // The library raises the indicator once the entry has passed its checks; it goes before
         // an error line, and only after a report has been appended. A command without a busy

@@ -9,9 +9,11 @@
 
 #include <sys/stat.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "app/chart_pane.h"
 #include "app/ids.h"
 #include "app/message_board.h"
 #include "dispatch/run_command.h"
@@ -104,6 +106,17 @@ TEST_F(CorpusCommandTest, AFolderAppendsTheLibrarysReport) {
     EXPECT_NE(want.find(folder.file("damaged.mxl") + ": "), std::string::npos);
     EXPECT_TRUE(edit->GetReadOnly());
     EXPECT_TRUE(Messages().empty());
+    // The set-class chart shows the last run's totals.
+    EXPECT_TRUE(frame->GetLayoutManager().GetPane("chart").IsShown());
+    EXPECT_EQ(frame->GetChartPane()->Title(), "2 scores, by measures");
+    const nlohmann::json totals = nlohmann::json::parse(
+        runCommandAsJson(CommandId::CorpusByMeasures, folder.path()).text)["summary"];
+    const std::vector<ChartBar>& bars = frame->GetChartPane()->Frequencies();
+    ASSERT_EQ(bars.size(), totals.size());
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        EXPECT_EQ(bars[i].name, totals[i]["forte_name"].get<std::string>());
+        EXPECT_EQ(bars[i].count, totals[i]["count"].get<std::size_t>());
+    }
     // The progress dialog is gone with the run.
     for (wxWindow* window : wxTopLevelWindows) {
         EXPECT_EQ(dynamic_cast<wxProgressDialog*>(window), nullptr);
@@ -118,6 +131,7 @@ TEST_F(CorpusCommandTest, AFolderWithoutScoresGivesOneMessagesLine) {
     EXPECT_EQ(Workspace(), "");
     EXPECT_EQ(Messages(),
               std::vector<std::string>{folder.path() + ": no MusicXML or MIDI file found"});
+    EXPECT_FALSE(frame->GetLayoutManager().GetPane("chart").IsShown());
 }
 
 TEST_F(CorpusCommandTest, CancelInTheFolderDialogLeavesBothPanes) {
