@@ -201,6 +201,10 @@ void AppFrame::CreateMenu() {
     for (const MenuTable& table : kMenus) {
         wxMenu* menu = BuildMenu(table);
         AppendCommands(menu, table.commands);
+        if (table.commands == MenuPlace::Tools)
+            menu->AppendCheckItem(myID_SET_INSPECTOR, _("Set &inspector"),
+                                  _("Show or hide the set inspector: type or click a set, see "
+                                    "every fact"));
         m_menuBar->Append(menu, wxGetTranslation(table.title));
     }
     SetMenuBar(m_menuBar);

@@ -31,6 +31,7 @@ enum {
     myID_LIST_HEXACHORDS = 6159,
     myID_CLEAR_MESSAGES = 6160,
     myID_CLOCK_FACE = 6164,
+    myID_SET_INSPECTOR = 6170,
     // The menu items the command table's rows add: this plus the row's place in the table.
     myID_FIRST_COMMAND = 6200,
 };

@@ -184,6 +184,8 @@ const char kMenus[] = R"(&File
     ----
     Analyse &score...  id 6223
         Ask user for a MusicXML or MIDI file and name the set classes of its sonorities
+    Set &inspector  id 6170  check
+        Show or hide the set inspector: type or click a set, see every fact
 &Help
     &About ..  [Shift+F1]  wxID_ABOUT  picture 16x15
         Show program info
@@ -284,7 +286,8 @@ id 6150  "Tetrachordal"  picture 16x16
 
 TEST_F(AppFrameTest, PanesAreDockedAsBuilt) {
     wxAuiManager& mgr = frame->GetLayoutManager();
-    EXPECT_EQ(mgr.GetAllPanes().size(), 5u);
+    // Messages, Workspace, the clock face, the set inspector and the two toolbars.
+    EXPECT_EQ(mgr.GetAllPanes().size(), 6u);
 
     const wxAuiPaneInfo& messages = mgr.GetPane("edit1");
     EXPECT_EQ(messages.window, frame->GetMessageBoard());

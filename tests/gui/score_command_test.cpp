@@ -85,13 +85,15 @@ protected:
     }
 };
 
-TEST_F(ScoreCommandTest, ItemEndsTheToolsMenuAfterASeparator) {
+TEST_F(ScoreCommandTest, ItemFollowsTheToolsItemsAfterASeparator) {
     wxMenuBar* bar = frame->GetMenuBar();
     wxMenu* tools = bar->GetMenu(static_cast<size_t>(bar->FindMenu("Tools")));
     ASSERT_NE(tools, nullptr);
     const wxMenuItemList& items = tools->GetMenuItems();
     ASSERT_GE(items.size(), 3u);
     auto item = items.end();
+    // The set inspector's check item comes after the appended commands.
+    EXPECT_EQ((*--item)->GetId(), myID_SET_INSPECTOR);
     EXPECT_EQ((*--item)->GetId(), CommandMenuId(CommandId::ScoreByOnsets));
     EXPECT_TRUE((*--item)->IsSeparator());
     EXPECT_EQ((*--item)->GetId(), myID_CLOCK_FACE);
