@@ -363,6 +363,9 @@ Score readScoreDocument(const std::string& text) {
                                " notes");
     }
 
+    // Every note is read: the tree, the largest thing held, goes before the notes are joined.
+    document.reset();
+
     Rational start;
     for (std::size_t m = 0; m < numbers.size(); ++m) {
         // Reports repeat a measure's number on every row and pad every row to the widest, so a
