@@ -123,6 +123,20 @@ BENCHMARK_CAPTURE(Search, TrichordalOf048, trichordalOf048)->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(Search, ReducedTrichordalOf048, reducedTrichordalOf048)
     ->Unit(benchmark::kMicrosecond);
 
+// What every search leaves behind as the Mosaic's own members: the 48 labelled transforms of
+// the last two groups, each a set with its comment. A cost of the searches beside their results.
+void ScratchList(benchmark::State& state, const char* group) {
+    const PitchSet p(group);
+    for (auto _ : state) {
+        Mosaic m;
+        m.transformAndAdd(p, true);
+        m.transformAndAdd(p, true);
+        benchmark::DoNotOptimize(m.elements.data());
+    }
+}
+BENCHMARK_CAPTURE(ScratchList, Hexachord, "012345")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ScratchList, Trichord, "047")->Unit(benchmark::kMicrosecond);
+
 // The floors: the candidate pairs of each search above, by mask.
 std::size_t generatedGroupsFloor() {
     return pairCount(maskOf(PitchSet("047")), maskOf(PitchSet("013")), 6);
