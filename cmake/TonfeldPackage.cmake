@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Debian package: what a desktop installs beside the two programs (manual pages, AppStream
-# metainfo, bash completion, copyright and changelog) and the CPack settings of the .deb.
+# The Debian package: what a desktop installs beside the two programs (manual pages, the groups
+# file's format page, AppStream metainfo, bash completion, copyright and changelog) and the CPack
+# settings of the .deb.
 # `scripts/package` runs cpack on the configured build.
 include(GNUInstallDirs)
 
@@ -10,7 +11,8 @@ file(MAKE_DIRECTORY ${pkg_gz})
 
 # Debian wants manual pages and the changelog compressed, and reproducibly so (gzip -n).
 set(compressed "")
-foreach(pair "tonfeld.1;tonfeld.1.gz" "tonfeld-cli.1;tonfeld-cli.1.gz" "changelog;changelog.gz")
+foreach(pair "tonfeld.1;tonfeld.1.gz" "tonfeld-cli.1;tonfeld-cli.1.gz"
+        "tonfeld-groups.5;tonfeld-groups.5.gz" "changelog;changelog.gz")
     list(GET pair 0 in)
     list(GET pair 1 out)
     add_custom_command(OUTPUT ${pkg_gz}/${out}
@@ -22,6 +24,7 @@ add_custom_target(packaging_files ALL DEPENDS ${compressed})
 
 install(FILES ${pkg_gz}/tonfeld.1.gz ${pkg_gz}/tonfeld-cli.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${pkg_gz}/tonfeld-groups.5.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man5)
 install(FILES ${pkg_src}/tonfeld.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo
         RENAME org.example.tonfeld.metainfo.xml)
 install(FILES ${pkg_src}/tonfeld-cli.bash
@@ -50,6 +53,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tonfeld.example.org")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS lilypond)
+# libfluidsynth3 comes with the computed Depends. Playing wants a General MIDI SoundFont, but
+# the analysis does without one: Recommends, as Debian does for a part most installs want. Any
+# SoundFont at the alternatives' default-GM path will do; FluidR3 sounds better but is large.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "timgm6mb-soundfont | sf2-soundfont-gm")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "lilypond, fluid-soundfont-gm")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

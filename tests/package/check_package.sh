@@ -17,6 +17,8 @@ deb="$scratch/out/tonfeld_${version}_amd64.deb"
 
 dpkg-deb -f "$deb" Depends | grep -q 'libwx' || fail "Depends lacks the computed wx libraries"
 dpkg-deb -f "$deb" Suggests | grep -q 'lilypond' || fail "Suggests lacks lilypond"
+dpkg-deb -f "$deb" Depends | grep -q 'libfluidsynth3' || fail "Depends lacks FluidSynth"
+dpkg-deb -f "$deb" Recommends | grep -q 'timgm6mb-soundfont' || fail "Recommends lacks a SoundFont"
 
 # lintian refuses some checks as root only with a warning; its E: lines are what counts.
 lintian --no-tag-display-limit "$deb" >"$scratch/lintian.log" 2>&1 || true
@@ -31,9 +33,9 @@ desktop-file-validate "$scratch/x/usr/share/applications/tonfeld.desktop" ||
     fail "desktop entry invalid"
 appstreamcli validate --no-net "$scratch/x/usr/share/metainfo/org.example.tonfeld.metainfo.xml" ||
     fail "AppStream metainfo invalid"
-for page in tonfeld tonfeld-cli; do
+for page in man1/tonfeld.1 man1/tonfeld-cli.1 man5/tonfeld-groups.5; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l \
-        "$scratch/x/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
+        "$scratch/x/usr/share/man/$page.gz" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "man $page: $warnings"
 done
 bash -n "$scratch/x/usr/share/bash-completion/completions/tonfeld-cli" ||
