@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What an installation holds beside the two programs: manual pages, bash completion, and for the
-# GUI the desktop entry, its icons and the AppStream metainfo. debian/ splits these between the
+# What an installation holds beside the two programs: manual pages (the groups file's format
+# page too), bash completion, and for the GUI the desktop entry, its icons and the AppStream metainfo. debian/ splits these between the
 # packages tonfeld-cli and tonfeld; `scripts/package` builds them.
 # The desktop entry, the metainfo and the icons are named after the application's reverse-DNS
 # identifier, as desktops and software centres look them up by it.
@@ -10,6 +10,7 @@ set(TONFELD_APP_ID org.tonfeld.tonfeld)
 set(pkg_src ${PROJECT_SOURCE_DIR}/packaging)
 
 install(FILES ${pkg_src}/tonfeld-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${pkg_src}/tonfeld-groups.5 DESTINATION ${CMAKE_INSTALL_MANDIR}/man5)
 install(FILES ${pkg_src}/tonfeld-cli.bash
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/bash-completion/completions RENAME tonfeld-cli)
 

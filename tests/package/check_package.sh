@@ -25,7 +25,13 @@ for field in Depends Pre-Depends Recommends; do
         fail "tonfeld-cli $field pulls in the GUI toolkit: $(dpkg-deb -f "$cli_deb" "$field")"
     fi
 done
-dpkg-deb -f "$cli_deb" Depends | grep -q 'libcairo2' || fail "tonfeld-cli Depends lacks cairo"
+for deb in "$cli_deb" "$gui_deb"; do
+    dpkg-deb -f "$deb" Depends | grep -q 'libcairo2' || fail "$deb: Depends lacks cairo"
+    dpkg-deb -f "$deb" Depends | grep -q 'libfluidsynth3' || fail "$deb: Depends lacks FluidSynth"
+    dpkg-deb -f "$deb" Recommends | grep -q 'timgm6mb-soundfont' ||
+        fail "$deb: Recommends lacks a SoundFont"
+    dpkg-deb -f "$deb" Suggests | grep -q 'lilypond' || fail "$deb: Suggests lacks lilypond"
+done
 dpkg-deb -f "$gui_deb" Depends | grep -q 'libwx' || fail "tonfeld Depends lacks wx"
 
 mkdir x
@@ -36,9 +42,9 @@ desktop-file-validate "x/usr/share/applications/$id.desktop" || fail "desktop en
 appstreamcli validate --pedantic --no-net "x/usr/share/metainfo/$id.metainfo.xml" ||
     fail "AppStream metainfo invalid"
 [ -f "x/usr/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon"
-for page in tonfeld tonfeld-cli; do
+for page in man1/tonfeld.1 man1/tonfeld-cli.1 man5/tonfeld-groups.5; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l \
-        "x/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
+        "x/usr/share/man/$page.gz" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "man $page: $warnings"
 done
 bash -n x/usr/share/bash-completion/completions/tonfeld-cli || fail "bash completion does not parse"
