@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What an installation holds beside the two programs: manual pages (the groups file's format
-# page too), bash completion, and for the GUI the desktop entry, its icons and the AppStream metainfo. debian/ splits these between the
-# packages tonfeld-cli and tonfeld; `scripts/package` builds them.
+# page too), bash completion, and for the GUI the desktop entry, its icons and the AppStream
+# metainfo. debian/ splits these between the packages tonfeld-cli and tonfeld; `scripts/package`
+# builds them.
 # The desktop entry, the metainfo and the icons are named after the application's reverse-DNS
 # identifier, as desktops and software centres look them up by it.
 include(GNUInstallDirs)
