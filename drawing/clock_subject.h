@@ -21,12 +21,8 @@ std::optional<PitchMask> setOfCompactText(const std::string& text);
 // holds no set.
 std::optional<PitchMask> setOfCommandEntry(CommandId id, const std::string& entry);
 
-// The set a report line shows after a label at the caret's `column` (a byte offset into the
-// line). Labels are the report fields whose value is a set ("prime form    : 037",
-// "complement         : 1235689ab (9-11)"), the "Set12 = " of the group-list reports and the
-// class names before a hexachord or trichord of their columns ("6-1*: 012345"). Where a line
-// has several, the caret picks the last one that starts at or before it (the first when the
-// caret stands before them all). Nothing for a line without any.
+// The set a report line names where the caret stands at byte `column`, without its order: the
+// rule of setNamedOnLine (commands/set_on_line.h), which the set inspector follows too.
 std::optional<PitchMask> setOnReportLine(const std::string& line, std::size_t column = 0);
 
 // What the clock shows: the set of the last analysis that named one, or, once the caret has

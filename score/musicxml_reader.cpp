@@ -58,8 +58,8 @@ class PartReader {
 public:
     explicit PartReader(std::string label) : m_label(std::move(label)) {}
 
-    // Reads one measure's notes into `notes`; returns how far into the measure its notes, rests
-    // and forwards reach, which is its length in this part.
+    // Reads one measure's notes into `notes`; returns the farthest the position gets in the
+    // measure (notes, rests and forwards move it on, chord notes do not), its length in this part.
     Rational readMeasure(pugi::xml_node measure, std::size_t index, const std::string& number,
                          std::vector<PlacedNote>& notes) {
         m_number = &number;
@@ -195,13 +195,15 @@ private:
         const Rational length = duration(note);
         Rational onset = m_cursor;
         if (has(note, "chord") && m_haveLastOnset) {
+            // A chord note leaves the position where the note it joins put it, so a longer one
+            // sounds on past the measure's end without moving that end.
             onset = m_lastOnset;
         } else {
             m_lastOnset = m_cursor;
             m_haveLastOnset = true;
             m_cursor += length;
+            m_reach = std::max(m_reach, m_cursor);
         }
-        m_reach = std::max(m_reach, onset + length);
 
         // A cue note shows another part's line and is not played; it still takes its time.
         if (has(note, "rest") || has(note, "unpitched") || has(note, "cue"))

@@ -89,6 +89,12 @@ TEST(ClockSubjectTest, FindsTheSetsTheReportsShowAndNothingElse) {
                   "inv. normal.  : 037 -> 037",
                   "m7 transform  : 041 -> 014",
                   "m7 prime form : 014 -> 014",
+                  "\t047 047 -> 047",
+                  "\t803 038 -> 038",
+                  "\t590 059 -> 059",
+                  "\t041 041 -> 014",
+                  "\t809 098 -> 089",
+                  "\tb30 0b3 -> 03b",
               }));
     EXPECT_EQ(linesWithSets(runCommand(CommandId::SetClassProfile, "047").text),
               (Lines{
@@ -101,12 +107,21 @@ TEST(ClockSubjectTest, FindsTheSetsTheReportsShowAndNothingElse) {
               }));
     EXPECT_EQ(linesWithSets(runCommand(CommandId::CompareSets, "0146 0137").text),
               (Lines{
+                  "comparing sets [ 0146 0137 ]... -> 0146",
                   "set A              : 0146 (4-Z15) -> 0146",
                   "set B              : 0137 (4-Z29) -> 0137",
               }));
-    EXPECT_EQ(linesWithSets(runCommand(CommandId::CommonTones, "012 0245").text).size(), 12u);
-    EXPECT_EQ(linesWithSets(runCommand(CommandId::ListOfTrichords, "").text), Lines{});
-    EXPECT_EQ(linesWithSets(runCommand(CommandId::ZRelatedTetrachords, "0146").text), Lines{});
+    // The twelve "SetN = " lines and the header that repeats the entry.
+    EXPECT_EQ(linesWithSets(runCommand(CommandId::CommonTones, "012 0245").text).size(), 13u);
+    // Each catalogue row names its set.
+    EXPECT_EQ(linesWithSets(runCommand(CommandId::ListOfTrichords, "").text).size(), 19u);
+    EXPECT_EQ(linesWithSets(runCommand(CommandId::ZRelatedTetrachords, "0146").text),
+              (Lines{
+                  "22    0146    111111    4-Z15..29  All-interval Tetrachord.1 -> 0146",
+                  "23    0256    111111    4-Z15B..29 All-interval Tetrachord.2 -> 0256",
+                  "42    0137    111111    4-Z29..15  All-interval Tetrachord.3 -> 0137",
+                  "43    0467    111111    4-Z29B..15 All-interval Tetrachord.4 -> 0467",
+              }));
 }
 
 TEST(ClockSubjectTest, TheCaretPicksAmongTheLabelledSetsOfALine) {
@@ -120,8 +135,10 @@ TEST(ClockSubjectTest, TheCaretPicksAmongTheLabelledSetsOfALine) {
     } cases[] = {
         {0, "0123456789ab"},
         {mosaic.find("Set3"), "0123456789ab"},
-        {mosaic.find("t3("), "0123456789ab"},
-        {first - 1, "0123456789ab"},
+        {mosaic.find("t0("), "012"},
+        // The group the operation makes, as the set of the line writes it.
+        {mosaic.find("t3("), "345"},
+        {first - 1, "345"},
         {first, "012345"},
         {first + 8, "012345"},
         {second, "012678"},
@@ -139,7 +156,6 @@ TEST(ClockSubjectTest, TheCaretPicksAmongTheLabelledSetsOfALine) {
 TEST(ClockSubjectTest, LinesWithoutALabelledSetShowNone) {
     for (const char* line : {
              "",
-             "\t047 047",
              "cardinality   : 3",
              "number        : 17",
              "int. vector   : 001110",
@@ -148,7 +164,6 @@ TEST(ClockSubjectTest, LinesWithoutALabelledSetShowNone) {
              "prime form    : ",
              "prime form    : 03x",
              "subsets of 2       : 2-3:1 2-4:1 2-5:1",
-             "22    0146    111111    4-Z15..29  All-interval Tetrachord.1",
              "Set = 047",
              "SetX = 047",
              "6-1*:012345",

@@ -274,6 +274,36 @@ TEST(MusicXmlRulesTest, PartsLineUpMeasureByMeasure) {
     EXPECT_EQ(noteLines(score), "1 0-2 C3\n1 0-4 C5\n2 4-8 G3\n2 4-8 D5\n");
 }
 
+TEST(MusicXmlRulesTest, AMeasureEndsWhereItsPositionEnds) {
+    // Measure 1 of each case is written in two parts; measure 2 holds one note of the first.
+    const struct {
+        const char* what;
+        std::string first;
+        std::string second;
+        const char* wantMeasures;
+        const char* wantNotes;
+    } cases[] = {
+        // The last chord of the measure has a note written longer than the note it joins: it
+        // sounds on, but the measure still ends after the note it joins.
+        {"a longer chord note at the end",
+         note("C", 4, 2) + note("E", 4, 2) + note("G", 4, 3, "<chord/>"), note("C", 3, 4),
+         "1 0-4\n2 4-8\n", "1 0-4 C3\n1 0-2 C4\n1 2-4 E4\n1 2-5 G4\n2 4-8 D5\n"},
+        // A part that really is longer lengthens the measure for every part.
+        {"a rest and a forward", note("C", 4, 4),
+         "<note><rest/><duration>1</duration></note><forward><duration>4</duration></forward>",
+         "1 0-5\n2 5-9\n", "1 0-4 C4\n2 5-9 D5\n"},
+    };
+    for (const auto& c : cases) {
+        const Score score =
+            read(partwise("<part id=\"P1\"><measure number=\"1\">" + std::string(kDivisionsOne) +
+                          c.first + "</measure><measure number=\"2\">" + note("D", 5, 4) +
+                          "</measure></part>\n<part id=\"P2\"><measure number=\"1\">" +
+                          kDivisionsOne + c.second + "</measure></part>\n"));
+        EXPECT_EQ(measureLines(score), c.wantMeasures) << c.what;
+        EXPECT_EQ(noteLines(score), c.wantNotes) << c.what;
+    }
+}
+
 TEST(MusicXmlRulesTest, ATimewiseScoreReadsLikeItsPartwiseForm) {
     const std::string timewise = std::string(R"(<?xml version="1.0"?>
 <score-timewise version="4.0">
