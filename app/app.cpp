@@ -6,22 +6,37 @@
 #include "app/instance_lock.h"
 #include "app/print_settings.h"
 #include "app/program_setup.h"
+#include "app/running_instance.h"
 #include "settings/app_info.h"
 #include "settings/common_prefs.h"
 
 #include <wx/log.h>
 #include <wx/utils.h>
 
-// wxApp::OnInit is deliberately not called: the program takes no command-line arguments.
+App::App() = default;
+App::~App() = default;
+
+// wxApp::OnInit is deliberately not called: main() answers --help and --version before the
+// toolkit starts, and the program takes no other arguments.
 bool App::OnInit() {
     SetUpProgram(*this);
 
     // The user's login in the name lets two users run the program side by side.
-    m_instanceChecker = CreateInstanceChecker(*g_appname + wxGetUserId());
+    const wxString instanceName = *g_appname + wxGetUserId();
+    m_instanceChecker = CreateInstanceChecker(instanceName);
     if (m_instanceChecker && m_instanceChecker->IsAnotherRunning()) {
+        if (AskRunningInstanceForItsWindow(InstanceSocketPath(instanceName))) {
+            m_handedOver = true;
+            return true;
+        }
         wxLogError(_("Another program instance is already running, aborting"));
         return false;
     }
+    // Only the holder of the lock answers later starts; from now on, so that one during the
+    // splash is not refused (the window comes to the front by itself then).
+    if (m_instanceChecker)
+        m_listener = std::make_unique<InstanceListener>(InstanceSocketPath(instanceName),
+                                                        [this] { ShowFrame(); });
 
     checkInstallation(APP_VERSION);
     loadCommonInfo(false);
@@ -39,8 +54,23 @@ bool App::OnInit() {
     return true;
 }
 
+int App::OnRun() {
+    return m_handedOver ? 0 : wxApp::OnRun();
+}
+
+void App::ShowFrame() {
+    if (!m_frame)
+        return;
+    if (m_frame->IsIconized())
+        m_frame->Iconize(false);
+    m_frame->Show();
+    m_frame->Raise();
+}
+
 int App::OnExit() {
-    saveCommonInfo();
+    m_listener.reset();
+    if (!m_handedOver)
+        saveCommonInfo();
     delete m_instanceChecker;
     m_instanceChecker = nullptr;
     TearDownProgram();

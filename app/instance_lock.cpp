@@ -5,21 +5,24 @@
 #include <wx/log.h>
 #include <wx/utils.h>
 
+#include <utility>
 #include <vector>
 
 wxSingleInstanceChecker* CreateInstanceChecker(const wxString& name) {
     // The toolkit reports a lock file it cannot make in a message box of its own.
     const wxLogNull quiet;
-    std::vector<wxString> folders;
+    // Each place with the lock's name there: in the home folder a dot-file, kept out of the
+    // user's sight like every other file a program keeps there.
+    std::vector<std::pair<wxString, wxString>> places;
     wxString runtimeFolder;
     if (wxGetEnv("XDG_RUNTIME_DIR", &runtimeFolder) && wxIsAbsolutePath(runtimeFolder) &&
         wxDirExists(runtimeFolder))
-        folders.push_back(runtimeFolder);
+        places.emplace_back(runtimeFolder, name);
     // An empty folder is the toolkit's default, the home folder.
-    folders.push_back(wxString());
-    for (const wxString& folder : folders) {
+    places.emplace_back(wxString(), "." + name);
+    for (const auto& [folder, file] : places) {
         auto* checker = new wxSingleInstanceChecker;
-        if (checker->Create(name, folder))
+        if (checker->Create(file, folder))
             return checker;
         delete checker;
     }

@@ -1,4 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/app.h"
+#include <wx/init.h>
 
-wxIMPLEMENT_APP(App);
+#include "app/app.h"
+#include "app/terminal_answers.h"
+
+wxIMPLEMENT_APP_NO_MAIN(App);
+
+int main(int argc, char** argv) {
+    const int answered = AnswerOnTheTerminal(argc, argv);
+    if (answered >= 0)
+        return answered;
+    return wxEntry(argc, argv);
+}

@@ -23,9 +23,15 @@ struct Invocation {
     ClockRequest clock;
     // For a usage error: what was wrong.
     std::string problem;
+    // For help: the command asked about (`COMMAND --help`), or empty for the whole help.
+    std::string topic;
 };
 
 Invocation parseCommandLine(const std::vector<std::string>& args);
 
-// The text of --help, and what follows a usage error; written from the command table.
+// The text of --help, written from the command table.
 const std::string& usage();
+
+// The text of `COMMAND --help` for a command `name` of the table, or clock: its usage lines,
+// what it does, how its arguments are read, examples and the exit status.
+std::string commandHelp(const std::string& name);

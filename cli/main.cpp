@@ -9,6 +9,7 @@
 
 #include "cli/batch_input.h"
 #include "cli/command_line.h"
+#include "cli/diagnostics.h"
 #include "cli/outcome_writer.h"
 #include "cli/terminal_text.h"
 #include "dispatch/run_command.h"
@@ -20,10 +21,9 @@ enum { kUsageStatus = 64 };
 
 // Without a word of what ran out, "std::bad_alloc" leaves the user guessing.
 void outOfMemory() {
-    std::fputs(
-        "tonfeld-cli: out of memory: the entry or file needs more memory than the system "
-        "gives; try a smaller one, or close other programs and run it again\n",
-        stderr);
+    writeDiagnostic(
+        "out of memory: the entry or file needs more memory than the system gives; try a "
+        "smaller one, or close other programs and run it again");
 }
 
 // Prints a fixed text on standard output and checks that it arrived.
@@ -45,17 +45,18 @@ int run(const Invocation& invocation) {
     }
     // Each entry is run as its line arrives; once standard output has failed, nothing written
     // after would arrive, so the rest of the input is left unread.
+    std::size_t line = 0;
     const int readError = forEachLine(stdin, [&](const std::string& entry) {
         if (!writer.outputGood())
             return false;
-        writer.write(runOne(entry));
+        writer.write(runOne(entry), ++line);
         return true;
     });
     const int status = writer.finish();
     if (readError != 0) {
         // A closed or unreadable standard input is not an empty batch: say so.
-        std::fprintf(stderr, "tonfeld-cli: cannot read the entries from standard input: %s\n",
-                     std::strerror(readError));
+        writeDiagnostic(std::string("cannot read the entries from standard input: ") +
+                        std::strerror(readError));
         return status > 1 ? status : 1;
     }
     return status;
@@ -69,12 +70,12 @@ int main(int argc, char** argv) {
             parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
         switch (invocation.action) {
             case Invocation::Action::Help:
-                return printText(usage().c_str());
+                return printText(invocation.topic.empty() ? usage().c_str()
+                                                          : commandHelp(invocation.topic).c_str());
             case Invocation::Action::Version:
                 return printText("tonfeld-cli " TONFELD_VERSION "\n");
             case Invocation::Action::Usage:
-                std::fprintf(stderr, "tonfeld-cli: %s\n%s",
-                             terminalLine(invocation.problem).c_str(), usage().c_str());
+                writeUsageError(invocation.problem);
                 return kUsageStatus;
             case Invocation::Action::Run:
                 return run(invocation);
@@ -92,7 +93,7 @@ int main(int argc, char** argv) {
         // A text or a list longer than any the library can hold: memory all the same.
         outOfMemory();
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "tonfeld-cli: %s\n", terminalLine(e.what()).c_str());
+        writeDiagnostic(terminalLine(e.what()));
     }
     return 1;
 }

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "cli/terminal_text.h"
@@ -19,13 +18,9 @@ constexpr std::size_t kHeldBytes = 1 << 16;
 // At most this many pieces in one write (the system's least limit is 1024).
 constexpr std::size_t kPiecesPerWrite = 1024;
 
-void writeError(const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), stderr);
-}
-
 }  // namespace
 
-void OutcomeWriter::write(Outcome outcome) {
+void OutcomeWriter::write(Outcome outcome, std::size_t line) {
     switch (outcome.kind) {
         case Outcome::Kind::Report:
             if (outputError_ != 0)
@@ -36,18 +31,15 @@ void OutcomeWriter::write(Outcome outcome) {
                 writeHeld();
             break;
         case Outcome::Kind::Refusal:
-            writeError(terminalLine(outcome.caption) + "\n" + terminalLines(outcome.text) + "\n");
+            writeDiagnostic(
+                terminalLine(outcome.caption) + "\n" + terminalLines(outcome.text) + "\n", line);
             raise(Refused);
             break;
         case Outcome::Kind::Error: {
-            // Most model messages end in line feeds already; the others get one so that the
-            // next message starts on its own line.
+            // The model's messages end in two line feeds, kept as the Messages line has them.
             // The command line has room for what the Messages line leaves out.
-            std::string line =
-                terminalErrorLine(outcome.detail.empty() ? outcome.text : outcome.detail);
-            if (line.empty() || line.back() != '\n')
-                line += '\n';
-            writeError(line);
+            writeDiagnostic(
+                terminalErrorLine(outcome.detail.empty() ? outcome.text : outcome.detail), line);
             raise(Error);
             break;
         }
@@ -92,8 +84,8 @@ bool OutcomeWriter::outputGood() const {
 int OutcomeWriter::finish() {
     writeHeld();
     if (outputError_ != 0) {
-        writeError(std::string("tonfeld-cli: cannot write the report to standard output: ") +
-                   std::strerror(outputError_) + "\n");
+        writeDiagnostic(std::string("cannot write the report to standard output: ") +
+                        std::strerror(outputError_));
         raise(Error);
     }
     return status_;

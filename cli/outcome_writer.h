@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/diagnostics.h"
 #include "commands/report/outcome.h"
 
 // Routes outcomes the way the GUI would: a report to standard output (the Workspace), a refusal
@@ -16,7 +17,9 @@ public:
     OutcomeWriter(const OutcomeWriter&) = delete;
     OutcomeWriter& operator=(const OutcomeWriter&) = delete;
 
-    void write(Outcome outcome);
+    // `line`: the line of standard input the entry came from in a batch, which a refusal or an
+    // error names (see writeDiagnostic).
+    void write(Outcome outcome, std::size_t line = kNoLine);
     // False once standard output has failed: nothing written after that would arrive.
     bool outputGood() const;
     // Writes what is still held; on a write failure says so on standard error. Returns the

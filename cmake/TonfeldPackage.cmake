@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Debian package: what a desktop installs beside the two programs (manual pages, AppStream
-# metainfo, bash completion, copyright and changelog) and the CPack settings of the .deb.
+# The Debian package: what a desktop installs beside the two programs (manual pages, the groups
+# file's format page, AppStream metainfo, bash completion, copyright and changelog) and the CPack
+# settings of the .deb.
 # `scripts/package` runs cpack on the configured build.
 include(GNUInstallDirs)
 
@@ -10,7 +11,8 @@ file(MAKE_DIRECTORY ${pkg_gz})
 
 # Debian wants manual pages and the changelog compressed, and reproducibly so (gzip -n).
 set(compressed "")
-foreach(pair "tonfeld.1;tonfeld.1.gz" "tonfeld-cli.1;tonfeld-cli.1.gz" "changelog;changelog.gz")
+foreach(pair "tonfeld.1;tonfeld.1.gz" "tonfeld-cli.1;tonfeld-cli.1.gz"
+        "tonfeld-groups.5;tonfeld-groups.5.gz" "changelog;changelog.gz")
     list(GET pair 0 in)
     list(GET pair 1 out)
     add_custom_command(OUTPUT ${pkg_gz}/${out}
@@ -22,6 +24,7 @@ add_custom_target(packaging_files ALL DEPENDS ${compressed})
 
 install(FILES ${pkg_gz}/tonfeld.1.gz ${pkg_gz}/tonfeld-cli.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${pkg_gz}/tonfeld-groups.5.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man5)
 install(FILES ${pkg_src}/tonfeld.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo
         RENAME org.example.tonfeld.metainfo.xml)
 install(FILES ${pkg_src}/tonfeld-cli.bash

@@ -12,12 +12,13 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <system_error>
 
 #include "score/compressed_musicxml_reader.h"
 #include "score/midi_reader.h"
 #include "score/musicxml_reader.h"
 #include "score/score_problem.h"
+
+const char kStandardInput[] = "-";
 
 namespace {
 
@@ -30,23 +31,41 @@ std::string tooLarge() {
            " MB, more than a score can be";
 }
 
-std::string readWhole(const std::string& path) {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error))
-        throw ScoreError(path, "this is a folder, not a score file");
-    // Files that state their size are refused before reading; others are read up to the limit.
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (!error && size > kMaxScoreBytes)
-        throw ScoreError(path, tooLarge());
-
+// Opens the file at `path`, or a copy of standard input for "-", ready to read whole.
+int openScore(const std::string& path) {
+    if (path == kStandardInput) {
+        // A copy, so that closing it leaves standard input as it was.
+        const int fd = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
+        if (fd < 0)
+            throw ScoreError(
+                path, std::string("cannot read standard input (") + std::strerror(errno) + ")");
+        return fd;
+    }
     // Not waiting in open: a named pipe that nothing writes to would hold the program forever.
     // Reading waits as usual, and ends at once when the pipe has no writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         throw ScoreError(path, std::string("cannot open the file (") + std::strerror(errno) + ")");
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+std::string readWhole(const std::string& path) {
+    const int fd = openScore(path);
     struct stat opened;
-    const bool pipe = ::fstat(fd, &opened) == 0 && S_ISFIFO(opened.st_mode);
+    if (::fstat(fd, &opened) != 0)
+        opened.st_mode = 0;
+    if (S_ISDIR(opened.st_mode)) {
+        ::close(fd);
+        throw ScoreError(path, "this is a folder, not a score file");
+    }
+    // Files that state their size are refused before reading; others are read up to the limit.
+    if (S_ISREG(opened.st_mode) && static_cast<std::uintmax_t>(opened.st_size) > kMaxScoreBytes) {
+        ::close(fd);
+        throw ScoreError(path, tooLarge());
+    }
+    // Standard input that is a pipe with nothing in it is an empty score, not a missing writer.
+    const bool pipe = S_ISFIFO(opened.st_mode) && path != kStandardInput;
     errno = 0;
     const std::unique_ptr<std::FILE, FileCloser> file(::fdopen(fd, "rb"));
     if (!file) {
@@ -67,6 +86,8 @@ std::string readWhole(const std::string& path) {
         throw ScoreError(path, std::string("cannot read the file (") + std::strerror(errno) + ")");
     if (bytes.empty() && pipe)
         throw ScoreError(path, "nothing writes to this pipe");
+    if (bytes.empty() && path == kStandardInput)
+        throw ScoreError(path, "standard input is empty: send a score into it");
     return bytes;
 }
 

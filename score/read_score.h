@@ -8,8 +8,11 @@
 // Reads a score file: MusicXML (.musicxml, .xml), compressed MusicXML (.mxl) or a Standard
 // MIDI File (.mid, .midi). The contents decide the kind (a MIDI header, a zip archive, XML),
 // the name's extension only for a file that is none of them. Throws ScoreError with the path
-// and what is wrong; files over 64 MB are refused unread.
+// and what is wrong; files over 64 MB are refused unread. The path "-" reads standard input, as
+// a command line means it (a file of that name is "./-").
 Score readScore(const std::string& path);
+
+extern const char kStandardInput[];
 
 // The same for a file's contents already in memory; `name` stands for the file in errors and
 // lends its extension.

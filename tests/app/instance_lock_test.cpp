@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the single-instance lock is held: the user's runtime folder when the environment names
-// a usable one, the home folder otherwise.
+// a usable one, the home folder otherwise; and where a second start asks the running program
+// for its window: only in a runtime folder private to the user.
 #include "app/instance_lock.h"
+#include "app/running_instance.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -50,7 +52,36 @@ TEST(InstanceLock, IsHeldInTheRuntimeFolderWhenItIsUsableAndInTheHomeFolderOther
         ASSERT_TRUE(lock) << what;
         EXPECT_EQ(folderEntries(runtime), c.inRuntime ? (Names{kName, "plain"}) : (Names{"plain"}))
             << what;
-        EXPECT_EQ(folderEntries(home), c.inRuntime ? Names{} : Names{kName}) << what;
+        // In the home folder, a dot-file.
+        EXPECT_EQ(folderEntries(home), c.inRuntime ? Names{} : Names{std::string(".") + kName})
+            << what;
+    }
+}
+
+TEST(InstanceSocket, IsInTheRuntimeFolderOnlyWhenThatIsTheUsersAlone) {
+    const TempFolder base;
+    const std::string runtime = base.file("runtime");
+    const std::string shared = base.file("shared");
+    const std::string deep = base.file(std::string(120, 'd'));
+    for (const std::string& folder : {runtime, shared, deep})
+        ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), 0750), 0);
+    const struct {
+        const char* runtime;  // null: unset
+        std::string want;
+    } cases[] = {
+        {runtime.c_str(), runtime + "/" + kName + ".socket"},
+        {nullptr, ""},
+        {"runtime", ""},                     // relative
+        {shared.c_str(), ""},                // others may enter
+        {base.file("missing").c_str(), ""},  // no such folder
+        {deep.c_str(), ""},                  // the path is too long for a socket
+    };
+    Environment environment;
+    for (const auto& c : cases) {
+        environment.Set("XDG_RUNTIME_DIR", c.runtime);
+        EXPECT_EQ(InstanceSocketPath(kName).utf8_string(), c.want)
+            << (c.runtime ? c.runtime : "unset");
     }
 }
 

@@ -186,7 +186,7 @@ TEST(CliClock, RefusesAndFailsAsTheSetAnalysisDoesAndWritesNothing) {
         const ProcessResult result = cli(c.args);
         EXPECT_EQ(result.status, c.status);
         EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err, c.err);
+        EXPECT_EQ(result.err, "tonfeld-cli: " + std::string(c.err));
     }
     EXPECT_EQ(readFile(kept), "old");
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"kept.svg"});
@@ -198,23 +198,25 @@ TEST(CliClock, AFileThatCannotBeWrittenIsAnErrorLine) {
     const ProcessResult result = cli({"clock", "047", "--png", missing});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "cannot write " + missing + ": No such file or directory\n");
+    EXPECT_EQ(result.err, "tonfeld-cli: cannot write " + missing + ": No such file or directory\n");
 
     // A folder in the way of the file.
     const ProcessResult json = cli({"--format=json", "clock", "047", "--svg", folder.path()});
     EXPECT_EQ(json.status, 1);
     EXPECT_EQ(json.out, "");
-    EXPECT_EQ(json.err.rfind("cannot write " + folder.path() + ": ", 0), 0u) << json.err;
+    EXPECT_EQ(json.err.rfind("tonfeld-cli: cannot write " + folder.path() + ": ", 0), 0u)
+        << json.err;
     EXPECT_EQ(folder.entries(), std::vector<std::string>{});
 
     // Neither picture is written when the other cannot be.
     const std::string both = folder.file("c.svg");
     const ProcessResult same = cli({"clock", "047", "--svg", both, "--png", both});
     EXPECT_EQ(same.status, 1);
-    EXPECT_EQ(same.err,
-              "cannot write " + both + ": the SVG and the PNG picture name the same file\n");
+    EXPECT_EQ(same.err, "tonfeld-cli: cannot write " + both +
+                            ": the SVG and the PNG picture name the same file\n");
     const ProcessResult oneMissing = cli({"clock", "047", "--svg", both, "--png", missing});
-    EXPECT_EQ(oneMissing.err, "cannot write " + missing + ": No such file or directory\n");
+    EXPECT_EQ(oneMissing.err,
+              "tonfeld-cli: cannot write " + missing + ": No such file or directory\n");
     EXPECT_EQ(folder.entries(), std::vector<std::string>{});
 }
 
@@ -255,8 +257,7 @@ TEST(CliClock, MisusedOptionsAreUsageErrors) {
         const ProcessResult result = cli(c.args);
         EXPECT_EQ(result.status, 64);
         EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err.rfind("tonfeld-cli: " + std::string(c.problem), 0), 0u) << result.err;
-        EXPECT_NE(result.err.find("usage: tonfeld-cli"), std::string::npos);
+        EXPECT_TRUE(isUsageError(result.err, c.problem));
     }
     EXPECT_EQ(folder.entries(), std::vector<std::string>{});
 }

@@ -45,7 +45,7 @@ void expectAlikeInTextAndJson(const std::vector<FailingRun>& runs) {
             const ProcessResult result = cli(args);
             EXPECT_EQ(result.status, run.status);
             EXPECT_EQ(result.out, "");
-            EXPECT_EQ(result.err, run.err);
+            EXPECT_EQ(result.err, "tonfeld-cli: " + run.err);
         }
     }
 }
@@ -110,8 +110,8 @@ TEST(CliSetClass, JsonBatchWritesOneLinePerReportAndKeepsTheStatuses) {
     EXPECT_EQ(objects[1]["forte_name"], "12-1");
     EXPECT_EQ(objects[2]["prime_form_rahn"], Json::parse("[0, 1, 5, 6, 8]"));
     EXPECT_EQ(mixed.err,
-              "PitchClass::PitchClass - invalid pitch class specified 'x'\n\n"
-              "Set class profile\nEnter at least one pitch class\n");
+              "tonfeld-cli: line 2: PitchClass::PitchClass - invalid pitch class specified 'x'\n\n"
+              "tonfeld-cli: line 3: Set class profile\nEnter at least one pitch class\n");
 
     const ProcessResult pairs = cli({"--format=json", "compare", "-"}, "012 048\n047 0y\n");
     EXPECT_EQ(pairs.status, 1);
@@ -139,19 +139,19 @@ TEST(CliSetClass, FormatOptionMisuseIsAUsageError) {
         std::vector<std::string> args;
         const char* problem;
     } cases[] = {
-        {{"--format=xml", "profile", "047"}, "tonfeld-cli: unknown format option '--format=xml'"},
-        {{"--format", "json", "profile", "047"}, "tonfeld-cli: unknown format option '--format'"},
-        {{"--format=json"}, "tonfeld-cli: no command given\n"},
-        {{"profile"}, "tonfeld-cli: 'profile' needs an ENTRY\n"},
-        {{"list", "set-classes"}, "tonfeld-cli: 'list' needs an ENTRY\n"},
+        {{"--format=xml", "profile", "047"}, "unknown format option '--format=xml'"},
+        {{"--format", "xml", "profile", "047"}, "unknown format option '--format xml'"},
+        {{"--format"}, "'--format' needs text or json\n"},
+        {{"--format=json"}, "no command given\n"},
+        {{"profile"}, "'profile' needs an ENTRY\n"},
+        {{"list", "set-classes"}, "'list' needs an ENTRY\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.problem);
         const ProcessResult result = cli(c.args);
         EXPECT_EQ(result.status, 64);
         EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err.rfind(c.problem, 0), 0u) << result.err;
-        EXPECT_NE(result.err.find("usage: tonfeld-cli"), std::string::npos);
+        EXPECT_TRUE(isUsageError(result.err, c.problem));
     }
     EXPECT_NE(cli({"--help"}).out.find("--format=json"), std::string::npos);
 }
@@ -231,8 +231,9 @@ TEST(CliJson, ABatchOfAnalysesGivesOneObjectPerAcceptedEntry) {
     EXPECT_EQ(objects[1]["entry"], "047");
     EXPECT_EQ(objects[1]["number"], 18);
     EXPECT_EQ(result.err,
-              "invalid pitch specified\n\n"
-              "Enter a set of pitch classes...\nEnter at least one pitch class\n");
+              "tonfeld-cli: line 2: invalid pitch specified\n\n"
+              "tonfeld-cli: line 3: Enter a set of pitch classes...\n"
+              "Enter at least one pitch class\n");
 }
 
 TEST(CliJson, SpellWritesBothFilesAndAnswersInJson) {
@@ -261,7 +262,7 @@ TEST(CliJson, SpellWritesBothFilesAndAnswersInJson) {
     const ProcessResult missing = cli({"--format=json", "spell", dir + "no-such-groups.txt"});
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.out, "");
-    EXPECT_EQ(missing.err, "invalid stream specified\n\n");
+    EXPECT_EQ(missing.err, "tonfeld-cli: invalid stream specified\n\n");
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST(CliRows, RefusesWhatIsNoRowWithStatus2InTextAndJson) {
             const ProcessResult result = cli(args);
             EXPECT_EQ(result.status, 2);
             EXPECT_EQ(result.out, "");
-            EXPECT_EQ(result.err, c.err);
+            EXPECT_EQ(result.err, "tonfeld-cli: " + std::string(c.err));
         }
     }
 }
@@ -105,7 +105,8 @@ TEST(CliRows, BatchGivesOneReportPerRowAndTheHighestStatus) {
     EXPECT_EQ(objects[0]["forms"]["P5"], objects[0]["row"]);
     EXPECT_EQ(objects[1]["forms"]["RI11"], objects[1]["row"]);
     EXPECT_EQ(mixed.err,
-              "Row error\nA row holds each of the 12 pitch classes exactly once\n"
+              "tonfeld-cli: line 2: Row error\n"
+              "A row holds each of the 12 pitch classes exactly once\n"
               "3 of the 12 pitch classes entered, 3456789ab missing\n");
 
     const ProcessResult text = cli({"combinatoriality", "-"}, "a50b96137824\n305142b96a78");
@@ -126,9 +127,7 @@ TEST(CliRows, HelpStatesTheConventionsAndAMissingRowIsAUsageError) {
     for (const char* command : {"matrix", "row-forms", "combinatoriality", "segments"}) {
         const ProcessResult result = cli({command});
         EXPECT_EQ(result.status, 64) << command;
-        EXPECT_EQ(result.err.rfind(std::string("tonfeld-cli: '") + command + "' needs an ENTRY", 0),
-                  0u)
-            << result.err;
+        EXPECT_TRUE(isUsageError(result.err, "'" + std::string(command) + "' needs an ENTRY\n"));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "tests/support/data_paths.h"
 #include "tests/support/json_keys.h"
 #include "tests/support/run_cli.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ TEST(CliScore, AFileItCannotUseGivesTheLineAndNoReport) {
             const ProcessResult result = cli(args);
             EXPECT_EQ(result.status, c.status);
             EXPECT_EQ(result.out, "");
-            EXPECT_EQ(result.err.substr(0, c.err.size()), c.err);
+            EXPECT_EQ(result.err.substr(0, 13 + c.err.size()), "tonfeld-cli: " + c.err);
             // One line: the error; two: the refusal's caption and message.
             EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), c.status)
                 << result.err;
@@ -113,25 +114,61 @@ TEST(CliScore, MisuseIsAUsageError) {
         const ProcessResult result = cli(c.args);
         EXPECT_EQ(result.status, 64);
         EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err.rfind("tonfeld-cli: " + std::string(c.problem) + "\n", 0), 0u)
-            << result.err;
-        EXPECT_NE(result.err.find("usage: tonfeld-cli"), std::string::npos);
+        EXPECT_TRUE(isUsageError(result.err, c.problem + std::string("\n")));
     }
     EXPECT_NE(cli({"--help"}).out.find("score FILE [--by onsets|measures]"), std::string::npos);
+    // The command's own help names its option and how FILE is read.
+    const std::string help = cli({"score", "--help"}).out;
+    EXPECT_NE(help.find("\n  --by onsets|measures\n"), std::string::npos) << help;
+    EXPECT_NE(help.find("lone - reads the score from standard input"), std::string::npos) << help;
 }
 
-// A lone - reads one score path a line; a file that fails leaves the others reported.
-TEST(CliScore, BatchReadsOnePathALineAndGoesOnPastABadOne) {
-    const std::string absent = scoreDataFile("absent.mid");
-    const std::string input = scoreDataFile("bwv66.6.mid") + "\n" + absent + "\n" +
-                              scoreDataFile("schoenberg-op19-2.mxl") + "\n";
-    const ProcessResult result = cli({"score", "--by", "measures", "-"}, input);
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(
-        result.out,
-        runCommand(CommandId::ScoreByMeasures, scoreDataFile("bwv66.6.mid")).text +
-            runCommand(CommandId::ScoreByMeasures, scoreDataFile("schoenberg-op19-2.mxl")).text);
-    EXPECT_EQ(result.err, absent + ": cannot open the file (No such file or directory)\n");
+// A lone - is the score itself on standard input, of whichever kind its contents say: the
+// report is the file's, naming "-" where it named the file.
+TEST(CliScore, ReadsTheScoreFromStandardInputByItsContents) {
+    for (const char* name : kDataFiles) {
+        const std::string file = scoreDataFile(name);
+        SCOPED_TRACE(name);
+        const ProcessResult text = cli({"score", "--by", "measures", "-"}, readFile(file));
+        EXPECT_EQ(text.status, 0);
+        EXPECT_EQ(text.err, "");
+        std::string want = runCommand(CommandId::ScoreByMeasures, file).text;
+        const std::string named = "analysing score " + file + " by";
+        ASSERT_EQ(want.rfind(named, 0), 0u) << want;
+        want.replace(0, named.size(), "analysing score - by");
+        EXPECT_EQ(text.out, want);
+
+        const ProcessResult json = cli({"--format=json", "score", "-"}, readFile(file));
+        EXPECT_EQ(json.status, 0);
+        nlohmann::ordered_json got = nlohmann::ordered_json::parse(json.out);
+        nlohmann::ordered_json fromFile =
+            nlohmann::ordered_json::parse(runCommandAsJson(CommandId::ScoreByOnsets, file).text);
+        EXPECT_EQ(got["file"], "-");
+        fromFile["file"] = "-";
+        EXPECT_EQ(got, fromFile);
+    }
+}
+
+// What is no score on standard input, a list of file names included, is an error line.
+TEST(CliScore, StandardInputThatHoldsNoScoreIsAnErrorLine) {
+    const struct {
+        std::string input;
+        std::string err;
+    } cases[] = {
+        {"", "tonfeld-cli: -: standard input is empty: send a score into it\n"},
+        {scoreDataFile("bwv66.6.mid") + "\n", "tonfeld-cli: -: not readable as XML"},
+        // The first bytes choose the reader, which names what is wrong.
+        {"MThd", "tonfeld-cli: -: not a Standard MIDI File"},
+        {"PK\3\4 damaged", "tonfeld-cli: -: not readable as a compressed MusicXML file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        const ProcessResult result = cli({"score", "-"}, c.input);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err.substr(0, c.err.size()), c.err);
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/command_table.h"
 #include "dispatch/run_command.h"
 #include "tests/support/run_cli.h"
 #include "tests/support/temp_folder.h"
@@ -69,36 +70,43 @@ TEST(Cli, SendsRefusalsAndErrorsToStandardErrorWithTheirStatus) {
     const ProcessResult refused = cli({"mosaic", "hexachordal", "012345"});
     EXPECT_EQ(refused.status, 2);
     EXPECT_EQ(refused.out, "");
-    EXPECT_EQ(refused.err, "Mosaic error\nOnly 2 hexachords allowed\n");
+    EXPECT_EQ(refused.err, "tonfeld-cli: Mosaic error\nOnly 2 hexachords allowed\n");
 
     const ProcessResult empty = cli({"analyse", ""});
     EXPECT_EQ(empty.status, 2);
-    EXPECT_EQ(empty.err, "Enter a set of pitch classes...\nEnter at least one pitch class\n");
+    EXPECT_EQ(empty.err,
+              "tonfeld-cli: Enter a set of pitch classes...\nEnter at least one pitch class\n");
 
     const ProcessResult failed = cli({"analyse", "0 1"});
     EXPECT_EQ(failed.status, 1);
     EXPECT_EQ(failed.out, "");
-    EXPECT_EQ(failed.err, "invalid pitch specified\n\n");
+    EXPECT_EQ(failed.err, "tonfeld-cli: invalid pitch specified\n\n");
 
     // A Messages line without a line end still ends its line on the terminal.
     const ProcessResult cardinality = cli({"mosaic", "tetrachordal", "0123", "0123", "012"});
     EXPECT_EQ(cardinality.status, 1);
-    EXPECT_EQ(cardinality.err,
-              "Mosaic::tetrachordal - invalid cardinality for 0123 or 0123 or 012\n\n");
+    EXPECT_EQ(
+        cardinality.err,
+        "tonfeld-cli: Mosaic::tetrachordal - invalid cardinality for 0123 or 0123 or 012\n\n");
 }
 
 TEST(Cli, BatchModeRunsEveryLineAndExitsWithTheHighestStatus) {
     const ProcessResult mixed = cli({"analyse", "-"}, "012\n0 1\n\n047\n");
     EXPECT_EQ(mixed.status, 2);
     EXPECT_EQ(mixed.out, std::string(kReport012) + runCommand(CommandId::EnterSet, "047").text);
+    // Each message names the line of standard input it is about.
     EXPECT_EQ(mixed.err,
-              "invalid pitch specified\n\n"
-              "Enter a set of pitch classes...\nEnter at least one pitch class\n");
+              "tonfeld-cli: line 2: invalid pitch specified\n\n"
+              "tonfeld-cli: line 3: Enter a set of pitch classes...\n"
+              "Enter at least one pitch class\n");
 
     // The last line needs no line feed; only errors give status 1.
     const ProcessResult errors = cli({"z-related", "trichords", "-"}, "0x1\n012");
     EXPECT_EQ(errors.status, 1);
     EXPECT_EQ(errors.out, runCommand(CommandId::ZRelatedTrichords, "012").text);
+    EXPECT_EQ(
+        errors.err,
+        "tonfeld-cli: line 1: PitchClass::PitchClass - invalid pitch class specified 'x'\n\n");
 
     const ProcessResult groups = cli({"mosaic", "hexachordal", "-"}, "012345 012345\n");
     EXPECT_EQ(groups.status, 0);
@@ -172,6 +180,93 @@ TEST(Cli, HelpNamesEveryCommandWithItsWordsAndArguments) {
     EXPECT_EQ(help.substr(start.size(), std::string(want).size()), want);
 }
 
+// A command's own help, written from its rows: the usage, what it does, how its entry is read
+// and the prompts' defaults as examples.
+TEST(Cli, CommandHelpIsTheCommandsUsageFromItsRows) {
+    const char* const want =
+        "usage: tonfeld-cli [--format=json] mosaic hexachordal|tetrachordal|trichordal ENTRY\n"
+        "Aggregates of 2, 3 or 4 groups.\n"
+        "\n"
+        "ENTRY is the text as typed into the command's prompt; its arguments are joined with\n"
+        "single spaces. A lone - reads one entry per line of standard input.\n"
+        "\n"
+        "Examples:\n"
+        "  tonfeld-cli mosaic hexachordal 012345 012345\n"
+        "  tonfeld-cli mosaic tetrachordal 0123 0123 0123\n"
+        "  tonfeld-cli mosaic trichordal 012 012 012 012\n"
+        "\n"
+        "  --format=json  each report as one JSON object on one line\n"
+        "  --help         show this help\n"
+        "\n"
+        "Exit status: 0 report written, 1 error, 2 entry refused, 64 usage error.\n";
+    // Wherever --help stands after the command, and whatever else is there.
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"mosaic", "--help"},
+             {"mosaic", "-h"},
+             {"mosaic", "trichordal", "--help"},
+             {"mosaic", "octachordal", "0123", "--help"},
+             {"--help", "mosaic"},
+             {"--format=json", "mosaic", "hexachordal", "012", "--help"}}) {
+        const ProcessResult result = cli(args);
+        SCOPED_TRACE(args[1] + " " + args.back());
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.out, want);
+        EXPECT_EQ(result.err, "");
+    }
+}
+
+// Every command of the table, and the clock, has its help; every word and every prompt's
+// default is in it, so a command added to the table has a help of its own.
+TEST(Cli, EveryCommandAnswersHelpWithItsWordsAndExamples) {
+    for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
+        const std::string name = row->cli.name;
+        SCOPED_TRACE(name + " " + row->cli.word);
+        const ProcessResult result = cli({name, "--help"});
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.out.rfind("usage: tonfeld-cli [--format=json] " + name + " ", 0), 0u)
+            << result.out;
+        EXPECT_NE(result.out.find(row->cli.word), std::string::npos);
+        if (*row->cli.summary != '\0') {
+            EXPECT_NE(result.out.find(std::string(row->cli.summary + 1)), std::string::npos);
+        }
+        if (*row->defaultValue != '\0') {
+            EXPECT_NE(result.out.find(std::string(" ") + row->defaultValue + "\n"),
+                      std::string::npos);
+        }
+    }
+    const ProcessResult clock = cli({"clock", "047", "--help"});
+    EXPECT_EQ(clock.status, 0);
+    EXPECT_EQ(clock.out.rfind("usage: tonfeld-cli [--format=json] clock ENTRY --svg FILE", 0), 0u);
+    EXPECT_NE(clock.out.find("--note-names"), std::string::npos);
+
+    // After "--" it is a file name; an unknown command has no help.
+    const ProcessResult file = cli({"score", "--", "--help"});
+    EXPECT_EQ(file.status, 1);
+    EXPECT_EQ(file.err, "tonfeld-cli: --help: cannot open the file (No such file or directory)\n");
+    const ProcessResult unknown = cli({"analyze", "--help"});
+    EXPECT_EQ(unknown.status, 64);
+    EXPECT_TRUE(isUsageError(unknown.err, "unknown command 'analyze'\n"));
+}
+
+// "--format json", as other programs take it, is "--format=json".
+TEST(Cli, TakesTheFormatAfterASpaceToo) {
+    for (const std::vector<std::string>& entry : std::vector<std::vector<std::string>>{
+             {"analyse", "047"}, {"list", "trichords"}, {"compare", "0146", "0137"}}) {
+        for (const char* format : {"json", "text"}) {
+            std::vector<std::string> spaced = {"--format", format};
+            std::vector<std::string> joined = {std::string("--format=") + format};
+            spaced.insert(spaced.end(), entry.begin(), entry.end());
+            joined.insert(joined.end(), entry.begin(), entry.end());
+            SCOPED_TRACE(entry[0] + " " + format);
+            const ProcessResult result = cli(spaced);
+            EXPECT_EQ(result.status, 0);
+            EXPECT_EQ(result.out, cli(joined).out);
+            EXPECT_EQ(result.out.front() == '{', std::string(format) == "json");
+        }
+    }
+}
+
 TEST(Cli, RejectsMalformedCommandLinesWithUsage) {
     const std::vector<std::vector<std::string>> cases = {
         {},
@@ -194,8 +289,7 @@ TEST(Cli, RejectsMalformedCommandLinesWithUsage) {
             joined += arg + " ";
         EXPECT_EQ(result.status, 64) << joined;
         EXPECT_EQ(result.out, "") << joined;
-        EXPECT_EQ(result.err.rfind("tonfeld-cli: ", 0), 0u) << joined;
-        EXPECT_NE(result.err.find("usage: tonfeld-cli"), std::string::npos) << joined;
+        EXPECT_TRUE(isUsageError(result.err, "")) << joined;
     }
 }
 
@@ -221,9 +315,7 @@ TEST(Cli, NamesAnUnknownWordAndTheWordsItAccepts) {
         const ProcessResult result = cli(c.args);
         EXPECT_EQ(result.status, 64) << c.problem;
         EXPECT_EQ(result.out, "");
-        const std::string firstLine = result.err.substr(0, result.err.find('\n'));
-        EXPECT_EQ(firstLine, std::string("tonfeld-cli: ") + c.problem);
-        EXPECT_NE(result.err.find("usage: tonfeld-cli"), std::string::npos) << c.problem;
+        EXPECT_TRUE(isUsageError(result.err, c.problem + std::string("\n")));
     }
 }
 
@@ -251,5 +343,5 @@ TEST(Cli, SpellsAGroupsFileAndReportsItsErrors) {
     const ProcessResult missing = cli({"spell", folder.file("no-such-groups.txt")});
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.out, "");
-    EXPECT_EQ(missing.err, "invalid stream specified\n\n");
+    EXPECT_EQ(missing.err, "tonfeld-cli: invalid stream specified\n\n");
 }

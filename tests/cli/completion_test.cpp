@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -84,7 +85,11 @@ TEST(Completion, OffersTheWordsAndChoicesOfEachCommand) {
         }
         if (row->input == InputForm::FilePath) {
             ASSERT_NE(branch, std::string::npos) << name << " reads a file";
-            EXPECT_NE(script.find("compgen -f", branch), std::string::npos) << name;
+            const std::size_t files =
+                std::min(script.find("compgen -f", branch), script.find("_filedir", branch));
+            // The branch ends at the ";;" of its own indentation.
+            const std::size_t nextBranch = script.find("\n        ;;\n", branch);
+            EXPECT_LT(files, nextBranch) << name << " offers no files";
         }
     }
 }

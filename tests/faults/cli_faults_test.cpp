@@ -81,7 +81,7 @@ TEST(CliFaults, AClosedStandardOutputIsAnErrorAndLosesNothingElse) {
     // A refusal never needed standard output: it still arrives, with its own status.
     const ProcessResult refused = runWithStdoutClosed({"z-related", "trichords", "01"});
     EXPECT_EQ(refused.status, 2);
-    EXPECT_EQ(refused.err, "Trichord error\nOnly 3 pitch classes entries  allowed\n");
+    EXPECT_EQ(refused.err, "tonfeld-cli: Trichord error\nOnly 3 pitch classes entries  allowed\n");
 }
 
 TEST(CliFaults, SpellingWritesBothFilesWhenStandardOutputFails) {
@@ -105,7 +105,7 @@ TEST(CliFaults, AGroupsFileThatIsAFolderCannotBeRead) {
     const ProcessResult result = cli({"spell", folder.path()});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "invalid stream specified\n\n");
+    EXPECT_EQ(result.err, "tonfeld-cli: invalid stream specified\n\n");
 }
 
 TEST(CliFaults, ABatchWhoseStandardInputCannotBeReadFails) {
@@ -315,13 +315,13 @@ TEST(CliFaults, BytesThatAreNotUtf8PassThroughAndAZeroByteIsNamed) {
     writeFile(folder.groups(), groups);
     const ProcessResult zero = cli({"spell", folder.groups()});
     EXPECT_EQ(zero.status, 1);
-    EXPECT_EQ(zero.err, kNamed);
+    EXPECT_EQ(zero.err, std::string("tonfeld-cli: ") + kNamed);
 
     const ProcessResult batch = cli({"common-tones", "-"}, std::string("0\0"
                                                                        "1 024\n",
                                                                        8));
     EXPECT_EQ(batch.status, 1);
-    EXPECT_EQ(batch.err, kNamed);
+    EXPECT_EQ(batch.err, std::string("tonfeld-cli: line 1: ") + kNamed);
 }
 
 // The Messages line of an output that cannot be written is fixed; the command line names the
@@ -357,7 +357,7 @@ TEST(CliFaults, AnOutputThatCannotBeWrittenIsNamedWithTheReason) {
             SCOPED_TRACE(c.report + " " + c.score + " " + format);
             const ProcessResult result = runProcess(cliProgram(), {format, "spell", groups});
             EXPECT_EQ(result.status, 1);
-            EXPECT_EQ(result.err, c.err);
+            EXPECT_EQ(result.err, "tonfeld-cli: " + c.err);
         }
     }
 }
@@ -387,7 +387,7 @@ TEST(CliFaults, StandardErrorShowsControlCharactersAndOtherBytesAsEscapes) {
          2,
          "Row error\nA row holds each of the 12 pitch classes exactly once\n"
          "Character 5, '\\t', is not a pitch class\n"},
-        {{"bad\x1b\r"}, 64, "tonfeld-cli: unknown command 'bad\\x1b\\r'\n"},
+        {{"bad\x1b\r"}, 64, "unknown command 'bad\\x1b\\r'\n"},
         // A character of UTF-8 beyond ASCII is text: kept.
         {{"matrix", "0123\u00e956789ab"},
          2,
@@ -398,7 +398,7 @@ TEST(CliFaults, StandardErrorShowsControlCharactersAndOtherBytesAsEscapes) {
         SCOPED_TRACE(c.args[0] + " " + (c.args.size() > 1 ? c.args[1] : ""));
         const ProcessResult result = runProcess(cliProgram(), c.args);
         EXPECT_EQ(result.status, c.status);
-        EXPECT_EQ(result.err.substr(0, c.err.size()), c.err);
+        EXPECT_EQ(result.err.substr(0, 13 + c.err.size()), "tonfeld-cli: " + c.err);
     }
 }
 

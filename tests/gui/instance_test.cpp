@@ -10,10 +10,13 @@
 #include <unistd.h>
 
 #include <wx/defs.h>  // before snglinst.h, which tests a setting of defs.h
+#include <wx/filefn.h>
+#include <wx/frame.h>
 #include <wx/snglinst.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -134,7 +137,50 @@ struct Reaper {
 
 const char kFrameTitle[] = "Tonfeld, ver. 1.0.0";
 
-TEST(SingleInstance, SecondStartIsRefusedAndTheFirstWritesItsSettingsAtExit) {
+// The names of the top-level windows, the one in front first (as xwininfo lists them).
+std::vector<std::string> StackingOrder() {
+    std::vector<std::string> names;
+    FILE* out = popen("xwininfo -root -children 2>/dev/null", "r");
+    if (!out) {
+        return names;
+    }
+    static const std::regex line(R"re(^\s+0x[0-9a-f]+ "([^"]*)")re");
+    char buffer[1024];
+    while (fgets(buffer, sizeof buffer, out)) {
+        std::cmatch m;
+        if (std::regex_search(buffer, m, line)) {
+            names.push_back(m[1]);
+        }
+    }
+    pclose(out);
+    return names;
+}
+
+// Whether the window named `upper` is in front of the one named `lower`.
+bool InFrontOf(const std::string& upper, const std::string& lower) {
+    const std::vector<std::string> names = StackingOrder();
+    const auto up = std::find(names.begin(), names.end(), upper);
+    const auto low = std::find(names.begin(), names.end(), lower);
+    return up != names.end() && low != names.end() && up < low;
+}
+
+// Waits up to ten seconds, handling the test's own window events, for `done`.
+template <typename Condition>
+bool WaitUntil(Condition done) {
+    for (int i = 0; i < 100; ++i) {
+        wxYield();
+        if (done()) {
+            return true;
+        }
+        wxMilliSleep(100);
+    }
+    return false;
+}
+
+// A second start finds the program running: it brings that window to the front over another
+// program's window laid on top of it, opens none of its own, shows no error and ends at once
+// with status 0, leaving the settings alone. The first writes its settings when it is quit.
+TEST(SingleInstance, SecondStartBringsTheRunningWindowToTheFrontAndTheFirstWritesItsSettings) {
     guitest::ResetSettings();
     guitest::WriteSettings("[Common]\nShowSplashScreen=0\n");
 
@@ -155,24 +201,25 @@ TEST(SingleInstance, SecondStartIsRefusedAndTheFirstWritesItsSettingsAtExit) {
         EXPECT_TRUE(sameUser.IsAnotherRunning());
         wxSingleInstanceChecker noUser("Tonfeld", runtime);
         EXPECT_FALSE(noUser.IsAnotherRunning());
-        wxSingleInstanceChecker inHome("Tonfeld" + wxGetUserId(), wxEmptyString);
+        wxSingleInstanceChecker inHome(".Tonfeld" + wxGetUserId(), wxEmptyString);
         EXPECT_FALSE(inHome.IsAnotherRunning());
     }
 
+    wxFrame* cover = new wxFrame(nullptr, wxID_ANY, "Another program", wxPoint(frame.x, frame.y),
+                                 wxSize(frame.width, frame.height));
+    cover->Show();
+    EXPECT_TRUE(WaitUntil([] { return InFrontOf("Another program", kFrameTitle); }));
+
     const pid_t second = Start();
     Reaper secondReaper{second};
-    Window error;
-    const bool refused = WaitFor("Tonfeld Error", &error);
-    EXPECT_TRUE(refused) << "the second start showed no error";
+    EXPECT_EQ(WaitExit(second), 0);
+    EXPECT_TRUE(WaitUntil([] { return InFrontOf(kFrameTitle, "Another program"); }))
+        << "the running window stayed behind";
+    EXPECT_EQ(Count("Tonfeld Error"), 0);
     EXPECT_EQ(Count(kFrameTitle), 1);
-    if (refused) {
-        KeyInto(error, WXK_RETURN, wxMOD_NONE);
-    }
-    const int secondStatus = WaitExit(second);
-    EXPECT_NE(secondStatus, 0);
-    EXPECT_NE(secondStatus, -1) << "the second instance did not end";
     EXPECT_EQ(guitest::SettingsText(), settingsAtStart);
-    EXPECT_EQ(Count(kFrameTitle), 1);
+    cover->Destroy();
+    wxYield();
 
     KeyInto(frame, 'Q', wxMOD_CONTROL);
     EXPECT_EQ(WaitExit(first), 0);
@@ -183,29 +230,49 @@ TEST(SingleInstance, SecondStartIsRefusedAndTheFirstWritesItsSettingsAtExit) {
     EXPECT_NE(settingsAtExit.find("[Location]"), std::string::npos) << settingsAtExit;
 }
 
-// A home folder that does not exist stands for a read-only one (which would not stop root): no
-// lock file can be made there. The program starts without a message; with a runtime folder the
-// lock is held there, and a second start is refused as usual.
-TEST(SingleInstance, AHomeWithoutRoomForTheLockStillStartsAndTheRuntimeFolderHoldsIt) {
+// Without a runtime folder the lock is the dot-file in the home folder and there is no socket
+// to ask through: a second start is refused with the message, as is one whose runtime folder
+// others may enter. A home folder that does not exist stands for a read-only one (which would
+// not stop root): no lock file can be made there, and the program starts without a message,
+// the runtime folder holding the lock.
+TEST(SingleInstance, WithoutAPrivateRuntimeFolderASecondStartIsRefused) {
     const std::string base = wxGetHomeDir().utf8_string();
+    const std::string home = base + "/home";
     const std::string runtime = base + "/runtime";
+    const std::string shared = base + "/shared-runtime";
+    ASSERT_EQ(mkdir(home.c_str(), 0700), 0);
     ASSERT_EQ(mkdir(runtime.c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(shared.c_str(), 0700), 0);
+    ASSERT_EQ(chmod(shared.c_str(), 0755), 0);
     Environment environment;
-    environment.Set("HOME", (base + "/missing").c_str());
-
-    for (const char* runtimeFolder : {static_cast<const char*>(nullptr), runtime.c_str()}) {
-        environment.Set("XDG_RUNTIME_DIR", runtimeFolder);
+    const struct {
+        std::string home;
+        const char* runtime;
+        bool refused;
+    } cases[] = {
+        {home, nullptr, true},
+        {home, shared.c_str(), true},
+        {base + "/missing", runtime.c_str(), false},
+    };
+    for (const auto& c : cases) {
+        const std::string what = c.home + " " + (c.runtime ? c.runtime : "(no runtime folder)");
+        SCOPED_TRACE(what);
+        environment.Set("HOME", c.home);
+        environment.Set("XDG_RUNTIME_DIR", c.runtime);
         const pid_t first = Start();
         Reaper firstReaper{first};
         Window frame;
         ASSERT_TRUE(WaitFor(kFrameTitle, &frame));
         // A message would come with the first idle time after the window opened.
         wxMilliSleep(1000);
-        EXPECT_EQ(Count("Tonfeld Error"), 0) << (runtimeFolder ? runtimeFolder : "no runtime");
+        EXPECT_EQ(Count("Tonfeld Error"), 0);
+        if (!c.runtime) {
+            EXPECT_TRUE(wxFileExists(c.home + "/.Tonfeld" + wxGetUserId()));
+        }
 
-        if (runtimeFolder) {
-            const pid_t second = Start();
-            Reaper secondReaper{second};
+        const pid_t second = Start();
+        Reaper secondReaper{second};
+        if (c.refused) {
             Window error;
             const bool refused = WaitFor("Tonfeld Error", &error);
             EXPECT_TRUE(refused) << "the second start was not refused";
@@ -215,8 +282,10 @@ TEST(SingleInstance, AHomeWithoutRoomForTheLockStillStartsAndTheRuntimeFolderHol
             const int secondStatus = WaitExit(second);
             EXPECT_NE(secondStatus, 0);
             EXPECT_NE(secondStatus, -1) << "the second instance did not end";
-            EXPECT_EQ(Count(kFrameTitle), 1);
+        } else {
+            EXPECT_EQ(WaitExit(second), 0);
         }
+        EXPECT_EQ(Count(kFrameTitle), 1);
         KeyInto(frame, 'Q', wxMOD_CONTROL);
         EXPECT_EQ(WaitExit(first), 0);
     }
@@ -238,6 +307,25 @@ TEST(Splash, ClosesItselfAfterThreeSecondsAndOnlyThenTheWindowOpens) {
     ASSERT_TRUE(WaitFor(kFrameTitle, &frame));
     const auto waited = std::chrono::steady_clock::now() - started;
     EXPECT_GE(waited, std::chrono::milliseconds(2900));
+    KeyInto(frame, 'Q', wxMOD_CONTROL);
+    EXPECT_EQ(WaitExit(program), 0);
+}
+
+// While the splash is up the program already holds the lock and answers: a second start ends
+// at once without a message, and the one window comes after the splash.
+TEST(Splash, ASecondStartDuringItEndsWithoutAMessage) {
+    guitest::ResetSettings();
+    const pid_t program = Start();
+    Reaper reaper{program};
+    Window splash;
+    ASSERT_TRUE(WaitFor("Tonfeld", &splash));
+    const pid_t second = Start();
+    Reaper secondReaper{second};
+    EXPECT_EQ(WaitExit(second), 0);
+    EXPECT_EQ(Count("Tonfeld Error"), 0);
+    Window frame;
+    ASSERT_TRUE(WaitFor(kFrameTitle, &frame));
+    EXPECT_EQ(Count(kFrameTitle), 1);
     KeyInto(frame, 'Q', wxMOD_CONTROL);
     EXPECT_EQ(WaitExit(program), 0);
 }

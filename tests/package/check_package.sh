@@ -31,9 +31,9 @@ desktop-file-validate "$scratch/x/usr/share/applications/tonfeld.desktop" ||
     fail "desktop entry invalid"
 appstreamcli validate --no-net "$scratch/x/usr/share/metainfo/org.example.tonfeld.metainfo.xml" ||
     fail "AppStream metainfo invalid"
-for page in tonfeld tonfeld-cli; do
+for page in man1/tonfeld.1 man1/tonfeld-cli.1 man5/tonfeld-groups.5; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l \
-        "$scratch/x/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
+        "$scratch/x/usr/share/man/$page.gz" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "man $page: $warnings"
 done
 bash -n "$scratch/x/usr/share/bash-completion/completions/tonfeld-cli" ||
