@@ -9,6 +9,7 @@
 #include "app/running_instance.h"
 #include "settings/app_info.h"
 #include "settings/common_prefs.h"
+#include "settings/sound_prefs.h"
 
 #include <wx/log.h>
 #include <wx/utils.h>
@@ -40,6 +41,7 @@ bool App::OnInit() {
 
     checkInstallation(APP_VERSION);
     loadCommonInfo(false);
+    loadSoundPrefs(false);
 
     if (g_CommonPrefs.showSplashScreen) {
         AppAbout splash(nullptr, 3000);

@@ -10,6 +10,7 @@
 #include "settings/app_info.h"
 #include "settings/common_prefs.h"
 #include "settings/settings_store.h"
+#include "sound/synth/live_player.h"
 
 #include <wx/debug.h>
 #include <wx/intl.h>
@@ -85,6 +86,9 @@ wxBEGIN_EVENT_TABLE(AppFrame, wxFrame)
     EVT_MENU(myID_CLOCK_FACE, AppFrame::OnClockFace)
     EVT_UPDATE_UI(myID_CLOCK_FACE, AppFrame::OnClockFaceUI)
     EVT_MENU(myID_RESET_LAYOUT, AppFrame::OnResetLayout)
+    EVT_MENU(myID_PLAY, AppFrame::OnPlay)
+    EVT_MENU(myID_STOP, AppFrame::OnStop)
+    EVT_UPDATE_UI(myID_STOP, AppFrame::OnStopUI)
 
     // Help
     EVT_MENU(wxID_ABOUT, AppFrame::OnAbout)

@@ -5,8 +5,11 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
+#include <memory>
+
 class ClockPane;
 class Edit;
+class LivePlayer;
 class MessageBoard;
 class wxToolBar;
 
@@ -21,6 +24,7 @@ class wxToolBar;
 //   app_frame_preferences.cpp  the preferences command
 //   app_frame_set_classes.cpp  the set-class commands at the end of the Analyse menu
 //   app_frame_clock.cpp     showing and hiding the clock face pane
+//   app_frame_play.cpp      playing the set or row under the caret, and stopping
 class AppFrame : public wxFrame {
 public:
     explicit AppFrame(const wxString& title);
@@ -81,6 +85,9 @@ public:
     void OnClockFace(wxCommandEvent& event);
     void OnClockFaceUI(wxUpdateUIEvent& event);
     void OnResetLayout(wxCommandEvent& event);
+    void OnPlay(wxCommandEvent& event);
+    void OnStop(wxCommandEvent& event);
+    void OnStopUI(wxUpdateUIEvent& event);
     // Help
     void OnAbout(wxCommandEvent& event);
 
@@ -101,6 +108,8 @@ private:
     wxTimer* m_updateTimer;
     wxMenuBar* m_menuBar;
     wxAuiManager m_layoutMgr;
+    // Made at the first Play, with the audio device it opens.
+    std::unique_ptr<LivePlayer> m_player;
 
     wxDECLARE_EVENT_TABLE();
 };

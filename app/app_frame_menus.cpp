@@ -18,7 +18,7 @@ struct MenuEntry {
     const char* label;
     const char* help;
     std::optional<Art> art;
-    bool startsDisabled;  // enabled later by the editor's update-UI answer
+    bool startsDisabled;  // enabled later by an update-UI answer (the editor's, the player's)
     wxItemKind kind = wxITEM_NORMAL;
 };
 
@@ -99,6 +99,14 @@ const MenuEntry kToolsMenu[] = {
      std::nullopt, false, wxITEM_CHECK},
 };
 
+// After the items the command table appends to the Tools menu. F5 and Shift+F5 are no other
+// item's keys, nor the report pane's.
+const MenuEntry kToolsMenuEnd[] = {
+    {myID_PLAY, "&Play\tF5", "Play the set or row of the Workspace line under the caret",
+     std::nullopt, false},
+    {myID_STOP, "St&op\tShift+F5", "Stop playing", std::nullopt, true},
+};
+
 const MenuEntry kHelpMenu[] = {
     {wxID_ABOUT, "&About ..\tShift+F1", "Show program info", Art::Help, false},
 };
@@ -109,6 +117,9 @@ struct MenuTable {
     size_t count;
     // The commands of the command table placed in this menu come after its entries.
     MenuPlace commands;
+    // Then, after a separator, these.
+    const MenuEntry* endEntries = nullptr;
+    size_t endCount = 0;
 };
 
 template <size_t N>
@@ -117,12 +128,18 @@ constexpr MenuTable Menu(const char* title, const MenuEntry (&entries)[N],
     return {title, entries, N, commands};
 }
 
+template <size_t N, size_t M>
+constexpr MenuTable Menu(const char* title, const MenuEntry (&entries)[N], MenuPlace commands,
+                         const MenuEntry (&endEntries)[M]) {
+    return {title, entries, N, commands, endEntries, M};
+}
+
 const MenuTable kMenus[] = {
     Menu("&File", kFileMenu),
     Menu("&Edit", kEditMenu),
     Menu("&Analyse", kAnalyseMenu, MenuPlace::Analyse),
     Menu("&Generate", kGenerateMenu, MenuPlace::Generate),
-    Menu("&Tools", kToolsMenu, MenuPlace::Tools),
+    Menu("&Tools", kToolsMenu, MenuPlace::Tools, kToolsMenuEnd),
     Menu("&Help", kHelpMenu),
 };
 
@@ -140,10 +157,9 @@ void AppendCommands(wxMenu* menu, MenuPlace place) {
     }
 }
 
-wxMenu* BuildMenu(const MenuTable& table) {
-    auto* menu = new wxMenu;
-    for (size_t i = 0; i < table.count; ++i) {
-        const MenuEntry& e = table.entries[i];
+void AppendEntries(wxMenu* menu, const MenuEntry* entries, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        const MenuEntry& e = entries[i];
         if (e.id == wxID_SEPARATOR) {
             menu->AppendSeparator();
             continue;
@@ -156,6 +172,11 @@ wxMenu* BuildMenu(const MenuTable& table) {
         if (e.startsDisabled)
             item->Enable(false);
     }
+}
+
+wxMenu* BuildMenu(const MenuTable& table) {
+    auto* menu = new wxMenu;
+    AppendEntries(menu, table.entries, table.count);
     return menu;
 }
 
@@ -201,6 +222,10 @@ void AppFrame::CreateMenu() {
     for (const MenuTable& table : kMenus) {
         wxMenu* menu = BuildMenu(table);
         AppendCommands(menu, table.commands);
+        if (table.endCount > 0) {
+            menu->AppendSeparator();
+            AppendEntries(menu, table.endEntries, table.endCount);
+        }
         m_menuBar->Append(menu, wxGetTranslation(table.title));
     }
     SetMenuBar(m_menuBar);

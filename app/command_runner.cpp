@@ -4,11 +4,14 @@
 #include <wx/arrstr.h>
 #include <wx/busyinfo.h>
 #include <wx/choicdlg.h>
+#include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
+#include <wx/progdlg.h>
 #include <wx/textdlg.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -41,6 +44,18 @@ std::optional<std::string> AskFile(AppFrame& frame, const CommandInfo& info) {
     return std::string(dlg.GetPath().fn_str());
 }
 
+// The folder chosen in the folder dialog of a command that reads a folder (`info`'s message), or
+// nothing when the dialog was not confirmed.
+std::optional<std::string> AskFolder(AppFrame& frame, const CommandInfo& info) {
+    wxDirDialog dlg(&frame, wxGetTranslation(info.message), wxEmptyString,
+                    wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST, wxDefaultPosition, wxDefaultSize,
+                    "dirdlg");
+    if (dlg.ShowModal() != wxID_OK) {
+        return std::nullopt;
+    }
+    return std::string(dlg.GetPath().fn_str());
+}
+
 // The entry as typed, or nothing when the prompt was not confirmed.
 std::optional<std::string> AskEntry(AppFrame& frame, const CommandInfo& info) {
     if (info.input == InputForm::None) {
@@ -48,6 +63,9 @@ std::optional<std::string> AskEntry(AppFrame& frame, const CommandInfo& info) {
     }
     if (info.input == InputForm::FilePath) {
         return AskFile(frame, info);
+    }
+    if (info.input == InputForm::Folder) {
+        return AskFolder(frame, info);
     }
     wxTextEntryDialog prompt(&frame, wxGetTranslation(info.message), wxGetTranslation(info.caption),
                              wxGetTranslation(info.defaultValue), wxOK | wxCANCEL | wxCENTRE);
@@ -81,6 +99,28 @@ std::optional<CommandId> AskChoice(AppFrame& frame, const CommandInfo& info) {
     return choices[static_cast<std::size_t>(dialog.GetSelection())];
 }
 
+// Runs a command that may take long under a progress dialog, from its first word of how much
+// there is to do; Cancel stops the work, and what was done by then is the outcome. The dialog
+// is titled as the command's refusals are, with the command's name, and hides itself when the
+// work is done rather than wait for a click.
+Outcome RunWatched(AppFrame& frame, const CommandInfo& info, const std::string& entry) {
+    std::optional<wxProgressDialog> dialog;
+    const wxString busyText = wxGetTranslation(info.busyText);
+    const Outcome outcome = info.watchedText(info, entry, [&](std::size_t done, std::size_t total) {
+        const wxString message =
+            busyText + "\n" + wxString::Format(_("%zu of %zu files"), done, total);
+        if (!dialog) {
+            dialog.emplace(wxGetTranslation(info.refusalCaption), message,
+                           static_cast<int>(std::max<std::size_t>(total, 1)), &frame,
+                           wxPD_APP_MODAL | wxPD_AUTO_HIDE | wxPD_CAN_ABORT | wxPD_ELAPSED_TIME |
+                               wxPD_REMAINING_TIME);
+        }
+        return dialog->Update(static_cast<int>(std::min(done, total)), message);
+    });
+    dialog.reset();
+    return outcome;
+}
+
 }  // namespace
 
 void AskAndRunCommand(AppFrame& frame, CommandId id) {
@@ -97,19 +137,26 @@ void AskAndRunCommand(AppFrame& frame, CommandId id) {
 }
 
 void RunCommandOnEntry(AppFrame& frame, CommandId id, const std::string& entry) {
-    // The library raises the indicator once the entry has passed its checks; it goes before an
-    // error line, and only after a report has been appended. A command without a busy text (the
-    // spelling command) shows none.
-    std::optional<wxBusyInfo> busy;
-    const Outcome outcome = runCommand(id, entry, [&busy](const char* busyText) {
-        if (*busyText) {
-            busy.emplace(wxGetTranslation(busyText));
+    const CommandInfo& info = commandInfo(id);
+    Outcome outcome;
+    if (info.watchedText) {
+        outcome = RunWatched(frame, info, entry);
+        ShowOutcome(frame, outcome);
+    } else {
+        // The library raises the indicator once the entry has passed its checks; it goes before
+        // an error line, and only after a report has been appended. A command without a busy
+        // text (the spelling command) shows none.
+        std::optional<wxBusyInfo> busy;
+        outcome = runCommand(id, entry, [&busy](const char* busyText) {
+            if (*busyText) {
+                busy.emplace(wxGetTranslation(busyText));
+            }
+        });
+        if (!outcome.isReport()) {
+            busy.reset();
         }
-    });
-    if (!outcome.isReport()) {
-        busy.reset();
+        ShowOutcome(frame, outcome);
     }
-    ShowOutcome(frame, outcome);
     if (outcome.isReport()) {
         frame.GetClockPane()->CommandRan(id, entry);
     }

@@ -19,7 +19,8 @@ class AppFrame;
 void AskAndRunCommand(AppFrame& frame, CommandId id);
 
 // Runs the library's command `id` on an entry the handler already has (a file chosen in a
-// dialog) under the busy indicator, and shows the outcome.
+// dialog) under the busy indicator, or under a progress dialog with a Cancel button for a
+// command that may run long (a folder of scores), and shows the outcome.
 void RunCommandOnEntry(AppFrame& frame, CommandId id, const std::string& entry);
 
 // A report is appended to the Workspace in one piece, an error becomes one new Messages entry,

@@ -31,6 +31,8 @@ enum {
     myID_LIST_HEXACHORDS = 6159,
     myID_CLEAR_MESSAGES = 6160,
     myID_CLOCK_FACE = 6164,
+    myID_PLAY = 6165,
+    myID_STOP = 6166,
     // The menu items the command table's rows add: this plus the row's place in the table.
     myID_FIRST_COMMAND = 6200,
 };

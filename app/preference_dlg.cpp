@@ -3,9 +3,11 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/spinctrl.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -14,6 +16,8 @@
 
 #include "editor/edit.h"
 #include "settings/common_prefs.h"
+#include "settings/sound_prefs.h"
+#include "sound/performance.h"
 
 namespace {
 
@@ -43,6 +47,9 @@ PreferenceDlg::PreferenceDlg(wxWindow* parent, long /*style*/)
     m_pageCommon = int(m_notebook->GetPageCount());
     m_notebook->AddPage(CreatePageCommon(), _("Common"), true);
     SetValuesPageCommon();
+    m_pageSound = int(m_notebook->GetPageCount());
+    m_notebook->AddPage(CreatePageSound(), _("Sound"), false);
+    SetValuesPageSound();
     m_notebook->SetSelection(m_pageCommon);
 
     auto* resetButton = new wxButton(panel, wxID_RESET, _("Default"), wxDefaultPosition,
@@ -128,18 +135,80 @@ bool PreferenceDlg::CheckValuesPageCommon() {
            FontSizeOf(m_fontSizeText) != g_CommonPrefs.fontSize;
 }
 
+wxPanel* PreferenceDlg::CreatePageSound() {
+    auto* page = new wxPanel(m_notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                             wxTAB_TRAVERSAL | wxNO_BORDER, "panel");
+    auto* box =
+        new wxStaticBoxSizer(new wxStaticBox(page, wxID_ANY, _("Tools > Play"), wxDefaultPosition,
+                                             wxDefaultSize, 0, "groupBox"),
+                             wxVERTICAL);
+    auto* grid = new wxFlexGridSizer(2, 6, 10);
+    grid->AddGrowableCol(1);
+    grid->Add(new wxStaticText(page, wxID_ANY, _("Tempo (quarter notes a minute)")), 0,
+              wxALIGN_CENTER_VERTICAL);
+    m_tempo = new wxSpinCtrl(page, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                             wxSP_ARROW_KEYS, kMinTempo, kMaxTempo, kDefaultTempo, "tempo");
+    grid->Add(m_tempo, 0, wxEXPAND);
+    grid->Add(new wxStaticText(page, wxID_ANY, _("Instrument")), 0, wxALIGN_CENTER_VERTICAL);
+    wxArrayString instruments;
+    for (int program = 0; program < kProgramCount; ++program)
+        instruments.Add(wxString::Format("%d %s", program + 1, programName(program)));
+    m_instrument = new wxChoice(page, wxID_ANY, wxDefaultPosition, wxDefaultSize, instruments, 0,
+                                wxDefaultValidator, "instrument");
+    grid->Add(m_instrument, 0, wxEXPAND);
+    grid->Add(new wxStaticText(page, wxID_ANY, _("SoundFont (.sf2)")), 0, wxALIGN_CENTER_VERTICAL);
+    m_soundFont = new wxTextCtrl(page, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+                                 wxDefaultValidator, "soundFont");
+    grid->Add(m_soundFont, 0, wxEXPAND);
+    box->Add(grid, 0, wxEXPAND | wxBOTTOM, 2);
+    box->Add(new wxStaticText(page, wxID_ANY,
+                              _("Leave the SoundFont empty for Debian's General MIDI one")),
+             0, wxTOP | wxBOTTOM, 4);
+
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(box, 0, wxEXPAND | wxALL, 10);
+    page->SetSizer(column);
+    return page;
+}
+
+void PreferenceDlg::SetValuesPageSound() {
+    m_tempo->SetValue(g_SoundPrefs.tempo);
+    m_instrument->SetSelection(g_SoundPrefs.program - 1);
+    m_soundFont->SetValue(g_SoundPrefs.soundFont);
+}
+
+void PreferenceDlg::GetValuesPageSound() {
+    g_SoundPrefs.tempo = m_tempo->GetValue();
+    g_SoundPrefs.program = m_instrument->GetSelection() + 1;
+    g_SoundPrefs.soundFont = m_soundFont->GetValue().Strip(wxString::both);
+    saveSoundPrefs();
+}
+
+bool PreferenceDlg::CheckValuesPageSound() {
+    return m_tempo->GetValue() != g_SoundPrefs.tempo ||
+           m_instrument->GetSelection() + 1 != g_SoundPrefs.program ||
+           m_soundFont->GetValue().Strip(wxString::both) != g_SoundPrefs.soundFont;
+}
+
 void PreferenceDlg::OnOkay(wxCommandEvent& /*event*/) {
     GetValuesPageCommon();
+    if (CheckValuesPageSound())
+        GetValuesPageSound();
     EndModal(wxID_OK);
 }
 
 void PreferenceDlg::OnApply(wxCommandEvent& /*event*/) {
-    GetValuesPageCommon();
+    if (m_notebook->GetSelection() == m_pageSound)
+        GetValuesPageSound();
+    else
+        GetValuesPageCommon();
 }
 
 void PreferenceDlg::OnApplyUI(wxUpdateUIEvent& event) {
     if (m_notebook->GetSelection() == m_pageCommon) {
         event.Enable(CheckValuesPageCommon());
+    } else if (m_notebook->GetSelection() == m_pageSound) {
+        event.Enable(CheckValuesPageSound());
     }
 }
 
@@ -151,5 +220,11 @@ void PreferenceDlg::OnReset(wxCommandEvent& /*event*/) {
     if (m_notebook->GetSelection() == m_pageCommon) {
         loadCommonInfo(true);
         SetValuesPageCommon();
+    } else if (m_notebook->GetSelection() == m_pageSound) {
+        // Only the fields: the store changes when the defaults are applied.
+        const SoundPrefs kept = g_SoundPrefs;
+        g_SoundPrefs = g_SoundPrefsDefault;
+        SetValuesPageSound();
+        g_SoundPrefs = kept;
     }
 }

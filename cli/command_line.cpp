@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "cli/clock_arguments.h"
+#include "cli/corpus_arguments.h"
+#include "cli/play_arguments.h"
 #include "dispatch/run_command.h"
 
 namespace {
@@ -125,6 +127,12 @@ const char kFileParagraph[] =
     "FILE is MusicXML (.musicxml, .xml, .mxl) or MIDI (.mid, .midi), known by what it holds; a\n"
     "lone - reads the score from standard input. --by cuts the score wherever a note begins\n"
     "(onsets, the default) or into its measures.\n";
+const char kCorpusParagraph[] =
+    "corpus reads every score file named, and every one in the folders named and their\n"
+    "subfolders, on all cores (--jobs N for N threads), and reports each file and the set\n"
+    "classes across them; a file that cannot be read is named at the end and on standard\n"
+    "error. --format=csv gives one row per segment instead; --format goes before or after\n"
+    "the command.\n";
 const char kRowParagraph[] =
     "ROW and OTHER are twelve-tone rows: the 12 pitch classes, each once, in the compact\n"
     "notation (5409728136ab). Labels are fixed to pitch class: Pn is the prime form that\n"
@@ -141,6 +149,16 @@ const char kClockParagraph[] =
     "  --size PIXELS    side of the square picture, 1 to 8192 (default 512)\n"
     "  --note-names     label the clock c, c#, d, ... instead of 0 to b\n"
     "A file is replaced whole or left as it was.\n";
+const char kPlayParagraph[] =
+    "play names the notes of a set (its chord in close position from C4 upward in normal\n"
+    "order, then its notes one by one) or of a row (12 distinct pitch classes, played in\n"
+    "order as a melody). With a file option it writes them instead and prints nothing; with\n"
+    "--format=json, an object naming the files. Its options go before or after the ENTRY:\n"
+    "  --midi FILE      write a Standard MIDI File\n"
+    "  --wav FILE       render the notes as a WAV file (both may be given)\n"
+    "  --tempo BPM      quarter notes a minute, 20 to 400 (default 100)\n"
+    "  --program N      General MIDI instrument, 1 to 128 (default 1, the piano)\n"
+    "  --soundfont FILE the SoundFont for --wav (default Debian's General MIDI one)\n";
 // The options of one command, for its help page: a command that takes options of its own adds
 // a line here beside the code that parses them.
 struct CommandOption {
@@ -151,6 +169,15 @@ struct CommandOption {
 
 const CommandOption kCommandOptions[] = {
     {"score", "--by onsets|measures", "cut wherever a note begins (the default) or by measure"},
+    {"corpus", "--by onsets|measures", "cut wherever a note begins (the default) or by measure"},
+    {"corpus", "--jobs N", "read with N threads (default: one per core)"},
+    {"corpus", "--format=csv",
+     "one row per segment: file, measure, offset, pcs, forte_name, tn_type"},
+    {"play", "--midi FILE", "write a Standard MIDI File"},
+    {"play", "--wav FILE", "render the notes as a WAV file (both may be given)"},
+    {"play", "--tempo BPM", "quarter notes a minute, 20 to 400 (default 100)"},
+    {"play", "--program N", "General MIDI instrument, 1 to 128 (default 1, the piano)"},
+    {"play", "--soundfont FILE", "the SoundFont for --wav (default Debian's General MIDI one)"},
 };
 
 const char kJsonOption[] = "  --format=json  each report as one JSON object on one line";
@@ -163,13 +190,13 @@ std::string usageText() {
                "       tonfeld-cli --format=json COMMAND [WORD] [ENTRY...]\n"
                "\n") +
            commandLines() + "\n" + kEntryParagraph + kGroupsFileParagraph + kFileParagraph + "\n" +
-           kRowParagraph + "\n" + kJsonOption +
+           kCorpusParagraph + "\n" + kRowParagraph + "\n" + kJsonOption +
            "; --format=text, the\n"
-           "                 default, as the Workspace\n"
+           "                 default, as the Workspace; --format=csv for corpus alone\n"
            "  --help         show this help\n"
            "  --version      show the version\n"
            "\n" +
-           kClockParagraph + "\n" + kExitStatus;
+           kClockParagraph + "\n" + kPlayParagraph + "\n" + kExitStatus;
 }
 
 bool takes(const CommandInfo& row, const std::string& argument) {
@@ -356,6 +383,8 @@ std::string commandHelp(const std::string& name) {
         page.paragraphs += kGroupsFileParagraph;
     if (file)
         page.paragraphs += kFileParagraph;
+    if (name == "corpus")
+        page.paragraphs += kCorpusParagraph;
     if (row)
         page.paragraphs += (page.paragraphs.empty() ? "" : "\n") + std::string(kRowParagraph);
     return helpText(page);
@@ -365,6 +394,7 @@ Invocation parseCommandLine(const std::vector<std::string>& given) {
     // The output format is a global option and comes before the command.
     std::vector<std::string> args = given;
     bool json = false;
+    bool csv = false;
     while (!args.empty() && args[0].rfind("--format", 0) == 0) {
         // "--format=json" or, as other programs take it too, "--format json".
         std::string format;
@@ -377,11 +407,12 @@ Invocation parseCommandLine(const std::vector<std::string>& given) {
         } else if (args[0][8] == '=') {
             format = args[0].substr(9);
         }
-        if (format != "json" && format != "text")
+        if (format != "json" && format != "text" && format != "csv")
             return usageError("unknown format option '" +
                               (used == 2 ? "--format " + args[1] : args[0]) +
                               "' (use --format=text or --format=json)");
         json = format == "json";
+        csv = format == "csv";
         args.erase(args.begin(), args.begin() + static_cast<std::ptrdiff_t>(used));
     }
     if (args.empty())
@@ -409,8 +440,17 @@ Invocation parseCommandLine(const std::vector<std::string>& given) {
         return invocation;
     }
 
+    if ((args[0] == "clock" || args[0] == "play") && csv)
+        return usageError("'" + args[0] + "' has no CSV form");
     if (args[0] == "clock")
         return parseClockArguments(std::vector<std::string>(args.begin() + 1, args.end()), json);
+    if (args[0] == "play") {
+        const Invocation play =
+            parsePlayArguments(std::vector<std::string>(args.begin() + 1, args.end()), json);
+        if (play.action != Invocation::Action::Usage && json && !answersInJson(play.command))
+            return usageError("'play' has no JSON form");
+        return play;
+    }
 
     const CommandInfo* found = nullptr;
     for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
@@ -433,6 +473,12 @@ Invocation parseCommandLine(const std::vector<std::string>& given) {
 
     if (json && !answersInJson(found->id))
         return usageError("'" + nameOf(*found) + "' has no JSON form");
+
+    // Only a command of many files has one row per segment of them all.
+    if (found->input == InputForm::Folder)
+        return parseCorpusArguments(*found, rest, json, csv);
+    if (csv)
+        return usageError("'" + nameOf(*found) + "' has no CSV form");
 
     if (*found->cli.choice != '\0')
         return choiceInvocation(*found, rest, json);

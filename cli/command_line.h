@@ -4,13 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "cli/play_files.h"
 #include "commands/command_table.h"
 #include "drawing/clock_command.h"
 
 // What the arguments ask for.
 struct Invocation {
-    // Clock: draw the entry's set into the files of `clock`.
-    enum class Action { Run, Clock, Help, Version, Usage };
+    // Clock: draw the entry's set into the files of `clock`. Play: write the entry's notes into
+    // the files of `play`. Corpus: read the score files of `paths` as `command` cuts them.
+    enum class Action { Run, Clock, Play, Corpus, Help, Version, Usage };
     Action action = Action::Usage;
     CommandId command = CommandId::EnterSet;
     // The entry (arguments joined with single spaces) or the groups file path.
@@ -19,8 +21,15 @@ struct Invocation {
     bool batch = false;
     // --format=json before the command: each report as one JSON object on one line.
     bool json = false;
+    // --format=csv: one row per segment, for the corpus analysis alone.
+    bool csv = false;
     // Clock only: which files to write and how.
     ClockRequest clock;
+    // Play with files only: which files to write and how.
+    PlayRequest play;
+    // Corpus only: the files and folders, and how many threads read them (0: one per core).
+    std::vector<std::string> paths;
+    unsigned jobs = 0;
     // For a usage error: what was wrong.
     std::string problem;
     // For help: the command asked about (`COMMAND --help`), or empty for the whole help.

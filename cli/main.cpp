@@ -9,6 +9,7 @@
 
 #include "cli/batch_input.h"
 #include "cli/command_line.h"
+#include "cli/corpus_output.h"
 #include "cli/diagnostics.h"
 #include "cli/outcome_writer.h"
 #include "cli/terminal_text.h"
@@ -79,11 +80,18 @@ int main(int argc, char** argv) {
                 return kUsageStatus;
             case Invocation::Action::Run:
                 return run(invocation);
+            case Invocation::Action::Corpus:
+                return runCorpusInvocation(invocation);
             case Invocation::Action::Clock: {
                 OutcomeWriter writer;
                 writer.write(invocation.json
                                  ? drawClockFilesJson(invocation.entry, invocation.clock)
                                  : drawClockFiles(invocation.entry, invocation.clock));
+                return writer.finish();
+            }
+            case Invocation::Action::Play: {
+                OutcomeWriter writer;
+                writer.write(writePlayFiles(invocation.entry, invocation.play, invocation.json));
                 return writer.finish();
             }
         }

@@ -53,6 +53,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tonfeld.example.org")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS lilypond)
+# libfluidsynth3 comes with the computed Depends. Playing wants a General MIDI SoundFont, but
+# the analysis does without one: Recommends, as Debian does for a part most installs want. Any
+# SoundFont at the alternatives' default-GM path will do; FluidR3 sounds better but is large.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "timgm6mb-soundfont | sf2-soundfont-gm")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "lilypond, fluid-soundfont-gm")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

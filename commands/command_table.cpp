@@ -4,10 +4,12 @@
 #include "commands/aggregates/aggregate_commands.h"
 #include "commands/catalogues/catalogue_commands.h"
 #include "commands/combinations/combination_commands.h"
+#include "commands/corpus/corpus_commands.h"
 #include "commands/mosaics/mosaic_commands.h"
 #include "commands/rows/row_commands.h"
 #include "commands/scores/score_commands.h"
 #include "commands/sets/set_commands.h"
+#include "commands/sounds/play_commands.h"
 #include "spelling/spell_command.h"
 
 #define PC_HINT "Use 0 for c, 1 for c#, etc.\nFor a# use 'a' and for b use 'b'"
@@ -31,7 +33,8 @@ namespace {
 // Each row: identifier; command line (name, word, arguments, help line, --by choice); entry form,
 // group count, set size and the set it names; prompt caption, message and default; busy text;
 // refusal caption and message; report header; error text; file wildcard; appended menu item;
-// text and JSON builders.
+// text and JSON builders; for a command that may run long, the text builder under a progress
+// dialog.
 // clang-format off
 const CommandInfo kCommands[kCommandCount] = {
     {CommandId::EnterSet,
@@ -248,6 +251,35 @@ const CommandInfo kCommands[kCommandCount] = {
      "Analyse score", "Name a score file to analyse",
      "analysing score ", "no pitched note sounds in this score", SCORE_FILES, NO_MENU,
      analyseScore, analyseScoreJson},
+    // The command line reads any number of files and folders, the window one folder.
+    {CommandId::CorpusByOnsets,
+     {"corpus", "", "PATH...", "set classes of every score in files and folders", "onsets"},
+     InputForm::Folder, 0, 0, EntrySet::None,
+     "By onsets: what sounds wherever a note begins", "Choose a folder of scores", "",
+     "Analysing scores...",
+     "Analyse folder of scores", "Name a folder of scores to analyse",
+     "analysing corpus ", "no MusicXML or MIDI file found", "",
+     {MenuPlace::Tools, "Analyse &folder of scores...",
+      "Ask user for a folder and name the set classes of every score in it"},
+     analyseCorpus, analyseCorpusJson, analyseCorpusWatched},
+    {CommandId::CorpusByMeasures,
+     {"corpus", "", "PATH...", "", "measures"},
+     InputForm::Folder, 0, 0, EntrySet::None,
+     "By measures: every pitch class of each measure", "Choose a folder of scores", "",
+     "Analysing scores...",
+     "Analyse folder of scores", "Name a folder of scores to analyse",
+     "analysing corpus ", "no MusicXML or MIDI file found", "", NO_MENU,
+     analyseCorpus, analyseCorpusJson, analyseCorpusWatched},
+    // The window plays the set or row of the Workspace line under the caret, through menu items
+    // of its own (Tools > Play, Stop), and asks for no entry.
+    {CommandId::Play,
+     {"play", "", "ENTRY [--midi FILE] [--wav FILE]", "the notes of a set or row, as MIDI or audio", ""},
+     InputForm::OneGroup, 0, 0, EntrySet::WholeEntry,
+     "Play", "Enter a set or a row to play...\n" PC_HINT, "047",
+     "Writing the notes...",
+     "Play", "Enter at least one pitch class",
+     "playing [ ", "", "", NO_MENU,
+     playReport, playJson},
 };
 // clang-format on
 

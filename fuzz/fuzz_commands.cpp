@@ -15,12 +15,13 @@
 
 namespace {
 
-// Every command that takes typed text: one that reads a file would be sent to arbitrary paths.
+// Every command that takes typed text: one that reads a file or a folder would be sent to
+// arbitrary paths.
 const std::vector<CommandId>& typedCommands() {
     static const std::vector<CommandId> ids = [] {
         std::vector<CommandId> typed;
         for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
-            if (row->input != InputForm::FilePath)
+            if (row->input != InputForm::FilePath && row->input != InputForm::Folder)
                 typed.push_back(row->id);
         }
         return typed;

@@ -6,11 +6,12 @@
 
 #include "commands/report/busy_start.h"
 #include "commands/report/outcome.h"
+#include "commands/report/progress_watch.h"
 
 // Every command that works through the library, in the order of the rows of the command table
 // (commands/command_table.cpp): the analysis commands and the spelling command, then the
-// set-class commands, the row commands and the score analysis, one row for each way of cutting
-// a score into segments.
+// set-class commands, the row commands, the score analysis and the corpus analysis, one row for
+// each way of cutting a score into segments; then the notes a set or row plays.
 enum class CommandId {
     EnterSet,
     ListOfTrichords,
@@ -37,9 +38,12 @@ enum class CommandId {
     RowSegments,
     ScoreByOnsets,
     ScoreByMeasures,
+    CorpusByOnsets,
+    CorpusByMeasures,
+    Play,
 };
 
-constexpr std::size_t kCommandCount = static_cast<std::size_t>(CommandId::ScoreByMeasures) + 1;
+constexpr std::size_t kCommandCount = static_cast<std::size_t>(CommandId::Play) + 1;
 
 // How a command reads its entry.
 enum class InputForm {
@@ -47,6 +51,9 @@ enum class InputForm {
     OneGroup,   // one group, trimmed at both ends
     GroupList,  // split on spaces, the token count must equal `groups`
     FilePath,   // a file dialog: the spelling command's, the score analysis's
+    // A folder dialog; on the command line any number of files and folders (the corpus
+    // analysis). The entry is one path.
+    Folder,
 };
 
 // Which set an entry names, for what follows the set a command worked on (the clock face).
@@ -84,6 +91,11 @@ struct CommandInfo;
 using Builder = Outcome (*)(const CommandInfo& row, const std::string& entry,
                             const BusyStart& busy);
 
+// A builder for work long enough to want a progress dialog: it tells `progress` how far it got
+// and stops early when told to.
+using WatchedBuilder = Outcome (*)(const CommandInfo& row, const std::string& entry,
+                                   const ProgressWatch& progress);
+
 // One row of the command table: all there is to know of a command. A text a command does not
 // have is empty, never null. The prompt texts go through the GUI's translation lookup before
 // use; the header and the error text are report and Messages text and are never translated.
@@ -113,4 +125,7 @@ struct CommandInfo {
     MenuItem menu;
     Builder text;
     Builder json;
+    // Where set, the GUI runs the text form through this one, under a progress dialog that can
+    // stop it; null for every command quick enough for the busy indicator.
+    WatchedBuilder watchedText = nullptr;
 };

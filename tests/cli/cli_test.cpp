@@ -168,6 +168,10 @@ TEST(Cli, HelpNamesEveryCommandWithItsWordsAndArguments) {
         "  combinatoriality ROW                           combinatorial forms of a row\n"
         "  segments ROW                                   set classes of a row's segments\n"
         "  score FILE [--by onsets|measures]              set classes of a score's sonorities\n"
+        "  corpus PATH... [--by onsets|measures]          set classes of every score in files and "
+        "folders\n"
+        "  play ENTRY [--midi FILE] [--wav FILE]          the notes of a set or row, as MIDI or "
+        "audio\n"
         "  clock ENTRY --svg FILE|--png FILE [OPTION...]  draw one set on the pitch-class clock\n"
         "\n"
         "ENTRY is the text as typed";

@@ -91,5 +91,11 @@ TEST(Completion, OffersTheWordsAndChoicesOfEachCommand) {
             const std::size_t nextBranch = script.find("\n        ;;\n", branch);
             EXPECT_LT(files, nextBranch) << name << " offers no files";
         }
+        if (row->input == InputForm::Folder) {
+            ASSERT_NE(branch, std::string::npos) << name << " reads folders";
+            const std::size_t end = script.find(";;\n    ", script.find("esac", branch));
+            EXPECT_LT(script.find("compgen -d", branch), end) << name;
+            EXPECT_LT(script.find("compgen -f", branch), end) << name;
+        }
     }
 }

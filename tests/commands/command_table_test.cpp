@@ -56,8 +56,10 @@ TEST(CommandTable, EveryDefaultEntryGivesAReportThatStartsWithTheHeader) {
     writeFile(folder.file(commandInfo(CommandId::Spell).defaultValue), kExampleGroups);
     const CurrentFolder inFolder(folder.path());
     for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
-        // The score analysis offers no default file; its tests give it scores of their own.
-        if (row->input == InputForm::FilePath && *row->defaultValue == '\0')
+        // The score and corpus analyses offer no default file or folder; their tests give them
+        // scores of their own.
+        if ((row->input == InputForm::FilePath || row->input == InputForm::Folder) &&
+            *row->defaultValue == '\0')
             continue;
         const Outcome outcome = runCommand(row->id, row->defaultValue);
         ASSERT_TRUE(outcome.isReport()) << row->caption << describe(outcome);

@@ -152,6 +152,11 @@ TEST(CliFaults, NoCommandLeaksOnItsDefaultEntry) {
         {CommandId::RowSegments, {"segments"}},
         {CommandId::ScoreByOnsets, {"score"}},
         {CommandId::ScoreByMeasures, {"score", "--by", "measures"}},
+        {CommandId::CorpusByOnsets, {"corpus"}},
+        {CommandId::CorpusByMeasures, {"corpus", "--by", "measures"}},
+        // The notes only: FluidSynth's libraries keep some of what they set up once until the
+        // process ends (scripts/lsan-suppressions.txt), which valgrind would count.
+        {CommandId::Play, {"play"}},
     };
     ASSERT_EQ(std::size(commands), kCommandCount);
 
@@ -173,7 +178,7 @@ TEST(CliFaults, NoCommandLeaksOnItsDefaultEntry) {
         const CommandInfo& info = commandInfo(command.id);
         if (command.id == CommandId::Spell)
             args.push_back(folder.groups());
-        else if (info.input == InputForm::FilePath)
+        else if (info.input == InputForm::FilePath || info.input == InputForm::Folder)
             args.push_back(scoreDataFile("schoenberg-op19-2.mxl"));
         else if (info.input != InputForm::None)
             args.push_back(info.defaultValue);

@@ -184,6 +184,13 @@ const char kMenus[] = R"(&File
     ----
     Analyse &score...  id 6223
         Ask user for a MusicXML or MIDI file and name the set classes of its sonorities
+    Analyse &folder of scores...  id 6225
+        Ask user for a folder and name the set classes of every score in it
+    ----
+    &Play  [F5]  id 6165
+        Play the set or row of the Workspace line under the caret
+    St&op  [Shift+F5]  id 6166  disabled
+        Stop playing
 &Help
     &About ..  [Shift+F1]  wxID_ABOUT  picture 16x15
         Show program info
@@ -617,3 +624,35 @@ TEST_F(AppFrameTest, MessagesScrollToTheNewestEntry) {
 }
 
 }  // namespace
+
+// Tools > Play on a machine without an audio device, as under Xvfb and in CI: F5 says so in
+// Messages, with no box; Stop has nothing to stop.
+TEST_F(WorkspaceKeysTest, PlayWithoutAnAudioDeviceSaysSoInMessages) {
+    MessageBoard* board = frame->GetMessageBoard();
+    AppendReport("analysing set...\n\noriginal set  : 047\n");
+    edit->GotoPos(edit->PositionFromLine(2) + 17);
+    Press(WXK_F5, wxMOD_NONE);
+    ASSERT_EQ(board->GetCount(), 1u);
+    const std::string line = board->GetString(0).utf8_string();
+    if (line.find("no audio device") == std::string::npos)
+        GTEST_SKIP() << "this machine has an audio device: " << line;
+    EXPECT_EQ(line,
+              "Cannot play: no audio device to play on (tried PulseAudio and ALSA); tonfeld-cli "
+              "play ENTRY --wav FILE writes the sound to a file");
+    EXPECT_FALSE(Enabled(myID_STOP));
+    // Pressed again, the same line again: the failed device is tried anew.
+    Press(WXK_F5, wxMOD_NONE);
+    ASSERT_EQ(board->GetCount(), 2u);
+    EXPECT_EQ(board->GetString(1).utf8_string(), line);
+}
+
+TEST_F(WorkspaceKeysTest, PlayOnALineThatNamesNoSetSaysSo) {
+    MessageBoard* board = frame->GetMessageBoard();
+    AppendReport("analysing set...\n\noriginal set  : 047\n");
+    edit->GotoPos(edit->PositionFromLine(1));
+    Press(WXK_F5, wxMOD_NONE);
+    ASSERT_EQ(board->GetCount(), 1u);
+    EXPECT_EQ(board->GetString(0).utf8_string(),
+              "Nothing to play: the line under the caret names no set or row");
+    EXPECT_EQ(edit->GetText().utf8_string(), "analysing set...\n\noriginal set  : 047\n");
+}

@@ -54,6 +54,8 @@ const int kMenuIds[kCommandCount] = {
     CommandMenuId(CommandId::RowSegments),
     CommandMenuId(CommandId::ScoreByOnsets),
     CommandMenuId(CommandId::ScoreByOnsets),
+    CommandMenuId(CommandId::CorpusByOnsets),
+    CommandMenuId(CommandId::CorpusByOnsets),
 };
 
 int MenuId(CommandId id) {
@@ -146,7 +148,7 @@ protected:
 };
 
 bool IsAnalysis(const CommandInfo& info) {
-    return info.input != InputForm::FilePath;
+    return info.input != InputForm::FilePath && info.input != InputForm::Folder;
 }
 
 bool Prompts(const CommandInfo& info) {

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences dialog and its effect on the report pane.
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/display.h>
+#include <wx/notebook.h>
+#include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -9,6 +12,7 @@
 
 #include "app/preference_dlg.h"
 #include "settings/common_prefs.h"
+#include "settings/sound_prefs.h"
 #include "tests/gui/modal_run.h"
 #include "tests/gui/report_frame_fixture.h"
 
@@ -119,6 +123,73 @@ TEST_F(PreferencesTest, DefaultResetsEveryPreference) {
     EXPECT_TRUE(g_CommonPrefs.lineNumberEnable);
     EXPECT_TRUE(g_CommonPrefs.currentLayout.empty());
     EXPECT_GT(edit->GetMarginWidth(0), 0) << "the line numbers are shown again";
+}
+
+template <typename Control>
+Control* Named(wxWindow* dlg, const char* name) {
+    return dynamic_cast<Control*>(wxWindow::FindWindowByName(name, dlg));
+}
+
+void ShowSoundPage(wxWindow* dlg) {
+    auto* notebook = Named<wxNotebook>(dlg, "notebook");
+    ASSERT_EQ(notebook->GetPageCount(), 2u);
+    EXPECT_EQ(notebook->GetPageText(1), "Sound");
+    notebook->SetSelection(1);
+}
+
+// The Sound page: tempo, instrument and SoundFont, stored in a group of their own at once, read
+// back at the next start, the instrument list numbered as General MIDI numbers it.
+TEST_F(PreferencesTest, SoundPageStoresTempoInstrumentAndSoundFont) {
+    g_SoundPrefs = g_SoundPrefsDefault;
+    WithDialog([](PreferenceDlg* dlg) {
+        ShowSoundPage(dlg);
+        auto* tempo = Named<wxSpinCtrl>(dlg, "tempo");
+        auto* instrument = Named<wxChoice>(dlg, "instrument");
+        auto* soundFont = Named<wxTextCtrl>(dlg, "soundFont");
+        EXPECT_EQ(tempo->GetValue(), 100);
+        EXPECT_EQ(instrument->GetStringSelection(), "1 Acoustic Grand Piano");
+        EXPECT_EQ(instrument->GetCount(), 128u);
+        EXPECT_EQ(instrument->GetString(40), "41 Violin");
+        EXPECT_EQ(soundFont->GetValue(), "");
+        EXPECT_FALSE(ApplyEnabled(dlg));
+        tempo->SetValue(72);
+        instrument->SetSelection(40);
+        soundFont->SetValue(" /opt/fonts/my.sf2 ");
+        EXPECT_TRUE(ApplyEnabled(dlg));
+        guitest::Press(dlg, wxID_OK);
+    });
+    EXPECT_EQ(g_SoundPrefs.tempo, 72);
+    EXPECT_EQ(g_SoundPrefs.program, 41);
+    EXPECT_EQ(g_SoundPrefs.soundFont, "/opt/fonts/my.sf2");
+    EXPECT_NE(guitest::SettingsText().find(
+                  "[Sound]\nTempo=72\nProgram=41\nSoundFont=/opt/fonts/my.sf2\n"),
+              std::string::npos)
+        << guitest::SettingsText();
+
+    g_SoundPrefs = g_SoundPrefsDefault;
+    loadSoundPrefs(false);
+    EXPECT_EQ(g_SoundPrefs.tempo, 72);
+    EXPECT_EQ(g_SoundPrefs.program, 41);
+
+    // Default sets the page's fields; Cancel keeps what was stored.
+    WithDialog([](PreferenceDlg* dlg) {
+        ShowSoundPage(dlg);
+        guitest::Press(dlg, wxID_RESET);
+        EXPECT_EQ(Named<wxSpinCtrl>(dlg, "tempo")->GetValue(), 100);
+        EXPECT_EQ(Named<wxChoice>(dlg, "instrument")->GetSelection(), 0);
+        EXPECT_EQ(Named<wxTextCtrl>(dlg, "soundFont")->GetValue(), "");
+        guitest::Press(dlg, wxID_CANCEL);
+    });
+    EXPECT_EQ(g_SoundPrefs.tempo, 72);
+}
+
+TEST_F(PreferencesTest, ASoundStoreEditedOutOfRangeGivesTheDefaults) {
+    guitest::WriteSettings("[Sound]\nTempo=5\nProgram=129\nSoundFont=x.sf2\n");
+    g_SoundPrefs = g_SoundPrefsDefault;
+    loadSoundPrefs(false);
+    EXPECT_EQ(g_SoundPrefs.tempo, 100);
+    EXPECT_EQ(g_SoundPrefs.program, 1);
+    EXPECT_EQ(g_SoundPrefs.soundFont, "x.sf2");
 }
 
 TEST_F(PreferencesTest, OpensCentredOnTheScreen) {

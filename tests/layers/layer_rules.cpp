@@ -20,6 +20,7 @@ const struct {
     {"pugixml.hpp", "pugixml"},
     {"zip.h", "libzip"},
     {"nlohmann/", "nlohmann-json"},
+    {"fluidsynth.h", "FluidSynth"},
     {"sys/", "POSIX"},
     {"unistd.h", "POSIX"},
     {"fcntl.h", "POSIX"},
@@ -34,6 +35,7 @@ const struct {
     {"pugixml::pugixml", "pugixml"},
     {"PkgConfig::LIBZIP", "libzip"},
     {"nlohmann_json::nlohmann_json", "nlohmann-json"},
+    {"PkgConfig::FLUIDSYNTH", "FluidSynth"},
 };
 
 // Uses without a link: the C++ library, open to every layer, and the system's own calls.

@@ -17,6 +17,8 @@ deb="$scratch/out/tonfeld_${version}_amd64.deb"
 
 dpkg-deb -f "$deb" Depends | grep -q 'libwx' || fail "Depends lacks the computed wx libraries"
 dpkg-deb -f "$deb" Suggests | grep -q 'lilypond' || fail "Suggests lacks lilypond"
+dpkg-deb -f "$deb" Depends | grep -q 'libfluidsynth3' || fail "Depends lacks FluidSynth"
+dpkg-deb -f "$deb" Recommends | grep -q 'timgm6mb-soundfont' || fail "Recommends lacks a SoundFont"
 
 # lintian refuses some checks as root only with a warning; its E: lines are what counts.
 lintian --no-tag-display-limit "$deb" >"$scratch/lintian.log" 2>&1 || true

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/app_frame.h"
+#include "app/message_board.h"
+#include "commands/set_on_line.h"
+#include "editor/edit.h"
+#include "settings/sound_prefs.h"
+#include "sound/synth/live_player.h"
+#include "sound/synth/sound_font.h"
+
+#include <wx/intl.h>
+
+#include <stdexcept>
+
+// Tools > Play and Stop: the set or row of the Workspace line under the caret, read as the clock
+// reads it (setNamedOnLine), sounds on FluidSynth's own audio thread; the window only starts and
+// stops it. What keeps it from sounding is a line in Messages, never a box.
+
+namespace {
+
+// Twelve pitch classes are a row, in the line's order; fewer a set, played from its normal order.
+PlaySubject SubjectOf(const PcSequence& named) {
+    if (named.size == 12) {
+        TwelveToneRow::Order order{};
+        for (unsigned int i = 0; i < 12; ++i)
+            order[i] = static_cast<std::uint8_t>(named[i]);
+        return rowSubject(TwelveToneRow(order));
+    }
+    return setSubject(named.mask());
+}
+
+}  // namespace
+
+void AppFrame::OnPlay(wxCommandEvent&) {
+    const int position = m_edit->GetCurrentPos();
+    const int line = m_edit->LineFromPosition(position);
+    const int column = position - m_edit->PositionFromLine(line);
+    const std::optional<PcSequence> named =
+        setNamedOnLine(m_edit->GetLineText(line).utf8_string(), static_cast<std::size_t>(column));
+    if (!named || named->size == 0) {
+        m_msgBoard->Append(_("Nothing to play: the line under the caret names no set or row"));
+        return;
+    }
+    PlaySettings settings;
+    settings.tempo = g_SoundPrefs.tempo;
+    settings.program = g_SoundPrefs.program - 1;
+    try {
+        if (!m_player)
+            m_player = std::make_unique<LivePlayer>();
+        m_player->start(perform(SubjectOf(*named), settings),
+                        findSoundFont(g_SoundPrefs.soundFont.utf8_string()));
+    } catch (const std::runtime_error& error) {
+        wxString line = _("Cannot play: ") + wxString::FromUTF8(error.what());
+        if (std::string(error.what()) == kNoAudioDevice)
+            line += _("; tonfeld-cli play ENTRY --wav FILE writes the sound to a file");
+        m_msgBoard->Append(line);
+    }
+}
+
+void AppFrame::OnStop(wxCommandEvent&) {
+    if (m_player)
+        m_player->stop();
+}
+
+void AppFrame::OnStopUI(wxUpdateUIEvent& event) {
+    event.Enable(m_player && m_player->playing());
+}
