@@ -8,6 +8,7 @@
 #include <memory>
 
 class ClockPane;
+class SetInspector;
 class Edit;
 class LivePlayer;
 class MessageBoard;
@@ -25,6 +26,7 @@ class wxToolBar;
 //   app_frame_set_classes.cpp  the set-class commands at the end of the Analyse menu
 //   app_frame_clock.cpp     showing and hiding the clock face pane
 //   app_frame_play.cpp      playing the set or row under the caret, and stopping
+//   app_frame_inspector.cpp showing and hiding the set inspector pane
 class AppFrame : public wxFrame {
 public:
     explicit AppFrame(const wxString& title);
@@ -37,6 +39,7 @@ public:
     Edit* GetEdit() const { return m_edit; }
     MessageBoard* GetMessageBoard() const { return m_msgBoard; }
     ClockPane* GetClockPane() const { return m_clockPane; }
+    SetInspector* GetSetInspector() const { return m_setInspector; }
     wxAuiManager& GetLayoutManager() { return m_layoutMgr; }
     const wxString& GetDefaultLayout() const { return m_defaultLayout; }
 
@@ -84,6 +87,8 @@ public:
     void OnListOfHexachords(wxCommandEvent& event);
     void OnClockFace(wxCommandEvent& event);
     void OnClockFaceUI(wxUpdateUIEvent& event);
+    void OnSetInspector(wxCommandEvent& event);
+    void OnSetInspectorUI(wxUpdateUIEvent& event);
     void OnResetLayout(wxCommandEvent& event);
     void OnPlay(wxCommandEvent& event);
     void OnStop(wxCommandEvent& event);
@@ -98,12 +103,15 @@ private:
     wxToolBar* CreateStandardToolbar();
     wxToolBar* CreateAudioToolbar();
     void LoadSavedLayout(const wxString& layout);
+    // Shows or hides the pane of `window`; shown, it gets at least its minimum size.
+    void TogglePaneWithRoom(wxWindow* window);
     void UpdateTitle();
     void UpdateStatusBar();
 
     Edit* m_edit;
     MessageBoard* m_msgBoard;
     ClockPane* m_clockPane;
+    SetInspector* m_setInspector;
     wxString m_defaultLayout;
     wxTimer* m_updateTimer;
     wxMenuBar* m_menuBar;

@@ -237,7 +237,11 @@ private:
 };
 
 pugi::xml_node parseRoot(pugi::xml_document& document, const std::string& text) {
-    const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
+    // A leaf element's text kept in the element itself rather than in a node of its own: most
+    // of a score's elements are leaves (<step>, <octave>, <duration>), so the tree takes about
+    // half the memory. child_value() reads either form.
+    const pugi::xml_parse_result parsed = document.load_buffer(
+        text.data(), text.size(), pugi::parse_default | pugi::parse_embed_pcdata);
     if (!parsed) {
         throw ScoreProblem("not readable as XML (" + std::string(parsed.description()) +
                            " at byte " + std::to_string(parsed.offset) + ")");
@@ -358,6 +362,9 @@ Score readScoreDocument(const std::string& text) {
             throw ScoreProblem("the score has more than " + std::to_string(kMaxScoreNotes) +
                                " notes");
     }
+
+    // Every note is read: the tree, the largest thing held, goes before the notes are joined.
+    document.reset();
 
     Rational start;
     for (std::size_t m = 0; m < numbers.size(); ++m) {

@@ -5,6 +5,9 @@
 #include <map>
 #include <stdexcept>
 
+#include "commands/report/json_report.h"
+#include "model/notation.h"
+
 Segmentation segmentationOf(const CommandInfo& info) {
     const std::string word = info.cli.choice;
     if (word == "onsets")
@@ -37,4 +40,37 @@ ScoreAnalysis analyseSegments(const std::string& path, const Score& score,
         analysis.tallies.begin(), analysis.tallies.end(),
         [](const SetClassTally& a, const SetClassTally& b) { return a.count > b.count; });
     return analysis;
+}
+
+const SonorityText& SonorityTexts::of(PitchMask mask) {
+    std::unique_ptr<SonorityText>& text = m_byMask[mask.bits()];
+    if (!text) {
+        std::vector<unsigned int> pcs = mask.pitchClasses();
+        std::string json;
+        appendJsonNumbers(json, pcs);
+        text.reset(new SonorityText{identifySetClass(mask), mask.print(),
+                                    compactText(forteNormalOrder(mask)), std::move(json)});
+    }
+    return *text;
+}
+
+void readScoreSegments(const std::string& path, Segmentation by, ScoreSegments& out) {
+    {
+        const Score score = readScore(path);
+        out.segments = segmentScore(score, by);
+        out.title = score.title;
+        out.composer = score.composer;
+    }
+    out.file = asUtf8(path);
+    // Keyed by the class's place in Forte's order, so equal counts keep that order.
+    std::map<std::size_t, SetClassTally> tallies;
+    for (const Segment& segment : out.segments) {
+        const SetClass* setClass = out.texts.of(segment.pitchClasses).identity.setClass;
+        ++tallies.try_emplace(setClass->index, SetClassTally{setClass, 0}).first->second.count;
+    }
+    for (const auto& entry : tallies)
+        out.tallies.push_back(entry.second);
+    std::stable_sort(
+        out.tallies.begin(), out.tallies.end(),
+        [](const SetClassTally& a, const SetClassTally& b) { return a.count > b.count; });
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,21 +56,58 @@ Segmentation segmentationOf(const CommandInfo& info);
 ScoreAnalysis analyseSegments(const std::string& path, const Score& score,
                               const std::vector<Segment>& segments);
 
+// What the reports write of one set of pitch classes, worked out once per set for a score: a
+// score sounds a few hundred different sets in thousands of segments.
+struct SonorityText {
+    SetClassIdentity identity;
+    std::string pitchClasses;  // as the set prints
+    std::string normalOrder;   // compact text
+    std::string pcsJson;       // the pitch classes as a JSON array
+};
+
+class SonorityTexts {
+public:
+    SonorityTexts() : m_byMask(kSets) {}
+    // `mask` must not be empty.
+    const SonorityText& of(PitchMask mask);
+
+private:
+    static constexpr std::size_t kSets = 4096;
+    std::vector<std::unique_ptr<SonorityText>> m_byMask;
+};
+
+// A score as its reports need it: the segments and their tallies, without the notes.
+struct ScoreSegments {
+    // The path as given, made UTF-8 text if it was not (a Latin-1 file name).
+    std::string file;
+    // Empty when the file names none.
+    std::string title;
+    std::string composer;
+    std::vector<Segment> segments;
+    // Most frequent first; classes found equally often in Forte's order.
+    std::vector<SetClassTally> tallies;
+    SonorityTexts texts;
+};
+
+// Reads the score at `path` and cuts it as `by` says. The notes are let go once the segments are
+// cut, so that the reports are written without them.
+void readScoreSegments(const std::string& path, Segmentation by, ScoreSegments& out);
+
 // The score analysis `info` on the file at `path` (as given: it names the file in the report and
 // in errors). An empty path is refused; a file that cannot be read, or in which nothing
-// sounds, gives the Messages line and no report. `body(analysis)` writes the report.
+// sounds, gives the Messages line and no report. `body(segments)` writes the report.
 template <typename Body>
 Outcome scoreCommand(const CommandInfo& info, const std::string& path, const BusyStart& busy,
                      Body&& body) {
     if (path.empty())
         return refusalOf(info);
     Outcome outcome = withinErrorScope([&] {
-        const Score score = readScore(path);
-        const std::vector<Segment> segments = segmentScore(score, segmentationOf(info));
-        if (segments.empty())
+        ScoreSegments found;
+        readScoreSegments(path, segmentationOf(info), found);
+        if (found.segments.empty())
             return Outcome::error(path + ": " + info.errorText);
         announceBusy(busy, info.busyText);
-        return body(analyseSegments(path, score, segments));
+        return body(found);
     });
     // The line names the file as given, and the Messages list shows UTF-8 text only.
     if (outcome.isError())
