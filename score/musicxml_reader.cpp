@@ -388,6 +388,21 @@ Score readScoreDocument(const std::string& text) {
         }
     }
     score.notes = joinTies(std::move(written));
+    // A chord note can sound past where its measure ends: in the last measure it is cut at the
+    // end of the score (and left out if it begins there), and one that joins a note without
+    // duration at the end of a measure belongs to the next measure, where it sounds.
+    if (!score.measures.empty()) {
+        const Rational end = score.measures.back().end;
+        for (ScoreNote& note : score.notes) {
+            note.end = std::min(note.end, end);
+            if (note.onset < note.end)
+                note.measure = measureAt(score.measures, note.onset)->number;
+        }
+        score.notes.erase(
+            std::remove_if(score.notes.begin(), score.notes.end(),
+                           [](const ScoreNote& note) { return !(note.onset < note.end); }),
+            score.notes.end());
+    }
     sortNotes(score.notes);
     return score;
 }
