@@ -121,7 +121,8 @@ TEST(Cli, ProfileCompareAndClockReadNoteNames) {
     EXPECT_EQ(bad.status, 1);
     EXPECT_EQ(bad.out, "");
     EXPECT_EQ(bad.err,
-              "\"X\" is not a note name: write a letter A to G with any sharps or flats, as in "
+              "tonfeld-cli: \"X\" is not a note name: write a letter A to G with any sharps or "
+              "flats, as in "
               "C# or Db\n");
     EXPECT_EQ(cli({"compare", "C E G / Db F Ab / G"}).status, 2);
     // A word of the notation stays the notation; the specified commands read only the notation.
