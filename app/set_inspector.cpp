@@ -97,7 +97,10 @@ private:
 
 SetInspector::SetInspector(wxWindow* parent, wxStyledTextCtrl* workspace,
                            std::function<void(const std::string&)> appendProfile)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "setInspector"),
+    // Made at a size its controls fit in: GTK complains of an entry laid out in a few pixels
+    // before the pane manager hides the pane.
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(320, 560), wxTAB_TRAVERSAL,
+              "setInspector"),
       m_workspace(workspace),
       m_appendProfile(std::move(appendProfile)) {
     auto* column = new wxBoxSizer(wxVERTICAL);

@@ -94,7 +94,8 @@ std::string FactOf(const std::string& facts, const std::string& label) {
 TEST_F(SetInspectorTest, IsAToolsCheckItemAfterTheAppendedItemsAndHiddenAtStart) {
     wxMenu* tools = frame->GetMenuBar()->GetMenu(frame->GetMenuBar()->FindMenu("Tools"));
     ASSERT_NE(tools, nullptr);
-    wxMenuItem* last = tools->FindItemByPosition(tools->GetMenuItemCount() - 1);
+    // After the appended commands, before the separator of Play and Stop.
+    wxMenuItem* last = tools->FindItemByPosition(tools->GetMenuItemCount() - 4);
     EXPECT_EQ(last->GetId(), myID_SET_INSPECTOR);
     EXPECT_TRUE(last->IsCheckable());
     EXPECT_FALSE(Info().IsShown());
