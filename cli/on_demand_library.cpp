@@ -28,3 +28,11 @@ void* OnDemandLibrary::function(const char* name) {
                                  m_soname + ", which this version of it lacks");
     return found;
 }
+
+void* OnDemandLibrary::functionIfLoaded(const char* name) noexcept {
+    try {
+        return function(name);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}

@@ -23,6 +23,9 @@ public:
     // The library's function `name`, the library loaded on the first call. Throws
     // std::runtime_error naming the library, its package and what the loader said.
     void* function(const char* name);
+    // The same, or null when the library or the function cannot be had: for a caller that an
+    // exception must not leave.
+    void* functionIfLoaded(const char* name) noexcept;
 
 private:
     void* handle();

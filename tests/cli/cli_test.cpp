@@ -187,7 +187,13 @@ TEST(Cli, AnswersHelpAndVersionOnStandardOutput) {
 
     const ProcessResult version = cli({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "tonfeld-cli " TONFELD_EXPECTED_VERSION "\n");
+    EXPECT_EQ(version.out,
+              "tonfeld-cli " TONFELD_EXPECTED_VERSION
+              "\n"
+              "Copyright (C) 2026 The Tonfeld developers\n"
+              "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+              "This is free software: you are free to change and redistribute it.\n"
+              "There is NO WARRANTY, to the extent permitted by law.\n");
 }
 
 // The help's command lines come from the command table: stated here as a reader sees them.
