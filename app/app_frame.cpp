@@ -4,8 +4,10 @@
 #include "app/app_about.h"
 #include "app/chart_pane.h"
 #include "app/clock_pane.h"
+#include "app/command_runner.h"
 #include "app/ids.h"
 #include "app/message_board.h"
+#include "app/set_inspector.h"
 #include "editor/edit.h"
 #include "resources/art.h"
 #include "settings/app_info.h"
@@ -86,6 +88,8 @@ wxBEGIN_EVENT_TABLE(AppFrame, wxFrame)
     EVT_MENU(myID_LIST_HEXACHORDS, AppFrame::OnListOfHexachords)
     EVT_MENU(myID_CLOCK_FACE, AppFrame::OnClockFace)
     EVT_UPDATE_UI(myID_CLOCK_FACE, AppFrame::OnClockFaceUI)
+    EVT_MENU(myID_SET_INSPECTOR, AppFrame::OnSetInspector)
+    EVT_UPDATE_UI(myID_SET_INSPECTOR, AppFrame::OnSetInspectorUI)
     EVT_MENU(myID_RESET_LAYOUT, AppFrame::OnResetLayout)
     EVT_MENU(myID_PLAY, AppFrame::OnPlay)
     EVT_MENU(myID_STOP, AppFrame::OnStop)
@@ -102,6 +106,7 @@ AppFrame::AppFrame(const wxString& title)
       m_msgBoard(nullptr),
       m_clockPane(nullptr),
       m_chartPane(nullptr),
+      m_setInspector(nullptr),
       m_updateTimer(nullptr),
       m_menuBar(nullptr) {
     m_layoutMgr.SetManagedWindow(this);
@@ -131,6 +136,9 @@ AppFrame::AppFrame(const wxString& title)
 
     m_clockPane = new ClockPane(this, m_edit);
     m_chartPane = new ChartPane(this);
+    m_setInspector = new SetInspector(this, m_edit, [this](const std::string& set) {
+        RunCommandOnEntry(*this, CommandId::SetClassProfile, set);
+    });
 
     m_layoutMgr.AddPane(m_msgBoard, wxAuiPaneInfo()
                                         .Name("edit1")
@@ -165,7 +173,7 @@ AppFrame::AppFrame(const wxString& title)
                                          .Caption(_("Clock face"))
                                          .Right()
                                          .BestSize(FromDIP(wxSize(260, 320)))
-                                         .MinSize(FromDIP(wxSize(120, 150)))
+                                         .MinSize(FromDIP(wxSize(200, 240)))
                                          .MaximizeButton(true)
                                          .Hide());
     m_layoutMgr.AddPane(m_chartPane, wxAuiPaneInfo()
@@ -176,6 +184,15 @@ AppFrame::AppFrame(const wxString& title)
                                          .MinSize(FromDIP(wxSize(200, 150)))
                                          .MaximizeButton(true)
                                          .Hide());
+    m_layoutMgr.AddPane(m_setInspector, wxAuiPaneInfo()
+                                            .Name("inspector")
+                                            .Caption(_("Set inspector"))
+                                            .Right()
+                                            .Layer(1)
+                                            .BestSize(FromDIP(wxSize(330, 620)))
+                                            .MinSize(FromDIP(wxSize(300, 460)))
+                                            .MaximizeButton(true)
+                                            .Hide());
     m_layoutMgr.AddPane(CreateStandardToolbar(), toolbarPane("tb1", _("Standard toolbar")));
     m_layoutMgr.AddPane(CreateAudioToolbar(), toolbarPane("tb2", _("Audio toolbar")));
 

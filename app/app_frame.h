@@ -13,6 +13,7 @@
 
 class ChartPane;
 class ClockPane;
+class SetInspector;
 class Edit;
 class LivePlayer;
 class MessageBoard;
@@ -31,6 +32,7 @@ class wxToolBar;
 //   app_frame_clock.cpp     showing and hiding the clock face pane
 //   app_frame_chart.cpp     showing the set-class chart pane
 //   app_frame_play.cpp      playing the set or row under the caret, and stopping
+//   app_frame_inspector.cpp showing and hiding the set inspector pane
 class AppFrame : public wxFrame {
 public:
     explicit AppFrame(const wxString& title);
@@ -44,6 +46,7 @@ public:
     MessageBoard* GetMessageBoard() const { return m_msgBoard; }
     ClockPane* GetClockPane() const { return m_clockPane; }
     ChartPane* GetChartPane() const { return m_chartPane; }
+    SetInspector* GetSetInspector() const { return m_setInspector; }
     wxAuiManager& GetLayoutManager() { return m_layoutMgr; }
     const wxString& GetDefaultLayout() const { return m_defaultLayout; }
 
@@ -94,6 +97,8 @@ public:
     void OnListOfHexachords(wxCommandEvent& event);
     void OnClockFace(wxCommandEvent& event);
     void OnClockFaceUI(wxUpdateUIEvent& event);
+    void OnSetInspector(wxCommandEvent& event);
+    void OnSetInspectorUI(wxUpdateUIEvent& event);
     void OnResetLayout(wxCommandEvent& event);
     void OnPlay(wxCommandEvent& event);
     void OnStop(wxCommandEvent& event);
@@ -108,6 +113,8 @@ private:
     wxToolBar* CreateStandardToolbar();
     wxToolBar* CreateAudioToolbar();
     void LoadSavedLayout(const wxString& layout);
+    // Shows or hides the pane of `window`; shown, it gets at least its minimum size.
+    void TogglePaneWithRoom(wxWindow* window);
     void UpdateTitle();
     void UpdateStatusBar();
 
@@ -115,6 +122,7 @@ private:
     MessageBoard* m_msgBoard;
     ClockPane* m_clockPane;
     ChartPane* m_chartPane;
+    SetInspector* m_setInspector;
     wxString m_defaultLayout;
     wxTimer* m_updateTimer;
     wxMenuBar* m_menuBar;

@@ -6,9 +6,7 @@
 // keeps whether it is shown, with the rest of the layout.
 
 void AppFrame::OnClockFace(wxCommandEvent&) {
-    wxAuiPaneInfo& pane = m_layoutMgr.GetPane(m_clockPane);
-    pane.Show(!pane.IsShown());
-    m_layoutMgr.Update();
+    TogglePaneWithRoom(m_clockPane);
 }
 
 void AppFrame::OnClockFaceUI(wxUpdateUIEvent& event) {

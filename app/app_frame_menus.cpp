@@ -222,6 +222,10 @@ void AppFrame::CreateMenu() {
     for (const MenuTable& table : kMenus) {
         wxMenu* menu = BuildMenu(table);
         AppendCommands(menu, table.commands);
+        if (table.commands == MenuPlace::Tools)
+            menu->AppendCheckItem(myID_SET_INSPECTOR, _("Set &inspector"),
+                                  _("Show or hide the set inspector: type or click a set, see "
+                                    "every fact"));
         if (table.endCount > 0) {
             menu->AppendSeparator();
             AppendEntries(menu, table.endEntries, table.endCount);

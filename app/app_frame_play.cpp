@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/app_frame.h"
+
 #include "app/message_board.h"
+#include "app/set_inspector.h"
 #include "commands/set_on_line.h"
 #include "editor/edit.h"
 #include "settings/sound_prefs.h"
@@ -12,7 +14,7 @@
 #include <stdexcept>
 
 // Tools > Play and Stop: the set or row of the Workspace line under the caret, read as the clock
-// reads it (setNamedOnLine), sounds on FluidSynth's own audio thread; the window only starts and
+// reads it (setNamedOnLine), or the set inspector's set while the keyboard is there, sounds on FluidSynth's own audio thread; the window only starts and
 // stops it. What keeps it from sounding is a line in Messages, never a box.
 
 namespace {
@@ -31,11 +33,21 @@ PlaySubject SubjectOf(const PcSequence& named) {
 }  // namespace
 
 void AppFrame::OnPlay(wxCommandEvent&) {
-    const int position = m_edit->GetCurrentPos();
-    const int line = m_edit->LineFromPosition(position);
-    const int column = position - m_edit->PositionFromLine(line);
-    const std::optional<PcSequence> named =
-        setNamedOnLine(m_edit->GetLineText(line).utf8_string(), static_cast<std::size_t>(column));
+    // With the keyboard in the set inspector, its set; else the set of the line under the caret.
+    std::optional<PcSequence> named;
+    for (wxWindow* w = wxWindow::FindFocus(); w != nullptr; w = w->GetParent()) {
+        if (w == m_setInspector) {
+            named = m_setInspector->Set();
+            break;
+        }
+    }
+    if (!named) {
+        const int position = m_edit->GetCurrentPos();
+        const int line = m_edit->LineFromPosition(position);
+        const int column = position - m_edit->PositionFromLine(line);
+        named = setNamedOnLine(m_edit->GetLineText(line).utf8_string(),
+                               static_cast<std::size_t>(column));
+    }
     if (!named || named->size == 0) {
         m_msgBoard->Append(_("Nothing to play: the line under the caret names no set or row"));
         return;

@@ -2,6 +2,7 @@
 #include "app/clock_pane.h"
 
 #include <cairo.h>
+#include <wx/aui/framemanager.h>
 #include <wx/dcclient.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
@@ -48,6 +49,8 @@ ClockPane::ClockPane(wxWindow* parent, wxStyledTextCtrl* workspace)
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                wxFULL_REPAINT_ON_RESIZE | wxBORDER_NONE, "clockFace"),
       m_workspace(workspace) {
+    // Below this the labels and dots of the face run together.
+    SetMinSize(FromDIP(wxSize(200, 240)));
     // Every pixel is painted by OnPaint; erasing first would only flicker.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &ClockPane::OnPaint, this);
@@ -75,9 +78,32 @@ void ClockPane::OnSize(wxSizeEvent& event) {
     event.Skip();
 }
 
+wxString ClockPane::CaptionText() const {
+    const std::optional<PitchMask> set = m_subject.shown();
+    return set ? wxString::Format(_("Clock face: %s"), wxString::FromUTF8(set->print()))
+               : _("Clock face");
+}
+
+// The docking manager draws the caption and stores it with the layout, so a layout loaded from
+// the settings or reset brings back an old one: the pane puts its own back whenever it paints.
+void ClockPane::SyncCaption() {
+    wxAuiManager* manager = wxAuiManager::GetManager(this);
+    if (!manager)
+        return;
+    wxAuiPaneInfo& pane = manager->GetPane(this);
+    if (!pane.IsOk() || pane.caption == CaptionText())
+        return;
+    pane.Caption(CaptionText());
+    manager->Update();
+}
+
 void ClockPane::OnPaint(wxPaintEvent&) {
     wxPaintDC dc(this);
     ++m_paintCount;
+    if (wxAuiManager* manager = wxAuiManager::GetManager(this)) {
+        if (manager->GetPane(this).caption != CaptionText())
+            CallAfter(&ClockPane::SyncCaption);
+    }
     std::unique_ptr<wxGraphicsContext> gc(CairoRenderer()->CreateContextFromUnknownDC(dc));
     if (gc)
         Draw(*gc, GetClientSize());

@@ -30,6 +30,8 @@ public:
     unsigned long PaintCount() const { return m_paintCount; }
     // What the pane paints at its present size, drawn into an image of that size.
     wxImage Picture() const;
+    // The pane's caption: its name, and the set it shows in the compact notation.
+    wxString CaptionText() const;
 
 private:
     void OnPaint(wxPaintEvent& event);
@@ -37,6 +39,7 @@ private:
     void OnWorkspaceUpdate(wxStyledTextEvent& event);
     void Draw(wxGraphicsContext& gc, wxSize size) const;
     void DrawHint(wxGraphicsContext& gc, wxSize size) const;
+    void SyncCaption();
 
     wxStyledTextCtrl* m_workspace;
     ClockSubject m_subject;

@@ -33,6 +33,7 @@ enum {
     myID_CLOCK_FACE = 6164,
     myID_PLAY = 6165,
     myID_STOP = 6166,
+    myID_SET_INSPECTOR = 6170,
     // The menu items the command table's rows add: this plus the row's place in the table.
     myID_FIRST_COMMAND = 6200,
 };

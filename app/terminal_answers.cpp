@@ -32,13 +32,15 @@ int print(const std::string& text) {
     return 0;
 }
 
+// The licence in the words GNU programs use, as tonfeld-cli --version gives it.
 std::string versionText() {
     std::string text = std::string("tonfeld ") + APP_VERSION + "\n";
     if (*APP_COPYRIGHT != '\0')
         text += std::string("Copyright ") + APP_COPYRIGHT + "\n";
-    if (*APP_LICENCE != '\0')
-        text += std::string(APP_LICENCE) + "\n";
-    return text;
+    return text +
+           "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
 }  // namespace

@@ -93,6 +93,50 @@ BENCHMARK_CAPTURE(Search, Trichordal, trichordal)->Unit(benchmark::kMicrosecond)
 BENCHMARK_CAPTURE(Search, TrichordalGenerators, trichordalGenerators)
     ->Unit(benchmark::kMicrosecond);
 
+// The mosaic searches as the commands run them: each aggregate reduced by transposition and
+// inversion as it is found, so only the aggregates kept become sets. The default entry of the
+// trichordal mosaic keeps 48 of its 1152 aggregates; 048, whose transforms repeat, keeps 1296.
+void reducedHexachordal(Mosaic& m, PitchSetCollection& result) {
+    m.hexachordal(PitchSet("012345"), PitchSet("012345"), result,
+                  MosaicResults::UpToTranspositionAndInversion);
+}
+void reducedTetrachordal(Mosaic& m, PitchSetCollection& result) {
+    const PitchSet p("0123");
+    m.tetrachordal(p, p, p, result, MosaicResults::UpToTranspositionAndInversion);
+}
+void reducedTrichordal(Mosaic& m, PitchSetCollection& result) {
+    const PitchSet p("012");
+    m.trichordal(p, p, p, p, result, MosaicResults::UpToTranspositionAndInversion);
+}
+void reducedTrichordalOf048(Mosaic& m, PitchSetCollection& result) {
+    const PitchSet p("048");
+    m.trichordal(p, p, p, p, result, MosaicResults::UpToTranspositionAndInversion);
+}
+void trichordalOf048(Mosaic& m, PitchSetCollection& result) {
+    const PitchSet p("048");
+    m.trichordal(p, p, p, p, result);
+}
+BENCHMARK_CAPTURE(Search, ReducedHexachordal, reducedHexachordal)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Search, ReducedTetrachordal, reducedTetrachordal)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Search, ReducedTrichordal, reducedTrichordal)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Search, TrichordalOf048, trichordalOf048)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Search, ReducedTrichordalOf048, reducedTrichordalOf048)
+    ->Unit(benchmark::kMicrosecond);
+
+// What every search leaves behind as the Mosaic's own members: the 48 labelled transforms of
+// the last two groups, each a set with its comment. A cost of the searches beside their results.
+void ScratchList(benchmark::State& state, const char* group) {
+    const PitchSet p(group);
+    for (auto _ : state) {
+        Mosaic m;
+        m.transformAndAdd(p, true);
+        m.transformAndAdd(p, true);
+        benchmark::DoNotOptimize(m.elements.data());
+    }
+}
+BENCHMARK_CAPTURE(ScratchList, Hexachord, "012345")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ScratchList, Trichord, "047")->Unit(benchmark::kMicrosecond);
+
 // The floors: the candidate pairs of each search above, by mask.
 std::size_t generatedGroupsFloor() {
     return pairCount(maskOf(PitchSet("047")), maskOf(PitchSet("013")), 6);

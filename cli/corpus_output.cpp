@@ -93,7 +93,7 @@ int runCorpusInvocation(const Invocation& invocation) {
     if (summary.files.empty()) {
         writer.write(Outcome::error(summary.found == 0 && summary.failures.empty()
                                         ? noScoreFilesLine(info, invocation.paths)
-                                        : "tonfeld-cli: none of the " + failed + " could be read"));
+                                        : "none of the " + failed + " could be read"));
         return writer.finish();
     }
     if (!invocation.scoreFiles.chartPath.empty()) {

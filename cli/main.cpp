@@ -21,6 +21,17 @@ namespace {
 
 enum { kUsageStatus = 64 };
 
+// The licence lines in the words GNU programs use, which help2man and people who read many
+// --version answers recognise.
+constexpr char kVersionText[] =
+    "tonfeld-cli " TONFELD_VERSION
+    "\n"
+    "Copyright " TONFELD_COPYRIGHT
+    "\n"
+    "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
 // Without a word of what ran out, "std::bad_alloc" leaves the user guessing.
 void outOfMemory() {
     writeDiagnostic(
@@ -75,7 +86,7 @@ int main(int argc, char** argv) {
                 return printText(invocation.topic.empty() ? usage().c_str()
                                                           : commandHelp(invocation.topic).c_str());
             case Invocation::Action::Version:
-                return printText("tonfeld-cli " TONFELD_VERSION "\n");
+                return printText(kVersionText);
             case Invocation::Action::Usage:
                 writeUsageError(invocation.problem);
                 return kUsageStatus;

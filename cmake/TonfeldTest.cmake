@@ -7,10 +7,30 @@
 # DEPENDS names the programs the test starts (tonfeld-cli, tonfeld), built before it.
 # XVFB runs it inside its own X server, with a private HOME so the settings store and the
 # single-instance lock of the program never touch a real user's.
+# TONFELD_TEST_LABELS chooses which tests are built at all: the package build wants only the
+# unit and CLI tests, without a display, LilyPond or a second package build inside the first.
 find_package(GTest REQUIRED)
+
+set(TONFELD_TEST_LABELS "unit;cli;gui;lilypond;package" CACHE STRING
+    "Labels of the tests to build (unit, cli, gui, lilypond, package)")
+
+# Sets ${out} to TRUE when one of the labels after it is among TONFELD_TEST_LABELS.
+function(tonfeld_test_wanted out)
+    foreach(label ${ARGN})
+        if(label IN_LIST TONFELD_TEST_LABELS)
+            set(${out} TRUE PARENT_SCOPE)
+            return()
+        endif()
+    endforeach()
+    set(${out} FALSE PARENT_SCOPE)
+endfunction()
 
 function(add_tonfeld_test name)
     cmake_parse_arguments(T "XVFB" "" "SOURCES;LIBS;LABELS;DEPENDS;ENVIRONMENT;ARGS" ${ARGN})
+    tonfeld_test_wanted(wanted ${T_LABELS})
+    if(NOT wanted)
+        return()
+    endif()
     add_executable(${name} ${T_SOURCES})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PRIVATE ${T_LIBS} tonfeld_test_support GTest::gtest GTest::gmock)

@@ -8,6 +8,7 @@
 #include "commands/rows/row_entries.h"
 #include "drawing/clock_caption.h"
 #include "model/notation.h"
+#include "model/note_names.h"
 #include "model/pitch_class.h"
 #include "model/pitch_set.h"
 
@@ -38,11 +39,12 @@ Outcome drawClock(const std::string& entry, const ClockRequest& request, Body&& 
     const std::string text = trimEntry(entry);
     if (text.empty())
         return refusalOf(commandInfo(CommandId::EnterSet));
-    const std::string badCharacter = badCharacterLine(text);
-    if (!badCharacter.empty())
-        return Outcome::error(badCharacter);
     return withinErrorScope([&] {
-        const PitchSet set(text);
+        const std::string compact = groupInCompactNotation(text);
+        const std::string badCharacter = badCharacterLine(compact);
+        if (!badCharacter.empty())
+            return Outcome::error(badCharacter);
+        const PitchSet set(compact);
         const PitchMask mask = PitchMask::fromSet(set);
         const std::vector<std::string> caption = clockCaption(mask);
         ClockDrawingOptions options;

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/clock_subject.h"
 
+#include <stdexcept>
 #include <vector>
 
 #include "commands/report/report_text.h"
 #include "commands/set_on_line.h"
+#include "commands/sets/set_class_entries.h"
+#include "model/note_names.h"
 
 namespace {
 
@@ -16,6 +19,14 @@ std::optional<PitchMask> firstGroup(const std::string& entry) {
 }
 
 }  // namespace
+
+std::optional<PitchMask> setOfNamedGroup(const std::string& group) {
+    try {
+        return setOfCompactText(groupInCompactNotation(group));
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+}
 
 std::optional<PitchMask> setOfCompactText(const std::string& text) {
     // An empty word shows no set, though it reads as the empty one.
@@ -30,6 +41,14 @@ std::optional<PitchMask> setOfCommandEntry(CommandId id, const std::string& entr
             return setOfCompactText(trimEntry(entry));
         case EntrySet::FirstGroup:
             return firstGroup(entry);
+        case EntrySet::WholeEntryOrNoteNames:
+            return setOfNamedGroup(trimEntry(entry));
+        case EntrySet::FirstGroupOrNoteNames: {
+            const std::vector<std::string> groups = comparedGroups(entry);
+            if (groups.empty())
+                return std::nullopt;
+            return setOfNamedGroup(groups.front());
+        }
         case EntrySet::None:
             break;
     }

@@ -15,6 +15,10 @@
 // nothing when `text` is empty or holds anything else.
 std::optional<PitchMask> setOfCompactText(const std::string& text);
 
+// The set of a group in the compact notation or in note names (groupInCompactNotation), or
+// nothing when it holds neither.
+std::optional<PitchMask> setOfNamedGroup(const std::string& group);
+
 // The set that command `id` worked on, read from its entry as typed: the one group of a
 // one-group command, the first group of a group list. Nothing for the listings, the spelling
 // command (a file path) and the list of set classes (a number), and nothing for an entry that

@@ -69,16 +69,16 @@ std::string chartPicture(const std::string& path, const std::vector<ChartBar>& b
     }
 }
 
-std::vector<ChartBar> chartFrequencies(const ScoreAnalysis& analysis) {
+std::vector<ChartBar> chartFrequencies(const ScoreSegments& found) {
     std::vector<ChartBar> bars;
-    for (const SetClassTally& tally : analysis.tallies)
+    for (const SetClassTally& tally : found.tallies)
         bars.push_back({tally.setClass->name, tally.count});
     return bars;
 }
 
-std::string chartBytes(const std::string& path, const ScoreAnalysis& analysis,
+std::string chartBytes(const std::string& path, const ScoreSegments& found,
                        const CommandInfo& info) {
-    return chartPicture(path, chartFrequencies(analysis), scoreChartTitle(analysis, info));
+    return chartPicture(path, chartFrequencies(found), scoreChartTitle(found, info));
 }
 
 }  // namespace
@@ -92,10 +92,9 @@ void writeSetClassChart(const std::string& path, const std::vector<ChartBar>& fr
     writeTogether(files, "");
 }
 
-std::string scoreChartTitle(const ScoreAnalysis& analysis, const CommandInfo& info) {
-    std::string title = analysis.title.empty()
-                            ? std::filesystem::path(analysis.file).filename().string()
-                            : analysis.title;
+std::string scoreChartTitle(const ScoreSegments& found, const CommandInfo& info) {
+    std::string title =
+        found.title.empty() ? std::filesystem::path(found.file).filename().string() : found.title;
     title += ", by ";
     title += info.cli.choice;
     return title;
@@ -105,23 +104,22 @@ Outcome analyseScoreWithFiles(CommandId command, const std::string& path,
                               const ScoreFilesRequest& request, bool json) {
     const CommandInfo& info = commandInfo(command);
     return scoreCommandKeepingBytes(
-        info, path, [&](const ScoreAnalysis& analysis, const std::string& bytes) {
-            Outcome report =
-                json ? scoreReportJson(info, path, analysis) : scoreReport(info, analysis);
+        info, path, [&](ScoreSegments& found, const std::string& bytes) {
+            Outcome report = json ? scoreReportJson(info, path, found) : scoreReport(info, found);
             // Everything is made before any file is touched.
             std::list<OutputFile> files;
             if (!request.annotatedPath.empty()) {
                 OutputFile& file = files.emplace_back();
                 file.path = request.annotatedPath;
                 file.bytes =
-                    annotatedScore(bytes, path, analysis, request.label,
+                    annotatedScore(bytes, path, found, request.label,
                                    compressedName(file.path) ? AnnotatedForm::CompressedMusicXml
                                                              : AnnotatedForm::MusicXml);
             }
             if (!request.chartPath.empty()) {
                 OutputFile& file = files.emplace_back();
                 file.path = request.chartPath;
-                file.bytes = chartBytes(file.path, analysis, info);
+                file.bytes = chartBytes(file.path, found, info);
             }
             writeTogether(files, path);
             return report;

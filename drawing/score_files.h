@@ -33,4 +33,4 @@ void writeSetClassChart(const std::string& path, const std::vector<ChartBar>& fr
 
 // The chart's title for a score: its title (the file's name when it has none) and how it was
 // cut.
-std::string scoreChartTitle(const ScoreAnalysis& analysis, const CommandInfo& info);
+std::string scoreChartTitle(const ScoreSegments& found, const CommandInfo& info);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds an arbitrary entry to the report builder of an analysis command and to its JSON form:
 // the first byte picks the command, the rest is the entry as typed into its prompt.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -38,6 +39,9 @@ void checkShapeRefusal(const CommandInfo& info, const std::string& entry, const 
         tokenizer.split(entry, " ");
         wanted = info.groups;
         got = tokenizer.tokens.size();
+        // The comparison splits at slashes instead when the entry holds one (spaced note names).
+        if (info.id == CommandId::CompareSets && entry.find('/') != std::string::npos)
+            got = static_cast<std::size_t>(std::count(entry.begin(), entry.end(), '/')) + 1;
     } else if (info.input == InputForm::OneGroup && info.setSize != 0) {
         wanted = info.setSize;
         // The prompt counts characters: bytes that continue a UTF-8 sequence add none.

@@ -28,7 +28,13 @@ bool emptyOnceTrimmed(const std::string& entry) {
     return trimmed(entry).empty();
 }
 
+// Groups are split at spaces, or at slashes (and trimmed) when the entry holds one, so that
+// note names may be spaced.
 bool notTwoGroups(const std::string& entry) {
+    const std::string::size_type slash = entry.find('/');
+    if (slash != std::string::npos)
+        return entry.find('/', slash + 1) != std::string::npos ||
+               trimmed(entry.substr(0, slash)).empty();
     Tokenizer<char> tokenizer;
     tokenizer.split(entry, " ");
     return tokenizer.tokens.size() != 2 || tokenizer.tokens[0].empty();

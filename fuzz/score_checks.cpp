@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "score_checks.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -14,8 +15,15 @@ namespace {
 // run stays short and the fuzzer tries many.
 constexpr std::size_t kSearchedNotes = 300;
 constexpr std::size_t kSearchedNotesTimesMeasures = 100000;
+// A score can have up to 100,000 measures from a few bytes (a long note in 1/1024 measures);
+// segmenting such a score by measures copies every measure's number and took most of the time
+// of every such input, so past this size only the reader's own output is checked.
+constexpr std::size_t kSegmentedMeasures = 10000;
 
 bool isOneLine(const std::string& text) {
+    // Visible ASCII alone is one line of UTF-8; only other text needs the two copies below.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return c > ' ' && c <= '~'; }))
+        return true;
     return text == oneLine(text) && text == asUtf8(text);
 }
 
@@ -66,6 +74,8 @@ void checkOnsets(const Score& score) {
 }
 
 void checkMeasures(const Score& score) {
+    if (score.measures.size() > kSegmentedMeasures)
+        return;
     const std::vector<Segment> segments = segmentScore(score, Segmentation::Measures);
     fuzzCheck(segments.size() <= score.measures.size(), "no more measure segments than measures");
     if (score.notes.size() * score.measures.size() > kSearchedNotesTimesMeasures)

@@ -10,6 +10,7 @@
 
 #include "model/notation.h"
 #include "model/pitch_mask.h"
+#include "model/set_index.h"
 #include "model/trichords.h"
 
 // The searches never build or parse a text for a candidate: each transform is packed into the
@@ -186,6 +187,44 @@ void requireCardinality(unsigned int size, const char* operation,
 
 }  // namespace
 
+// Takes the aggregates a search finds into its result, as `kept` asks. A label is made only for
+// an aggregate that is kept.
+class Mosaic::Keeper {
+public:
+    Keeper(PitchSetCollection& result, MosaicResults kept) : m_result(result), m_kept(kept) {}
+
+    template <typename Label>
+    void offer(const Group& g, Label&& label) {
+        if (m_kept == MosaicResults::Every) {
+            if (m_result.findKey(g.key()) < 0)
+                m_result.append(toSet(g, label()), g.key());
+            return;
+        }
+        // Of the aggregates of one transposition class the first found stands for the class,
+        // and it is kept unless a class kept before holds it or its inversion.
+        Group transposed;
+        Group inverted;
+        const unsigned int first = g.at(0);
+        for (unsigned int e = 0; e < g.size; ++e) {
+            const unsigned int x = (g.at(e) + 12 - first) % 12;
+            transposed.push(x);
+            inverted.push((12 - x) % 12);
+        }
+        if (m_transposed.find(transposed.key()) >= 0)
+            return;
+        m_transposed.insert(transposed.key(), m_classes++);
+        if (m_result.findKey(transposed.key()) < 0 && m_result.findKey(inverted.key()) < 0)
+            m_result.append(toSet(transposed, label()), transposed.key());
+    }
+
+private:
+    PitchSetCollection& m_result;
+    MosaicResults m_kept;
+    // The transposition classes met so far, kept or not.
+    SetIndex m_transposed;
+    int m_classes = 0;
+};
+
 Mosaic& Mosaic::transformAndAdd(const PitchSet& p, bool label) {
     const Transforms transforms(pack(p), p.print());
     elements.reserve(elements.size() + kTransforms);
@@ -206,27 +245,35 @@ void Mosaic::keepTransforms(const PitchSet& p, const PitchSet& q, bool label) {
     transformAndAdd(q, label);
 }
 
-void Mosaic::generatedGroups(const PitchSet& p, const PitchSet& q, PitchSetCollection& result,
-                             unsigned int n, bool label) {
+void Mosaic::findGenerated(const PitchSet& p, const PitchSet& q, Keeper& keeper, unsigned int n,
+                           bool label) {
     const Transforms first(pack(p), p.print());
     const Transforms second(pack(q), q.print());
     forEachPair(first, second, n, [&](unsigned int i, unsigned int j) {
-        const Group g = join(first.of[i], second.of[j]);
-        if (result.findKey(g.key()) < 0) {
-            result.append(toSet(g, pairLabel(first, i, second, j, label)), g.key());
-        }
+        keeper.offer(join(first.of[i], second.of[j]),
+                     [&] { return pairLabel(first, i, second, j, label); });
     });
+}
+
+void Mosaic::generatedGroups(const PitchSet& p, const PitchSet& q, PitchSetCollection& result,
+                             unsigned int n, bool label) {
+    Keeper keeper(result, MosaicResults::Every);
+    findGenerated(p, q, keeper, n, label);
     keepTransforms(p, q, label);
 }
 
-void Mosaic::hexachordal(const PitchSet& p, const PitchSet& q, PitchSetCollection& result) {
+void Mosaic::hexachordal(const PitchSet& p, const PitchSet& q, PitchSetCollection& result,
+                         MosaicResults kept) {
     requireCardinality(6, "hexachordal", {&p, &q});
-    generatedGroups(p, q, result, 12, true);
+    Keeper keeper(result, kept);
+    findGenerated(p, q, keeper, 12, true);
+    keepTransforms(p, q, true);
 }
 
 void Mosaic::tetrachordal(const PitchSet& p, const PitchSet& q, const PitchSet& r,
-                          PitchSetCollection& result) {
+                          PitchSetCollection& result, MosaicResults kept) {
     requireCardinality(4, "tetrachordal", {&p, &q, &r});
+    Keeper keeper(result, kept);
     const std::vector<Generated> octachords =
         generated(Transforms(pack(p), p.print()), Transforms(pack(q), q.print()), 8);
     const Transforms last(pack(r), r.print());
@@ -234,10 +281,8 @@ void Mosaic::tetrachordal(const PitchSet& p, const PitchSet& q, const PitchSet& 
         // The second stage labels the octachord by its own text.
         const Transforms first(octachord.group, compactText(octachord.group));
         forEachPair(first, last, 12, [&](unsigned int i, unsigned int j) {
-            const Group g = join(first.of[i], last.of[j]);
-            if (result.findKey(g.key()) < 0) {
-                result.append(toSet(g, pairLabel(first, i, last, j, true)), g.key());
-            }
+            keeper.offer(join(first.of[i], last.of[j]),
+                         [&] { return pairLabel(first, i, last, j, true); });
         });
     }
     if (octachords.empty()) {
@@ -248,8 +293,9 @@ void Mosaic::tetrachordal(const PitchSet& p, const PitchSet& q, const PitchSet& 
 }
 
 void Mosaic::trichordal(const PitchSet& p, const PitchSet& q, const PitchSet& r, const PitchSet& s,
-                        PitchSetCollection& result) {
+                        PitchSetCollection& result, MosaicResults kept) {
     requireCardinality(3, "trichordal", {&p, &q, &r, &s});
+    Keeper keeper(result, kept);
     const Transforms tp(pack(p), p.print());
     const Transforms tq(pack(q), q.print());
     const Transforms tr(pack(r), r.print());
@@ -269,15 +315,14 @@ void Mosaic::trichordal(const PitchSet& p, const PitchSet& q, const PitchSet& r,
         for (int k = firstWithMask[x.group.mask.complement().bits()]; k >= 0;
              k = nextWithMask[static_cast<std::size_t>(k)]) {
             const Generated& y = b[static_cast<std::size_t>(k)];
-            const Group g = join(x.group, y.group);
-            if (result.findKey(g.key()) < 0) {
+            keeper.offer(join(x.group, y.group), [&] {
                 std::string comment;
                 comment.reserve(2 * (tp.labelSize() + tr.labelSize() + 2));
                 appendPairLabel(comment, tp, x.i, tq, x.j);
                 comment += ' ';
                 appendPairLabel(comment, tr, y.i, ts, y.j);
-                result.append(toSet(g, std::move(comment)), g.key());
-            }
+                return comment;
+            });
         }
     }
     keepTransforms(r, s, true);

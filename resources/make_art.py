@@ -35,16 +35,30 @@ def fmt(v):
     return f"{v * SCALE:.2f}"
 
 
+def unit(v):
+    return f"{v:.2f}".rstrip("0").rstrip(".")
+
+
 class Canvas:
-    """A list of ImageMagick draw primitives in the picture's own units."""
+    """A list of ImageMagick draw primitives in the picture's own units, and the same shapes as
+    SVG elements for the pictures that also go out scalable."""
 
     def __init__(self, width, height):
         self.width, self.height = width, height
         self.ops = []
+        self.svg = []
+        self.paint = ""
 
     def style(self, fill="none", stroke="none", width=0.0):
         self.ops += ["-fill", fill, "-stroke", stroke, "-strokewidth", fmt(width)]
+        self.paint = f'fill="{fill}" stroke="{stroke}"'
+        if stroke != "none":
+            self.paint += f' stroke-width="{unit(width)}" stroke-linejoin="round"'
         return self
+
+    def shape(self, element, **attributes):
+        spelled = " ".join(f'{k.replace("_", "-")}="{v}"' for k, v in attributes.items())
+        self.svg.append(f"  <{element} {spelled} {self.paint}/>")
 
     def rect(self, x0, y0, x1, y1, radius=0.0):
         corners = f"{fmt(x0)},{fmt(y0)} {fmt(x1)},{fmt(y1)}"
@@ -53,24 +67,30 @@ class Canvas:
             self.ops += ["-draw", f"roundrectangle {corners} {r},{r}"]
         else:
             self.ops += ["-draw", f"rectangle {corners}"]
+        self.shape("rect", x=unit(x0), y=unit(y0), width=unit(x1 - x0), height=unit(y1 - y0),
+                   rx=unit(radius))
         return self
 
     def circle(self, cx, cy, r):
         self.ops += ["-draw", f"circle {fmt(cx)},{fmt(cy)} {fmt(cx + r)},{fmt(cy)}"]
+        self.shape("circle", cx=unit(cx), cy=unit(cy), r=unit(r))
         return self
 
     def line(self, x0, y0, x1, y1):
         self.ops += ["-draw", f"line {fmt(x0)},{fmt(y0)} {fmt(x1)},{fmt(y1)}"]
+        self.shape("line", x1=unit(x0), y1=unit(y0), x2=unit(x1), y2=unit(y1))
         return self
 
     def polygon(self, points):
         pts = " ".join(f"{fmt(x)},{fmt(y)}" for x, y in points)
         self.ops += ["-draw", f"polygon {pts}"]
+        self.shape("polygon", points=" ".join(f"{unit(x)},{unit(y)}" for x, y in points))
         return self
 
     def polyline(self, points):
         pts = " ".join(f"{fmt(x)},{fmt(y)}" for x, y in points)
         self.ops += ["-draw", f"polyline {pts}"]
+        self.shape("polyline", points=" ".join(f"{unit(x)},{unit(y)}" for x, y in points))
         return self
 
     def text(self, x, y, size, words, colour):
@@ -88,6 +108,16 @@ class Canvas:
             "-filter", "Triangle", "-resize", f"{out_w}x{out_h}!",
             "-define", "png:exclude-chunks=date,time", "-strip", f"PNG32:{path}"]
         subprocess.run(cmd, check=True)
+        print("wrote", path)
+
+    def write_svg(self, name):
+        """The shapes drawn so far as a scalable picture (no text: the icon has none)."""
+        path = os.path.join(OUT, name)
+        with open(path, "w", encoding="utf-8") as out:
+            out.write('<?xml version="1.0" encoding="UTF-8"?>\n'
+                      f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" '
+                      f'height="{self.height}" viewBox="0 0 {self.width} {self.height}">\n')
+            out.write("\n".join(self.svg) + "\n</svg>\n")
         print("wrote", path)
 
 
@@ -183,7 +213,7 @@ def mosaic(name, columns, colours):
 
 # --- the application icon and the About logo -----------------------------------------------
 
-def icon(size):
+def icon(size, svg=False):
     c = Canvas(64, 64)
     c.style(fill=INK).rect(2, 2, 62, 62, 13)
     pts = clock_points(32, 32, 21)
@@ -194,7 +224,10 @@ def icon(size):
         for k, (x, y) in enumerate(pts):
             colour = CORAL if k in (0, 4, 7) else PAPER
             c.style(fill=colour).circle(x, y, 3.6 if size >= 48 else 4.2)
-    c.write(f"icon{size}.png", size, size)
+    if svg:
+        c.write_svg("icon.svg")
+    else:
+        c.write(f"icon{size}.png", size, size)
 
 
 def logo():
@@ -231,6 +264,8 @@ def main():
     mosaic("tetrachordal_mosaic.png", 3, [TEAL, AMBER, CORAL])
     for size in (16, 32, 48, 256):
         icon(size)
+    # The desktop's scalable icon: the drawing of the largest one.
+    icon(256, svg=True)
     logo()
     return 0
 

@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include <memory>
+#include <stdexcept>
 
 #include "score/musicxml_reader.h"
 #include "score/score_problem.h"
@@ -105,7 +106,17 @@ std::string scoreText(const std::string& bytes) {
 }  // namespace
 
 std::string compressedMusicXmlText(const std::string& bytes, const std::string& name) {
-    return readNamed(name, [&bytes] { return scoreText(bytes); });
+    return readNamed(name, [&bytes] {
+        try {
+            return scoreText(bytes);
+        } catch (const ScoreProblem&) {
+            throw;
+        } catch (const std::runtime_error& error) {
+            // libzip itself missing, where the command line loads it on demand: still this
+            // file's line.
+            throw ScoreProblem(error.what());
+        }
+    });
 }
 
 Score readCompressedMusicXml(const std::string& bytes, const std::string& name) {

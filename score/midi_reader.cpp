@@ -235,12 +235,14 @@ Score readStandardMidiFile(const std::string& bytes) {
     Score score;
     score.title = content.title;
     Rational end;
+    score.notes.reserve(content.notes.size());
     for (const MidiNote& note : content.notes) {
         const Rational off = Rational(static_cast<std::int64_t>(note.off)) / ticksPerQuarter;
         score.notes.push_back({Rational(static_cast<std::int64_t>(note.on)) / ticksPerQuarter, off,
                                note.pitch, std::string()});
         end = std::max(end, off);
     }
+    std::vector<MidiNote>().swap(content.notes);
     std::stable_sort(
         content.signatures.begin(), content.signatures.end(),
         [](const MidiSignature& a, const MidiSignature& b) { return a.tick < b.tick; });

@@ -237,7 +237,11 @@ private:
 };
 
 pugi::xml_node parseRoot(pugi::xml_document& document, const std::string& text) {
-    const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
+    // A leaf element's text kept in the element itself rather than in a node of its own: most
+    // of a score's elements are leaves (<step>, <octave>, <duration>), so the tree takes about
+    // half the memory. child_value() reads either form.
+    const pugi::xml_parse_result parsed = document.load_buffer(
+        text.data(), text.size(), pugi::parse_default | pugi::parse_embed_pcdata);
     if (!parsed) {
         throw ScoreProblem("not readable as XML (" + std::string(parsed.description()) +
                            " at byte " + std::to_string(parsed.offset) + ")");
@@ -359,6 +363,9 @@ Score readScoreDocument(const std::string& text) {
                                " notes");
     }
 
+    // Every note is read: the tree, the largest thing held, goes before the notes are joined.
+    document.reset();
+
     Rational start;
     for (std::size_t m = 0; m < numbers.size(); ++m) {
         // Reports repeat a measure's number on every row and pad every row to the widest, so a
@@ -381,6 +388,21 @@ Score readScoreDocument(const std::string& text) {
         }
     }
     score.notes = joinTies(std::move(written));
+    // A chord note can sound past where its measure ends: in the last measure it is cut at the
+    // end of the score (and left out if it begins there), and one that joins a note without
+    // duration at the end of a measure belongs to the next measure, where it sounds.
+    if (!score.measures.empty()) {
+        const Rational end = score.measures.back().end;
+        for (ScoreNote& note : score.notes) {
+            note.end = std::min(note.end, end);
+            if (note.onset < note.end)
+                note.measure = measureAt(score.measures, note.onset)->number;
+        }
+        score.notes.erase(
+            std::remove_if(score.notes.begin(), score.notes.end(),
+                           [](const ScoreNote& note) { return !(note.onset < note.end); }),
+            score.notes.end());
+    }
     sortNotes(score.notes);
     return score;
 }

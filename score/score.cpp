@@ -5,7 +5,10 @@
 #include <tuple>
 
 void sortNotes(std::vector<ScoreNote>& notes) {
-    std::stable_sort(notes.begin(), notes.end(), [](const ScoreNote& a, const ScoreNote& b) {
+    // Not a stable sort, which takes a buffer of half the notes: notes equal in onset, pitch and
+    // end are equal in their measure too (the one sounding at the onset), so their order shows
+    // nowhere.
+    std::sort(notes.begin(), notes.end(), [](const ScoreNote& a, const ScoreNote& b) {
         return std::tie(a.onset, a.pitch, a.end) < std::tie(b.onset, b.pitch, b.end);
     });
 }

@@ -10,31 +10,48 @@
 
 namespace {
 
+bool byOnset(const ScoreNote& a, const ScoreNote& b) {
+    return a.onset < b.onset;
+}
+
 std::vector<Segment> byOnsets(const Score& score) {
+    // A score's notes come in onset order, as Score says; others are put in that order here.
     std::vector<const ScoreNote*> notes;
-    notes.reserve(score.notes.size());
-    for (const ScoreNote& note : score.notes)
-        notes.push_back(&note);
-    std::stable_sort(notes.begin(), notes.end(),
-                     [](const ScoreNote* a, const ScoreNote* b) { return a->onset < b->onset; });
+    if (!std::is_sorted(score.notes.begin(), score.notes.end(), byOnset)) {
+        notes.reserve(score.notes.size());
+        for (const ScoreNote& note : score.notes)
+            notes.push_back(&note);
+        std::stable_sort(notes.begin(), notes.end(),
+                         [](const ScoreNote* a, const ScoreNote* b) { return byOnset(*a, *b); });
+    }
+    auto noteAt = [&](std::size_t i) -> const ScoreNote& {
+        return notes.empty() ? score.notes[i] : *notes[i];
+    };
+    const std::size_t count = score.notes.size();
 
     // A sweep over the onsets: each note joins when it begins and leaves once a later onset is
     // at or past its end, so a note is held across exactly the onsets it spans.
     std::array<int, 12> sounding{};
     using Ending = std::pair<Rational, int>;
     std::priority_queue<Ending, std::vector<Ending>, std::greater<Ending>> endings;
+    // At most a segment an onset: counted first, so that the list is made once at its size
+    // rather than grown to up to twice it.
+    std::size_t onsets = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        onsets += i == 0 || noteAt(i - 1).onset != noteAt(i).onset;
     std::vector<Segment> segments;
+    segments.reserve(onsets);
     std::size_t next = 0;
-    while (next < notes.size()) {
-        const Rational onset = notes[next]->onset;
+    while (next < count) {
+        const Rational onset = noteAt(next).onset;
         while (!endings.empty() && endings.top().first <= onset) {
             --sounding[static_cast<std::size_t>(endings.top().second)];
             endings.pop();
         }
-        for (; next < notes.size() && notes[next]->onset == onset; ++next) {
-            const int pitchClass = pitchClassOf(notes[next]->pitch);
+        for (; next < count && noteAt(next).onset == onset; ++next) {
+            const int pitchClass = pitchClassOf(noteAt(next).pitch);
             ++sounding[static_cast<std::size_t>(pitchClass)];
-            endings.push({notes[next]->end, pitchClass});
+            endings.push({noteAt(next).end, pitchClass});
         }
         Segment segment;
         for (unsigned int pc = 0; pc < 12; ++pc) {

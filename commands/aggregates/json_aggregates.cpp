@@ -28,11 +28,16 @@ Outcome groupPermutationsJson(const CommandInfo& info, const std::string& entry,
     static const char* const kSections[] = {"bichords", "trichords", "tetrachords"};
     return permutationsCommand(
         info, entry, busy, [](const std::string& text, const PitchSet& aggregate) {
-            JsonObject out = JsonObject::object();
-            out["entry"] = text;
-            for (int length = 2; length <= 4; ++length)
-                out[kSections[length - 2]] =
-                    setCollectionJson(segmentOrderings(aggregate, length), false);
-            return jsonReport(out);
+            JsonObject head = JsonObject::object();
+            head["entry"] = text;
+            std::string line = "{" + jsonMembers(head);
+            for (int length = 2; length <= 4; ++length) {
+                line += ",\"";
+                line += kSections[length - 2];
+                line += "\":";
+                appendSetCollectionJson(line, segmentOrderings(aggregate, length), false);
+            }
+            line += "}\n";
+            return Outcome::report(std::move(line));
         });
 }

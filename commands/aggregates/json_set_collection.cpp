@@ -1,31 +1,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/aggregates/json_set_collection.h"
 
+#include <vector>
+
 #include "commands/aggregates/print_set_collection.h"
 #include "commands/catalogues/catalogues.h"
 
 namespace {
 
-JsonObject hexachordJson(int row) {
-    if (row < 0)
-        return nullptr;
-    const ForteSet& hexachords = catalogue(CatalogueKind::Hexachords);
-    const unsigned int k = static_cast<unsigned int>(row);
-    return {{"name", hexachords.forte(k)}, {"set", pitchClassesInOrder(hexachords.elements[k])}};
+// Each catalogue hexachord as its JSON value, written once.
+const std::string& hexachordJson(int row) {
+    static const std::vector<std::string> texts = [] {
+        const ForteSet& hexachords = catalogue(CatalogueKind::Hexachords);
+        std::vector<std::string> all;
+        for (unsigned int k = 0; k < hexachords.elements.size(); ++k) {
+            all.push_back(jsonText({{"name", hexachords.forte(k)},
+                                    {"set", pitchClassesInOrder(hexachords.elements[k])}}));
+        }
+        return all;
+    }();
+    static const std::string null = "null";
+    return row < 0 ? null : texts.at(static_cast<std::size_t>(row));
 }
 
 }  // namespace
 
-JsonObject setCollectionJson(const PitchSetCollection& sets, bool withComments) {
-    JsonObject out = JsonObject::array();
+void appendSetCollectionJson(std::string& out, const PitchSetCollection& sets, bool withComments) {
+    out += '[';
     for (std::size_t i = 0; i < sets.elements.size(); ++i) {
         const PitchSet& set = sets.elements[i];
         const std::array<int, 2> rows = hexachordRowsOf(set.print());
-        JsonObject line = labelledSetJson(i, set);
-        if (!withComments)
-            line.erase("comment");
-        line["hexachords"] = JsonObject::array({hexachordJson(rows[0]), hexachordJson(rows[1])});
-        out.push_back(std::move(line));
+        if (i > 0)
+            out += ',';
+        out += "{\"label\":\"Set";
+        out += std::to_string(i);
+        out += "\",\"set\":";
+        appendJsonNumbers(out, pitchClassesInOrder(set));
+        if (withComments) {
+            out += ",\"comment\":";
+            appendJsonString(out, set.commentText);
+        }
+        out += ",\"hexachords\":[";
+        out += hexachordJson(rows[0]);
+        out += ',';
+        out += hexachordJson(rows[1]);
+        out += "]}";
     }
-    return out;
+    out += ']';
 }

@@ -7,8 +7,10 @@
 
 Outcome mosaicJson(const CommandInfo& info, const std::string& entry, const BusyStart& busy) {
     return groupListEntry(info, entry, busy, [&](const std::vector<PitchSet>& groups) {
-        JsonObject out = entryAndGroupsJson(entry, groups);
-        out["aggregates"] = setCollectionJson(mosaicAggregates(groups), true);
-        return jsonReport(out);
+        std::string line = "{" + jsonMembers(entryAndGroupsJson(entry, groups));
+        line += ",\"aggregates\":";
+        appendSetCollectionJson(line, mosaicAggregates(groups), true);
+        line += "}\n";
+        return Outcome::report(std::move(line));
     });
 }

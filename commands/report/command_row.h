@@ -61,6 +61,10 @@ enum class EntrySet {
     None,        // no set: a listing, a number, a file
     WholeEntry,  // the one group as typed, trimmed
     FirstGroup,  // the first group of a group list
+    // The same two for the commands that read note names too (model/note_names.h): the one
+    // group, trimmed; the first of the groups a comparison splits (at slashes where it has any).
+    WholeEntryOrNoteNames,
+    FirstGroupOrNoteNames,
 };
 
 // The menu a command without a menu item of its own is appended to, after a separator.

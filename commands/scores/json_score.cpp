@@ -13,36 +13,46 @@ JsonObject textOrNull(const std::string& text) {
 }  // namespace
 
 Outcome analyseScoreJson(const CommandInfo& info, const std::string& path, const BusyStart& busy) {
-    return scoreCommand(info, path, busy, [&info, &path](const ScoreAnalysis& analysis) {
-        return scoreReportJson(info, path, analysis);
+    return scoreCommand(info, path, busy, [&info, &path](ScoreSegments& found) {
+        return scoreReportJson(info, path, found);
     });
 }
 
-Outcome scoreReportJson(const CommandInfo& info, const std::string& path,
-                        const ScoreAnalysis& analysis) {
-    JsonObject segments = JsonObject::array();
-    for (const Sonority& s : analysis.sonorities) {
-        JsonObject segment;
-        segment["measure"] = s.measure;
+Outcome scoreReportJson(const CommandInfo& info, const std::string& path, ScoreSegments& found) {
+    JsonObject head;
+    // Escaped rather than read as Latin-1, so that a file name of any bytes can be had back.
+    head["file"] = escapedBytes(path);
+    head["title"] = textOrNull(found.title);
+    head["composer"] = textOrNull(found.composer);
+    head["by"] = info.cli.choice;
+    std::string line = "{" + jsonMembers(head) + ",\"segments\":[";
+    // Written as text, segment by segment: an object tree of a large score's segments took
+    // several times the memory of the score.
+    bool first = true;
+    for (const Segment& s : found.segments) {
+        const SonorityText& text = found.texts.of(s.pitchClasses);
+        line += first ? "{\"measure\":" : ",{\"measure\":";
+        first = false;
+        appendJsonString(line, s.measure);
+        line += ",\"offset\":";
         // A whole number of quarters prints as one ("4", not "4.0"), as in the text.
-        segment["offset"] = s.offset.denominator() == 1 ? JsonObject(s.offset.numerator())
-                                                        : JsonObject(s.offset.toDouble());
-        segment["pcs"] = s.pitchClasses.pitchClasses();
-        segment["forte_name"] = s.identity.setClass->name;
-        segment["tn_type"] = s.identity.tnTypeName;
-        segments.push_back(std::move(segment));
+        if (s.offset.denominator() == 1)
+            line += std::to_string(s.offset.numerator());
+        else
+            line += jsonText(JsonObject(s.offset.toDouble()));
+        line += ",\"pcs\":";
+        line += text.pcsJson;
+        line += ",\"forte_name\":";
+        appendJsonString(line, text.identity.setClass->name);
+        line += ",\"tn_type\":";
+        appendJsonString(line, text.identity.tnTypeName);
+        line += '}';
     }
     JsonObject summary = JsonObject::array();
-    for (const SetClassTally& t : analysis.tallies)
+    for (const SetClassTally& t : found.tallies)
         summary.push_back({{"forte_name", t.setClass->name}, {"count", t.count}});
-
-    JsonObject object;
-    // Escaped rather than read as Latin-1, so that a file name of any bytes can be had back.
-    object["file"] = escapedBytes(path);
-    object["title"] = textOrNull(analysis.title);
-    object["composer"] = textOrNull(analysis.composer);
-    object["by"] = info.cli.choice;
-    object["segments"] = std::move(segments);
-    object["summary"] = std::move(summary);
-    return jsonReport(object);
+    line += "],\"summary\":";
+    line += jsonText(summary);
+    line += "}\n";
+    return Outcome::report(std::move(line));
 }

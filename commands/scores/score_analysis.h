@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,30 +22,10 @@
 // How the score analysis reads its file: the text report and the JSON form go through the same
 // road, so they refuse and fail alike and differ only in how they write what was found.
 
-// One segment of the score and the set it sounds.
-struct Sonority {
-    std::string measure;     // as the score numbers it
-    Rational offset;         // quarter notes from the start
-    PitchMask pitchClasses;  // never empty
-    std::vector<unsigned int> normalOrder;
-    SetClassIdentity identity;
-};
-
 // How many sonorities belong to one set class.
 struct SetClassTally {
     const SetClass* setClass;
     std::size_t count;
-};
-
-struct ScoreAnalysis {
-    // The path as given, made UTF-8 text if it was not (a Latin-1 file name).
-    std::string file;
-    // Empty when the file names none.
-    std::string title;
-    std::string composer;
-    std::vector<Sonority> sonorities;
-    // Most frequent first; classes found equally often in Forte's order.
-    std::vector<SetClassTally> tallies;
 };
 
 // How the score command `info` cuts a score, as the word of its row names it on the command
@@ -52,13 +33,47 @@ struct ScoreAnalysis {
 // command.
 Segmentation segmentationOf(const CommandInfo& info);
 
-// The set classes of the segments of the score read from `path`; every segment must sound.
-ScoreAnalysis analyseSegments(const std::string& path, const Score& score,
-                              const std::vector<Segment>& segments);
+// What the reports write of one set of pitch classes, worked out once per set for a score: a
+// score sounds a few hundred different sets in thousands of segments.
+struct SonorityText {
+    SetClassIdentity identity;
+    std::string pitchClasses;  // as the set prints
+    std::string normalOrder;   // compact text
+    std::string pcsJson;       // the pitch classes as a JSON array
+};
+
+class SonorityTexts {
+public:
+    SonorityTexts() : m_byMask(kSets) {}
+    // `mask` must not be empty.
+    const SonorityText& of(PitchMask mask);
+
+private:
+    static constexpr std::size_t kSets = 4096;
+    std::vector<std::unique_ptr<SonorityText>> m_byMask;
+};
+
+// A score as its reports need it: the segments and their tallies, without the notes.
+struct ScoreSegments {
+    // The path as given, made UTF-8 text if it was not (a Latin-1 file name).
+    std::string file;
+    // Empty when the file names none.
+    std::string title;
+    std::string composer;
+    std::vector<Segment> segments;
+    // Most frequent first; classes found equally often in Forte's order.
+    std::vector<SetClassTally> tallies;
+    SonorityTexts texts;
+};
+
+// Cuts `score`, read from `path`, as `by` says. The segments keep nothing of the notes, so that
+// the reports are written once the score is let go.
+void cutScoreSegments(const Score& score, const std::string& path, Segmentation by,
+                      ScoreSegments& out);
 
 // The score analysis `info` on the file at `path` (as given: it names the file in the report and
 // in errors). An empty path is refused; a file that cannot be read, or in which nothing
-// sounds, gives the Messages line and no report. `body(analysis)` writes the report.
+// sounds, gives the Messages line and no report. `body(segments)` writes the report.
 template <typename Body>
 Outcome scoreCommand(const CommandInfo& info, const std::string& path, const BusyStart& busy,
                      Body&& body) {
@@ -74,12 +89,12 @@ Outcome scoreCommandOn(const CommandInfo& info, const std::string& path, const B
     if (path.empty())
         return refusalOf(info);
     Outcome outcome = withinErrorScope([&] {
-        const Score score = read();
-        const std::vector<Segment> segments = segmentScore(score, segmentationOf(info));
-        if (segments.empty())
+        ScoreSegments found;
+        cutScoreSegments(read(), path, segmentationOf(info), found);
+        if (found.segments.empty())
             return Outcome::error(path + ": " + info.errorText);
         announceBusy(busy, info.busyText);
-        return body(analyseSegments(path, score, segments));
+        return body(found);
     });
     // The line names the file as given, and the Messages list shows UTF-8 text only.
     if (outcome.isError())

@@ -3,18 +3,18 @@
 
 const std::vector<SonorityLabelWord>& sonorityLabelWords() {
     static const std::vector<SonorityLabelWord> words = {
-        {SonorityLabel::TnType, "tn-type", [](const Sonority& s) { return s.identity.tnTypeName; }},
+        {SonorityLabel::TnType, "tn-type",
+         [](const SonorityText& s) { return s.identity.tnTypeName; }},
         {SonorityLabel::ForteName, "forte",
-         [](const Sonority& s) { return s.identity.setClass->name; }},
-        {SonorityLabel::PitchClasses, "pcs",
-         [](const Sonority& s) { return s.pitchClasses.print(); }},
+         [](const SonorityText& s) { return s.identity.setClass->name; }},
+        {SonorityLabel::PitchClasses, "pcs", [](const SonorityText& s) { return s.pitchClasses; }},
         {SonorityLabel::CommonName, "name",
-         [](const Sonority& s) { return s.identity.commonName.value_or(""); }},
+         [](const SonorityText& s) { return s.identity.commonName.value_or(""); }},
     };
     return words;
 }
 
-std::string sonorityLabel(const Sonority& sonority, SonorityLabel label) {
+std::string sonorityLabel(const SonorityText& sonority, SonorityLabel label) {
     for (const SonorityLabelWord& word : sonorityLabelWords()) {
         if (word.label == label)
             return word.text(sonority);
@@ -22,11 +22,12 @@ std::string sonorityLabel(const Sonority& sonority, SonorityLabel label) {
     return {};
 }
 
-std::string annotatedScore(const std::string& bytes, const std::string& path,
-                           const ScoreAnalysis& analysis, SonorityLabel label, AnnotatedForm form) {
+std::string annotatedScore(const std::string& bytes, const std::string& path, ScoreSegments& found,
+                           SonorityLabel label, AnnotatedForm form) {
     std::vector<ScoreLabel> labels;
-    labels.reserve(analysis.sonorities.size());
-    for (const Sonority& sonority : analysis.sonorities)
-        labels.push_back({sonority.offset, sonorityLabel(sonority, label)});
+    labels.reserve(found.segments.size());
+    for (const Segment& segment : found.segments)
+        labels.push_back(
+            {segment.offset, sonorityLabel(found.texts.of(segment.pitchClasses), label)});
     return annotateScore(bytes, path, labels, form);
 }

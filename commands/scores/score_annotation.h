@@ -20,22 +20,22 @@ enum class SonorityLabel {
 struct SonorityLabelWord {
     SonorityLabel label;
     const char* word;  // on the command line: --label WORD
-    std::string (*text)(const Sonority& sonority);
+    std::string (*text)(const SonorityText& sonority);
 };
 
 // Every label with its word, the default (the Tn-type) first.
 const std::vector<SonorityLabelWord>& sonorityLabelWords();
 
-std::string sonorityLabel(const Sonority& sonority, SonorityLabel label);
+std::string sonorityLabel(const SonorityText& sonority, SonorityLabel label);
 
-// The score file `bytes`, which `analysis` was made of, written back with each sonority's label
+// The score file `bytes`, which `found` was cut from, written back with each segment's label
 // under the music (annotateScore). Throws ScoreError naming `path` for a file that cannot be
 // annotated.
-std::string annotatedScore(const std::string& bytes, const std::string& path,
-                           const ScoreAnalysis& analysis, SonorityLabel label, AnnotatedForm form);
+std::string annotatedScore(const std::string& bytes, const std::string& path, ScoreSegments& found,
+                           SonorityLabel label, AnnotatedForm form);
 
 // The score command `info` on the file at `path` as scoreCommand runs it, the file read once and
-// its bytes handed to `body(analysis, bytes)` with the analysis: standard input ("-") cannot be
+// its bytes handed to `body(segments, bytes)` with the segments: standard input ("-") cannot be
 // read a second time for the annotation.
 template <typename Body>
 Outcome scoreCommandKeepingBytes(const CommandInfo& info, const std::string& path, Body&& body) {
@@ -45,5 +45,5 @@ Outcome scoreCommandKeepingBytes(const CommandInfo& info, const std::string& pat
         return readScoreBytes(bytes, path);
     };
     return scoreCommandOn(info, path, BusyStart(), read,
-                          [&](const ScoreAnalysis& analysis) { return body(analysis, bytes); });
+                          [&](ScoreSegments& found) { return body(found, bytes); });
 }

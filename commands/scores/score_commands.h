@@ -11,10 +11,9 @@
 Outcome analyseScore(const CommandInfo& info, const std::string& path, const BusyStart& busy);
 Outcome analyseScoreJson(const CommandInfo& info, const std::string& path, const BusyStart& busy);
 
-struct ScoreAnalysis;
+struct ScoreSegments;
 
-// The reports of an analysis already made, for a caller that does more with it (writes the
+// The reports of segments already cut, for a caller that does more with it (writes the
 // annotated score or the chart): the text and JSON forms of the two builders above.
-Outcome scoreReport(const CommandInfo& info, const ScoreAnalysis& analysis);
-Outcome scoreReportJson(const CommandInfo& info, const std::string& path,
-                        const ScoreAnalysis& analysis);
+Outcome scoreReport(const CommandInfo& info, ScoreSegments& found);
+Outcome scoreReportJson(const CommandInfo& info, const std::string& path, ScoreSegments& found);

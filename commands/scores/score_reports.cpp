@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "commands/scores/score_analysis.h"
 #include "model/notation.h"
@@ -10,38 +11,44 @@
 namespace {
 
 constexpr std::size_t kColumns = 6;
-using Row = std::array<std::string, kColumns>;
+using Row = std::array<const std::string*, kColumns>;
 
-const Row kHeadings = {"measure",      "time",    "pitch classes",
-                       "normal order", "Tn-type", "common name"};
+const std::string kHeadingTexts[kColumns] = {"measure",      "time",    "pitch classes",
+                                             "normal order", "Tn-type", "common name"};
+const std::string kNoName;
 
-// Columns as wide as their widest entry, two spaces apart; a line ends with its last entry.
-void appendRows(std::string& out, const std::vector<Row>& rows) {
-    std::array<std::size_t, kColumns> widths{};
-    for (const Row& row : rows) {
-        for (std::size_t i = 0; i < kColumns; ++i)
-            widths[i] = std::max(widths[i], row[i].size());
-    }
-    for (const Row& row : rows) {
-        std::string line;
-        for (std::size_t i = 0; i < kColumns; ++i) {
-            appendLeft(line, row[i], widths[i]);
-            line += "  ";
-        }
-        out += line.substr(0, line.find_last_not_of(' ') + 1);
-        out += '\n';
+// Calls row(columns) for the headings and then for each segment, one row at a time: a score
+// may have a million segments, too many to hold as rows of texts.
+template <typename EachRow>
+void forEachRow(const ScoreSegments& found, SonorityTexts& texts, EachRow&& row) {
+    row(Row{&kHeadingTexts[0], &kHeadingTexts[1], &kHeadingTexts[2], &kHeadingTexts[3],
+            &kHeadingTexts[4], &kHeadingTexts[5]});
+    for (const Segment& s : found.segments) {
+        const SonorityText& text = texts.of(s.pitchClasses);
+        const std::string offset = s.offset.decimal();
+        const std::optional<std::string>& name = text.identity.commonName;
+        row(Row{&s.measure, &offset, &text.pitchClasses, &text.normalOrder,
+                &text.identity.tnTypeName, name ? &*name : &kNoName});
     }
 }
 
-void appendSonorities(std::string& out, const std::vector<Sonority>& sonorities) {
-    std::vector<Row> rows{kHeadings};
-    rows.reserve(sonorities.size() + 1);
-    for (const Sonority& s : sonorities) {
-        rows.push_back({s.measure, s.offset.decimal(), s.pitchClasses.print(),
-                        compactText(s.normalOrder), s.identity.tnTypeName,
-                        s.identity.commonName.value_or("")});
-    }
-    appendRows(out, rows);
+// Columns as wide as their widest entry, two spaces apart; a line ends with its last entry.
+void appendSonorities(std::string& out, ScoreSegments& found) {
+    std::array<std::size_t, kColumns> widths{};
+    forEachRow(found, found.texts, [&](const Row& row) {
+        for (std::size_t i = 0; i < kColumns; ++i)
+            widths[i] = std::max(widths[i], row[i]->size());
+    });
+    forEachRow(found, found.texts, [&](const Row& row) {
+        for (std::size_t i = 0; i < kColumns; ++i) {
+            appendLeft(out, *row[i], widths[i]);
+            out += "  ";
+        }
+        // The line has an entry in its first columns, so this stops within it.
+        while (out.back() == ' ')
+            out.pop_back();
+        out += '\n';
+    });
 }
 
 void appendTallies(std::string& out, const std::vector<SetClassTally>& tallies) {
@@ -63,26 +70,25 @@ void appendTallies(std::string& out, const std::vector<SetClassTally>& tallies) 
 }  // namespace
 
 Outcome analyseScore(const CommandInfo& info, const std::string& path, const BusyStart& busy) {
-    return scoreCommand(info, path, busy, [&info](const ScoreAnalysis& analysis) {
-        return scoreReport(info, analysis);
-    });
+    return scoreCommand(info, path, busy,
+                        [&info](ScoreSegments& found) { return scoreReport(info, found); });
 }
 
-Outcome scoreReport(const CommandInfo& info, const ScoreAnalysis& analysis) {
+Outcome scoreReport(const CommandInfo& info, ScoreSegments& found) {
     std::string out = info.header;
-    out += analysis.file;
+    out += found.file;
     out += " by ";
     out += info.cli.choice;
     out += "...\n\n";
-    if (!analysis.title.empty())
-        out += "title    : " + analysis.title + "\n";
-    if (!analysis.composer.empty())
-        out += "composer : " + analysis.composer + "\n";
-    if (!analysis.title.empty() || !analysis.composer.empty())
+    if (!found.title.empty())
+        out += "title    : " + found.title + "\n";
+    if (!found.composer.empty())
+        out += "composer : " + found.composer + "\n";
+    if (!found.title.empty() || !found.composer.empty())
         out += '\n';
-    appendSonorities(out, analysis.sonorities);
+    appendSonorities(out, found);
     out += '\n';
-    appendTallies(out, analysis.tallies);
+    appendTallies(out, found.tallies);
     out += kReportSeparator;
     return Outcome::report(std::move(out));
 }

@@ -3,6 +3,20 @@
 
 #include <algorithm>
 
+std::vector<std::string> comparedGroups(const std::string& entry) {
+    if (entry.find('/') == std::string::npos)
+        return splitGroups(entry);
+    std::vector<std::string> groups;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t slash = entry.find('/', start);
+        groups.push_back(trimEntry(entry.substr(start, slash - start)));
+        if (slash == std::string::npos)
+            return groups;
+        start = slash + 1;
+    }
+}
+
 unsigned int listedCardinality(const std::string& entry) {
     const std::string text = trimEntry(entry);
     if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)

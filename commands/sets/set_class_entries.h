@@ -8,6 +8,7 @@
 #include "commands/report/command_row.h"
 #include "commands/report/error_scope.h"
 #include "commands/report/report_text.h"
+#include "model/note_names.h"
 #include "model/pitch_set.h"
 #include "model/set_class_catalogue.h"
 #include "model/set_class_profile.h"
@@ -17,8 +18,9 @@
 // command go through the same road, so they refuse and fail alike and differ only in how they
 // write what was found.
 
-// The profile: one group in the compact notation, trimmed, repeats dropped; an empty entry is
-// refused. `body(text, set)` gets the trimmed entry and its set and writes the outcome. Nearly
+// The profile: one group in the compact notation or in note names (model/note_names.h),
+// trimmed, repeats dropped; an empty entry is refused. `body(text, set)` gets the trimmed entry
+// as typed and its set and writes the outcome. Nearly
 // all of a profile depends only on the set's pitch classes, so the writers keep what they
 // write of it per set of pitch classes (MaskCache) and work out only the rest per entry.
 template <typename Body>
@@ -28,7 +30,7 @@ Outcome profileCommand(const CommandInfo& info, const std::string& entry, const 
     if (text.empty())
         return refusalOf(info);
     return withinErrorScope([&] {
-        const PitchSet set(text);
+        const PitchSet set(groupInCompactNotation(text));
         announceBusy(busy, info.busyText);
         return body(text, set);
     });
@@ -37,15 +39,22 @@ Outcome profileCommand(const CommandInfo& info, const std::string& entry, const 
 // Each pitch class of the set times 5, in the set's order: the profile's M5 line.
 std::vector<unsigned int> m5InOrder(const PitchSet& set);
 
-// The comparison: two groups split on spaces as the other group-list prompts split them; a
-// wrong count or an empty first group (a leading space) is refused. `body(a, b, relations)`.
+// The groups of a comparison's entry: split on spaces as the other group-list prompts split
+// them, or, where the entry holds a slash, on the slashes and trimmed, so that groups of note
+// names may hold spaces ("C E G / Db F Ab").
+std::vector<std::string> comparedGroups(const std::string& entry);
+
+// The comparison: two groups in the compact notation or in note names; a wrong count or an
+// empty first group (a leading space) is refused. `body(a, b, relations)`.
 template <typename Body>
 Outcome compareCommand(const CommandInfo& info, const std::string& entry, const BusyStart& busy,
                        Body&& body) {
-    const std::vector<std::string> tokens = splitGroups(entry);
+    std::vector<std::string> tokens = comparedGroups(entry);
     if (tokens.size() != info.groups || tokens.front().empty())
         return refusalOf(info);
     return withinErrorScope([&] {
+        for (std::string& token : tokens)
+            token = groupInCompactNotation(token);
         const std::vector<PitchSet> groups = buildGroups(tokens);
         announceBusy(busy, info.busyText);
         return body(groups[0], groups[1],

@@ -11,6 +11,7 @@
 namespace {
 
 const char kProgram[] = TONFELD_BINARY_DIR "/app/tonfeld";
+const char kCli[] = TONFELD_BINARY_DIR "/cli/tonfeld-cli";
 
 TEST(TerminalAnswers, HelpAndVersionNeedNoDisplay) {
     Environment environment;
@@ -29,6 +30,14 @@ TEST(TerminalAnswers, HelpAndVersionNeedNoDisplay) {
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("tonfeld " TONFELD_EXPECTED_VERSION "\n", 0), 0u) << version.out;
     EXPECT_EQ(version.err, "");
+    // Copyright and licence as the other program says them, to the byte.
+    const ProcessResult cli = runProcess(kCli, {"--version"});
+    const auto afterFirstLine = [](const std::string& text) {
+        return text.substr(text.find('\n') + 1);
+    };
+    EXPECT_EQ(afterFirstLine(version.out), afterFirstLine(cli.out));
+    EXPECT_NE(version.out.find("\nLicense GPLv3+: GNU GPL version 3 or later"), std::string::npos)
+        << version.out;
 
     // Asked with something else, neither answer is sure to be what was meant.
     const ProcessResult both = runProcess(kProgram, {"--version", "--help"});

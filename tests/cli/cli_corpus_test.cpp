@@ -250,9 +250,11 @@ TEST(CliCorpus, FailsOnlyWhenNoFileCouldBeRead) {
         std::vector<std::string> args;
         std::string err;
     } cases[] = {
-        {{"corpus", empty.path()}, empty.path() + ": no MusicXML or MIDI file found\n"},
+        {{"corpus", empty.path()},
+         "tonfeld-cli: " + empty.path() + ": no MusicXML or MIDI file found\n"},
         {{"corpus", empty.path(), empty.path()},
-         empty.path() + ", " + empty.path() + ": no MusicXML or MIDI file found\n"},
+         "tonfeld-cli: " + empty.path() + ", " + empty.path() +
+             ": no MusicXML or MIDI file found\n"},
         {{"corpus", damaged.path()},
          damaged.file("a.mid") + ": not a Standard MIDI File (it does not begin with \"MThd\")\n" +
              damaged.file("b.musicxml") +

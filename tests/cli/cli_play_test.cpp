@@ -126,7 +126,10 @@ TEST(CliPlay, RefusesFailsAndMisusesWithoutWritingAFile) {
             if (arg == "F")
                 arg = file;
         }
+        // Every message on standard error starts with the program's name.
         std::string want = c.errStart;
+        if (want.rfind("tonfeld-cli: ", 0) != 0)
+            want = "tonfeld-cli: " + want;
         const std::string::size_type f = want.find("cannot write F");
         if (f != std::string::npos)
             want.replace(f + 13, 1, file);
@@ -146,7 +149,8 @@ TEST(CliPlay, AFileThatCannotBeWrittenLeavesTheOtherAsItWas) {
     const std::string missing = folder.file("no/such/folder.wav");
     const ProcessResult result = cli({"play", "047", "--midi", mid, "--wav", missing});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err.substr(0, 14 + missing.size()), "cannot write " + missing + ":");
+    EXPECT_EQ(result.err.substr(0, 27 + missing.size()),
+              "tonfeld-cli: cannot write " + missing + ":");
     EXPECT_EQ(readFile(mid), "earlier");
 }
 

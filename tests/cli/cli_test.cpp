@@ -90,6 +90,53 @@ TEST(Cli, SendsRefusalsAndErrorsToStandardErrorWithTheirStatus) {
         "tonfeld-cli: Mosaic::tetrachordal - invalid cardinality for 0123 or 0123 or 012\n\n");
 }
 
+// profile, compare and clock read note names through the model's one reader; the other
+// commands keep the compact notation alone.
+TEST(Cli, ProfileCompareAndClockReadNoteNames) {
+    const struct {
+        std::vector<std::string> names;
+        std::vector<std::string> compact;
+    } same[] = {
+        {{"profile", "C E G"}, {"profile", "047"}},
+        {{"profile", "c#", "e#", "g#"}, {"profile", "158"}},
+        {{"profile", "bes d f"}, {"profile", "a25"}},
+        {{"--format=json", "profile", "Db F Ab"}, {"--format=json", "profile", "158"}},
+        {{"compare", "C E G / C Eb G"}, {"compare", "047 037"}},
+        {{"compare", "CEG", "CEbG"}, {"compare", "047 037"}},
+        {{"compare", "047 / cis e gis"}, {"compare", "047 148"}},
+    };
+    for (const auto& c : same) {
+        SCOPED_TRACE(c.names[1]);
+        const ProcessResult names = cli(c.names);
+        EXPECT_EQ(names.status, 0) << names.err;
+        // The JSON keeps the entry as typed; everything else is the compact entry's.
+        if (c.names[0] == "--format=json")
+            EXPECT_EQ(names.out.substr(names.out.find(",\"pcs\"")),
+                      cli(c.compact).out.substr(cli(c.compact).out.find(",\"pcs\"")));
+        else
+            EXPECT_EQ(names.out, cli(c.compact).out);
+    }
+
+    const ProcessResult bad = cli({"profile", "C E X"});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(bad.err,
+              "tonfeld-cli: \"X\" is not a note name: write a letter A to G with any sharps or "
+              "flats, as in "
+              "C# or Db\n");
+    EXPECT_EQ(cli({"compare", "C E G / Db F Ab / G"}).status, 2);
+    // A word of the notation stays the notation; the specified commands read only the notation.
+    EXPECT_EQ(cli({"profile", "ab"}).out, cli({"profile", "AB"}).out);
+    EXPECT_EQ(cli({"analyse", "C E G"}).status, 1);
+
+    const TempFolder folder;
+    const ProcessResult clock =
+        cli({"--format=json", "clock", "C E G", "--svg", folder.file("ceg.svg")});
+    EXPECT_EQ(clock.status, 0) << clock.err;
+    EXPECT_NE(clock.out.find("\"entry\":\"C E G\",\"pcs\":[0,4,7]"), std::string::npos)
+        << clock.out;
+}
+
 TEST(Cli, BatchModeRunsEveryLineAndExitsWithTheHighestStatus) {
     const ProcessResult mixed = cli({"analyse", "-"}, "012\n0 1\n\n047\n");
     EXPECT_EQ(mixed.status, 2);
@@ -141,7 +188,13 @@ TEST(Cli, AnswersHelpAndVersionOnStandardOutput) {
 
     const ProcessResult version = cli({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "tonfeld-cli " TONFELD_EXPECTED_VERSION "\n");
+    EXPECT_EQ(version.out,
+              "tonfeld-cli " TONFELD_EXPECTED_VERSION
+              "\n"
+              "Copyright (C) 2026 The Tonfeld developers\n"
+              "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+              "This is free software: you are free to change and redistribute it.\n"
+              "There is NO WARRANTY, to the extent permitted by law.\n");
 }
 
 // The help's command lines come from the command table: stated here as a reader sees them.

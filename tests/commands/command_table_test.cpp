@@ -24,10 +24,12 @@ TEST(CommandTable, HasOneRowPerCommandInIdentifierOrder) {
         EXPECT_NE(row->json, nullptr) << index;
         EXPECT_NE(*row->cli.name, '\0') << index;
         // Only an entry of pitch classes names a set for the clock to follow.
-        if (row->entrySet == EntrySet::FirstGroup) {
+        if (row->entrySet == EntrySet::FirstGroup ||
+            row->entrySet == EntrySet::FirstGroupOrNoteNames) {
             EXPECT_EQ(row->input, InputForm::GroupList) << index;
         }
-        if (row->entrySet == EntrySet::WholeEntry) {
+        if (row->entrySet == EntrySet::WholeEntry ||
+            row->entrySet == EntrySet::WholeEntryOrNoteNames) {
             EXPECT_EQ(row->input, InputForm::OneGroup) << index;
         }
         EXPECT_EQ(row->menu.place == MenuPlace::None, *row->menu.label == '\0') << index;

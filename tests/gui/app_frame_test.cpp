@@ -186,6 +186,8 @@ const char kMenus[] = R"(&File
         Ask user for a MusicXML or MIDI file and name the set classes of its sonorities
     Analyse &folder of scores...  id 6225
         Ask user for a folder and name the set classes of every score in it
+    Set &inspector  id 6170  check
+        Show or hide the set inspector: type or click a set, see every fact
     ----
     &Play  [F5]  id 6165
         Play the set or row of the Workspace line under the caret
@@ -291,8 +293,9 @@ id 6150  "Tetrachordal"  picture 16x16
 
 TEST_F(AppFrameTest, PanesAreDockedAsBuilt) {
     wxAuiManager& mgr = frame->GetLayoutManager();
-    // Messages, Workspace, the two toolbars, and the hidden clock face and set-class chart.
-    EXPECT_EQ(mgr.GetAllPanes().size(), 6u);
+    // Messages, Workspace, the two toolbars, and the hidden clock face, set inspector and
+    // set-class chart.
+    EXPECT_EQ(mgr.GetAllPanes().size(), 7u);
 
     const wxAuiPaneInfo& messages = mgr.GetPane("edit1");
     EXPECT_EQ(messages.window, frame->GetMessageBoard());

@@ -85,17 +85,19 @@ protected:
     }
 };
 
-// Appended after the clock face, then the corpus analysis, a separator, Play and Stop.
+// Appended after the clock face, then the corpus analysis, the set inspector, a separator,
+// Play and Stop.
 TEST_F(ScoreCommandTest, ItemFollowsTheClockFaceInTheToolsMenuAfterASeparator) {
     wxMenuBar* bar = frame->GetMenuBar();
     wxMenu* tools = bar->GetMenu(static_cast<size_t>(bar->FindMenu("Tools")));
     ASSERT_NE(tools, nullptr);
     const wxMenuItemList& items = tools->GetMenuItems();
-    ASSERT_GE(items.size(), 7u);
+    ASSERT_GE(items.size(), 8u);
     auto item = items.end();
     EXPECT_EQ((*--item)->GetId(), myID_STOP);
     EXPECT_EQ((*--item)->GetId(), myID_PLAY);
     EXPECT_TRUE((*--item)->IsSeparator());
+    EXPECT_EQ((*--item)->GetId(), myID_SET_INSPECTOR);
     EXPECT_EQ((*--item)->GetId(), CommandMenuId(CommandId::CorpusByOnsets));
     EXPECT_EQ((*--item)->GetId(), CommandMenuId(CommandId::ScoreByOnsets));
     EXPECT_TRUE((*--item)->IsSeparator());

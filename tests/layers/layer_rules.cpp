@@ -24,6 +24,7 @@ const struct {
     {"sys/", "POSIX"},
     {"unistd.h", "POSIX"},
     {"fcntl.h", "POSIX"},
+    {"dlfcn.h", "POSIX"},
 };
 
 const struct {
@@ -33,6 +34,7 @@ const struct {
     {"tonfeld_wx", "wx"},
     {"PkgConfig::CAIRO", "cairo"},
     {"pugixml::pugixml", "pugixml"},
+    {"pugixml::static", "pugixml"},
     {"PkgConfig::LIBZIP", "libzip"},
     {"nlohmann_json::nlohmann_json", "nlohmann-json"},
     {"PkgConfig::FLUIDSYNTH", "FluidSynth"},

@@ -271,6 +271,35 @@ TEST(Mosaic, MosaicsMatchThePlainSearch) {
     }
 }
 
+TEST(Mosaic, AggregatesReducedAsFoundEqualTheFullListReduced) {
+    const std::vector<std::vector<const char*>> entries = {
+        {"012345", "012345"},         {"013679", "013679"},         {"024579", "024579"},
+        {"0123", "0123", "0123"},     {"0167", "0167", "0167"},     {"0258", "0258", "0147"},
+        {"012", "012", "012", "012"}, {"048", "048", "048", "048"}, {"014", "014", "014", "014"},
+        {"047", "037", "740", "037"}, {"012", "024", "036", "048"},
+    };
+    for (const auto& entry : entries) {
+        std::vector<PitchSet> g(entry.begin(), entry.end());
+        auto search = [&g](PitchSetCollection& result, MosaicResults kept) {
+            Mosaic m;
+            if (g.size() == 2)
+                m.hexachordal(g[0], g[1], result, kept);
+            else if (g.size() == 3)
+                m.tetrachordal(g[0], g[1], g[2], result, kept);
+            else
+                m.trichordal(g[0], g[1], g[2], g[3], result, kept);
+            return contents(m);
+        };
+        PitchSetCollection every;
+        const Lines scratch = search(every, MosaicResults::Every);
+        every.reduceByTransposition();
+        every.reduceByInversion();
+        PitchSetCollection reduced;
+        EXPECT_EQ(search(reduced, MosaicResults::UpToTranspositionAndInversion), scratch);
+        EXPECT_EQ(contents(reduced), contents(every)) << entry[0] << " x" << entry.size();
+    }
+}
+
 TEST(Mosaic, TrichordalGenerators) {
     Mosaic m;
     PitchSetCollection result;

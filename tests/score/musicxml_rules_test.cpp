@@ -304,6 +304,41 @@ TEST(MusicXmlRulesTest, AMeasureEndsWhereItsPositionEnds) {
     }
 }
 
+TEST(MusicXmlRulesTest, AChordNoteSoundsWithinTheScore) {
+    // A chord note may be written longer than the note it joins, or join a note without duration
+    // at the measure's end; each case is measure 1, then measure 2 when there is one.
+    const struct {
+        const char* what;
+        std::string first;
+        std::string second;
+        const char* wantMeasures;
+        const char* wantNotes;
+    } cases[] = {
+        // The last measure ends with the note the chord note joins, and so does the score.
+        {"a longer chord note in the last measure", note("C", 4, 2) + note("E", 4, 4, "<chord/>"),
+         "", "1 0-2\n", "1 0-2 C4\n1 0-2 E4\n"},
+        // The chord note begins where measure 1 ends: it sounds in measure 2.
+        {"a chord on a note without duration",
+         note("C", 4, 4) + note("D", 4, 0) + note("E", 4, 2, "<chord/>"), note("F", 4, 4),
+         "1 0-4\n2 4-8\n", "1 0-4 C4\n2 4-6 E4\n2 4-8 F4\n"},
+        // The same at the end of the score: nothing of it sounds within the score.
+        {"a chord on a note without duration at the end",
+         note("C", 4, 4) + note("D", 4, 0) + note("E", 4, 2, "<chord/>"), "", "1 0-4\n",
+         "1 0-4 C4\n"},
+        {"nothing else in the measure", note("D", 4, 0) + note("E", 4, 2, "<chord/>"), "",
+         "1 0-0\n", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string second =
+            c.second.empty() ? "" : "<measure number=\"2\">" + c.second + "</measure>";
+        const Score score =
+            read(partwise("<part id=\"P1\"><measure number=\"1\">" + std::string(kDivisionsOne) +
+                          c.first + "</measure>" + second + "</part>\n"));
+        EXPECT_EQ(measureLines(score), c.wantMeasures) << c.what;
+        EXPECT_EQ(noteLines(score), c.wantNotes) << c.what;
+    }
+}
+
 TEST(MusicXmlRulesTest, ATimewiseScoreReadsLikeItsPartwiseForm) {
     const std::string timewise = std::string(R"(<?xml version="1.0"?>
 <score-timewise version="4.0">

@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "commands/sets/set_inspection.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "commands/report/report_text.h"
+#include "commands/sets/set_labels.h"
+#include "model/normal_order.h"
+#include "model/notation.h"
+#include "model/note_names.h"
+#include "model/set_class_profile.h"
+
+namespace {
+
+PcSequence sequenceOf(const std::vector<unsigned int>& pitchClasses) {
+    PcSequence set;
+    for (unsigned int pc : pitchClasses) {
+        if (!set.mask().has(pc % 12))
+            set.pcs[set.size++] = static_cast<unsigned char>(pc % 12);
+    }
+    return set;
+}
+
+template <typename Map>
+PcSequence mapped(const PcSequence& set, Map map) {
+    std::vector<unsigned int> pitchClasses;
+    for (unsigned int pc : set)
+        pitchClasses.push_back(map(pc) % 12);
+    return sequenceOf(pitchClasses);
+}
+
+void appendLine(std::string& out, const std::string& label, const std::string& value) {
+    appendLeft(out, label, 19);
+    out += ": ";
+    out += value;
+    out += '\n';
+}
+
+std::string nameOrNone(const SetClass* setClass) {
+    return setClass ? setClass->name : "none";
+}
+
+std::string operationName(unsigned int n, bool inverted) {
+    return "T" + std::to_string(n) + (inverted ? "I" : "");
+}
+
+// The operations T0..T11 and T0I..T11I that take `from` to `to`, in that order.
+std::string operationsTaking(PitchMask from, PitchMask to) {
+    std::string text;
+    for (bool inversion : {false, true}) {
+        for (unsigned int n = 0; n < 12; ++n) {
+            if ((inversion ? from.inverted(n) : from.transposed(n)) != to)
+                continue;
+            if (!text.empty())
+                text += ' ';
+            text += operationName(n, inversion);
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+InspectedEntry readInspectedEntry(const std::string& entry) {
+    InspectedEntry read;
+    const std::string text = trimEntry(entry);
+    if (text.empty())
+        return read;
+    try {
+        const std::string compact = groupInCompactNotation(text);
+        std::vector<unsigned int> pitchClasses;
+        for (std::size_t i = 0; i < compact.size(); ++i) {
+            const std::optional<unsigned int> pc = pitchClassOfCharacter(compact[i]);
+            if (!pc) {
+                read.message = "\"" + characterAt(compact, i) +
+                               "\" is not a pitch class: use 0 to 9, a and b, or note names";
+                return read;
+            }
+            pitchClasses.push_back(*pc);
+        }
+        read.set = sequenceOf(pitchClasses);
+    } catch (const std::runtime_error& error) {
+        read.message = error.what();
+    }
+    return read;
+}
+
+std::string compactTextOf(const PcSequence& set) {
+    std::string text;
+    set.appendTo(text);
+    return text;
+}
+
+std::string inspectedFacts(const PcSequence& set) {
+    if (set.size == 0)
+        return "Type a set, click the clock or put the Workspace caret on a set.\n";
+    const std::vector<unsigned int> pitchClasses(set.begin(), set.end());
+    const SetClassProfile p = profileSet(pitchClasses);
+    const SetClass& c = *p.identity.setClass;
+    const PitchMask mask = set.mask();
+    std::string out;
+    appendLine(out, kNormalOrderLabel, compactText(p.normalOrder));
+    appendLine(out, kFortePrimeFormLabel, c.primeForm.print());
+    if (c.primeFormRahn != c.primeForm)
+        appendLine(out, kRahnPrimeFormLabel, c.primeFormRahn.print());
+    appendLine(out, "Forte name", c.name);
+    appendLine(out, "Tn-type", p.identity.tnTypeName);
+    appendLine(out, "common name", p.identity.commonName.value_or("none"));
+    appendLine(out, "interval vector", intervalVectorText(c.vector));
+    appendLine(out, "Z partner", nameOrNone(c.zPartner));
+    appendLine(out, "complement", nameOrNone(p.complementClass));
+    appendLine(out, "M5 / M7",
+               nameOrNone(p.m5Class) + " / " + nameOrNone(setClassOf(mask.multiplied(7))));
+    appendLine(out, "symmetry",
+               std::to_string(p.symmetry.transpositions + p.symmetry.inversions) + ": " +
+                   operationsTaking(mask, mask));
+    std::string subsets;
+    for (std::size_t k = 2; k < p.subsets.size(); ++k) {
+        if (p.subsets[k].empty())
+            continue;
+        if (!subsets.empty())
+            subsets += ", ";
+        subsets += std::to_string(p.subsets[k].size()) + " of " + std::to_string(k);
+    }
+    appendLine(out, "subset classes", subsets.empty() ? "none" : subsets);
+    appendLine(out, "what you typed",
+               operationsTaking(c.primeForm, mask) + " of " + c.primeForm.print());
+    return out;
+}
+
+PcSequence toggled(const PcSequence& set, unsigned int pitchClass) {
+    std::vector<unsigned int> pitchClasses;
+    bool had = false;
+    for (unsigned int pc : set) {
+        if (pc == pitchClass)
+            had = true;
+        else
+            pitchClasses.push_back(pc);
+    }
+    if (!had)
+        pitchClasses.push_back(pitchClass % 12);
+    return sequenceOf(pitchClasses);
+}
+
+PcSequence transposed(const PcSequence& set, unsigned int n) {
+    return mapped(set, [n](unsigned int pc) { return pc + n; });
+}
+
+PcSequence inverted(const PcSequence& set) {
+    return mapped(set, [](unsigned int pc) { return 12 - pc; });
+}
+
+PcSequence multipliedBy5(const PcSequence& set) {
+    return mapped(set, [](unsigned int pc) { return pc * 5; });
+}
+
+PcSequence complementOf(const PcSequence& set) {
+    return sequenceOf(set.mask().complement().pitchClasses());
+}

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "commands/sets/set_inspection.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+PcSequence setOf(const char* text) {
+    const InspectedEntry read = readInspectedEntry(text);
+    EXPECT_EQ(read.message, "") << text;
+    return read.set;
+}
+
+TEST(SetInspectionTest, ReadsTheEntryAsTheProfileDoesAndKeepsItsOrder) {
+    const struct {
+        const char* entry;
+        const char* set;
+        const char* message;
+    } cases[] = {
+        {"", "", ""},
+        {"   ", "", ""},
+        {" 740 ", "740", ""},
+        {"0440", "04", ""},
+        {"G E C", "740", ""},
+        {"Bb D F", "a25", ""},
+        {"04x", "", "\"x\" is not a pitch class: use 0 to 9, a and b, or note names"},
+        {"C E X", "",
+         "\"X\" is not a note name: write a letter A to G with any sharps or flats, as in C# or "
+         "Db"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const InspectedEntry read = readInspectedEntry(c.entry);
+        EXPECT_EQ(compactTextOf(read.set), c.set);
+        EXPECT_EQ(read.message, c.message);
+    }
+}
+
+TEST(SetInspectionTest, ShowsTheFactsOfTheProfile) {
+    EXPECT_EQ(inspectedFacts(setOf("C E G")), R"(normal order       : 047
+prime form (Forte) : 037
+Forte name         : 3-11
+Tn-type            : 3-11B
+common name        : Major Chord
+interval vector    : 001110
+Z partner          : none
+complement         : 9-11
+M5 / M7            : 3-3 / 3-3
+symmetry           : 1: T0
+subset classes     : 3 of 2
+what you typed     : T7I of 037
+)");
+    // Rahn's prime form where it differs, a Z partner, and a symmetric set's operations.
+    const std::string rahn = inspectedFacts(setOf("01378"));
+    EXPECT_NE(rahn.find("prime form (Rahn)  : 01568\n"), std::string::npos) << rahn;
+    const std::string dim7 = inspectedFacts(setOf("0369"));
+    EXPECT_NE(dim7.find("symmetry           : 8: T0 T3 T6 T9 T0I T3I T6I T9I\n"), std::string::npos)
+        << dim7;
+    EXPECT_NE(dim7.find("what you typed     : T0 T3 T6 T9 T0I T3I T6I T9I of 0369\n"),
+              std::string::npos)
+        << dim7;
+    EXPECT_EQ(inspectedFacts(PcSequence()),
+              "Type a set, click the clock or put the Workspace caret on a set.\n");
+}
+
+TEST(SetInspectionTest, ButtonsMapEachPitchClassInPlace) {
+    EXPECT_EQ(compactTextOf(toggled(setOf("047"), 10)), "047a");
+    EXPECT_EQ(compactTextOf(toggled(setOf("047"), 4)), "07");
+    EXPECT_EQ(compactTextOf(transposed(setOf("740"), 1)), "851");
+    EXPECT_EQ(compactTextOf(transposed(setOf("047"), 11)), "b36");
+    EXPECT_EQ(compactTextOf(inverted(setOf("047"))), "085");
+    EXPECT_EQ(compactTextOf(multipliedBy5(setOf("0147"))), "058b");
+    EXPECT_EQ(compactTextOf(complementOf(setOf("740"))), "1235689ab");
+    EXPECT_EQ(compactTextOf(complementOf(PcSequence())), "0123456789ab");
+    EXPECT_EQ(compactTextOf(inverted(PcSequence())), "");
+}
+
+}  // namespace
