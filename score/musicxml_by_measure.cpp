@@ -31,7 +31,7 @@ public:
     }
 
     // A start tag, checked as the element it opens with nothing in it.
-    pugi::xml_node parseStartTag(std::string_view tag, std::string_view name, bool hasContent) {
+    pugi::xml_node parseStartTag(std::string_view tag, const std::string& name, bool hasContent) {
         std::string element(tag);
         if (hasContent) {
             element += "</";
@@ -46,7 +46,7 @@ private:
 };
 
 // "<name/>" or "<name />": nothing the parser could refuse once the scanner has read the name.
-bool plainEmptyElement(std::string_view element, std::string_view name) {
+bool plainEmptyElement(std::string_view element, const std::string& name) {
     std::string_view rest = element.substr(name.size() + 1);
     while (!rest.empty() && rest.front() == ' ')
         rest.remove_prefix(1);
@@ -55,11 +55,11 @@ bool plainEmptyElement(std::string_view element, std::string_view name) {
 
 class MeasureByMeasureReader {
 public:
-    explicit MeasureByMeasureReader(const std::string& text) : m_scan(text) {}
+    explicit MeasureByMeasureReader(XmlElementScanner scan) : m_scan(std::move(scan)) {}
 
-    Score read() {
+    MeasuresRead read() {
         m_scan.toRoot();
-        std::string_view root;
+        std::string root;
         std::string_view tag;
         const bool hasContent = m_scan.readStartTag(root, tag);
         m_parser.parseStartTag(tag, root, hasContent);
@@ -69,7 +69,7 @@ public:
         const bool partwise = root == "score-partwise";
         m_header.append_child("header");
         while (hasContent && m_scan.nextChild(root)) {
-            const std::string_view name = m_scan.peekName();
+            const std::string name = m_scan.peekName();
             if (partwise && name == "part")
                 readPart();
             else if (!partwise && name == "measure")
@@ -79,13 +79,13 @@ public:
         }
         m_scan.toEnd();
         const pugi::xml_node header = m_header.first_child();
-        return placeNotes(scoreTitle(header), scoreComposer(header), m_placed);
+        return MeasuresRead{scoreTitle(header), scoreComposer(header), std::move(m_placed)};
     }
 
 private:
     // The children of the score the title, the composer and the part names come from: the
     // first of each, as the whole document's reading takes them.
-    void readOther(std::string_view name) {
+    void readOther(const std::string& name) {
         const std::string_view element = m_scan.skipElement();
         if (plainEmptyElement(element, name))
             return;
@@ -119,7 +119,7 @@ private:
     }
 
     void readPart() {
-        std::string_view name;
+        std::string name;
         std::string_view tag;
         const bool hasContent = m_scan.readStartTag(name, tag);
         const std::string id =
@@ -179,11 +179,9 @@ private:
     std::vector<PartReader> m_readers;
 };
 
-}  // namespace
-
-std::optional<Score> readMusicXmlByMeasure(const std::string& text) {
+std::optional<MeasuresRead> readWith(XmlElementScanner scan) {
     try {
-        return MeasureByMeasureReader(text).read();
+        return MeasureByMeasureReader(std::move(scan)).read();
     } catch (const NotPlainXml&) {
     } catch (const ScoreProblem&) {
     } catch (const std::overflow_error&) {
@@ -191,4 +189,25 @@ std::optional<Score> readMusicXmlByMeasure(const std::string& text) {
     }
     // The whole document's reading says what is wrong, as it always has.
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<MeasuresRead> readMeasures(std::string_view text) {
+    return readWith(XmlElementScanner(text));
+}
+
+std::optional<MeasuresRead> readMeasures(XmlTextSource source) {
+    return readWith(XmlElementScanner(std::move(source)));
+}
+
+std::optional<Score> readMusicXmlByMeasure(const std::string& text) {
+    std::optional<MeasuresRead> read = readMeasures(text);
+    if (!read)
+        return std::nullopt;
+    try {
+        return placeNotes(std::move(read->title), std::move(read->composer), read->parts);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }

@@ -7,10 +7,27 @@
 #include "score/musicxml_readings.h"
 #include "score/score_problem.h"
 
-Score readMusicXml(const std::string& text, const std::string& name) {
-    return readNamed(name, [&text] {
-        if (std::optional<Score> score = readMusicXmlByMeasure(text))
-            return std::move(*score);
+namespace {
+
+// `release()` lets go of the text once the measures are read: when the reading by measure got
+// that far, the whole document's reading would have reached the placing too, and fails there
+// alike.
+template <typename Release>
+Score readEither(const std::string& text, Release release) {
+    std::optional<MeasuresRead> read = readMeasures(text);
+    if (!read)
         return readMusicXmlDocument(text);
-    });
+    release();
+    return placeNotes(std::move(read->title), std::move(read->composer), read->parts);
+}
+
+}  // namespace
+
+Score readMusicXml(const std::string& text, const std::string& name) {
+    return readNamed(name, [&text] { return readEither(text, [] {}); });
+}
+
+Score readMusicXml(std::string&& text, const std::string& name) {
+    return readNamed(name,
+                     [&text] { return readEither(text, [&text] { std::string().swap(text); }); });
 }

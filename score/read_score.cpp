@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "score/compressed_musicxml_reader.h"
 #include "score/midi_reader.h"
@@ -73,6 +74,9 @@ std::string readWhole(const std::string& path) {
         throw ScoreError(path, std::string("cannot open the file (") + std::strerror(errno) + ")");
     }
     std::string bytes;
+    // A file read into a string that doubles as it grows would take up to twice its size.
+    if (S_ISREG(opened.st_mode))
+        bytes.reserve(static_cast<std::size_t>(opened.st_size) + 1);
     char buffer[65536];
     for (;;) {
         const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get());
@@ -113,13 +117,9 @@ bool looksLikeXml(const std::string& bytes) {
     return at < bytes.size() && bytes[at] == '<';
 }
 
-}  // namespace
-
-Score readScore(const std::string& path) {
-    return readScoreBytes(readWhole(path), path);
-}
-
-Score readScoreBytes(const std::string& bytes, const std::string& name) {
+// Owned bytes (a file just read) are let go as soon as the reader is done with them.
+template <typename Bytes>
+Score readScoreOf(Bytes&& bytes, const std::string& name) {
     if (startsWith(bytes, "MThd", 4))
         return readMidi(bytes, name);
     // A zip archive opens with a local file header, or with the end record when it is empty.
@@ -128,11 +128,21 @@ Score readScoreBytes(const std::string& bytes, const std::string& name) {
     // A score saved under another kind's extension is still read; the extension only decides
     // which kind's error a file of none of them gets.
     if (looksLikeXml(bytes))
-        return readMusicXml(bytes, name);
+        return readMusicXml(std::forward<Bytes>(bytes), name);
     const std::string kind = extension(name);
     if (kind == ".mid" || kind == ".midi")
         return readMidi(bytes, name);
     if (kind == ".mxl")
         return readCompressedMusicXml(bytes, name);
-    return readMusicXml(bytes, name);
+    return readMusicXml(std::forward<Bytes>(bytes), name);
+}
+
+}  // namespace
+
+Score readScore(const std::string& path) {
+    return readScoreOf(readWhole(path), path);
+}
+
+Score readScoreBytes(const std::string& bytes, const std::string& name) {
+    return readScoreOf(bytes, name);
 }

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <string>
+#include <utility>
 
 namespace {
 
@@ -29,51 +29,132 @@ std::string lowered(std::string_view text) {
     return out;
 }
 
-}  // namespace
-
-XmlElementScanner::XmlElementScanner(std::string_view text) : m_text(text) {
-    // A NUL ends the text for some parsers and not for others.
+// A NUL ends the text for some parsers and not for others.
+void checkNoNul(std::string_view text) {
     if (std::memchr(text.data(), 0, text.size()) != nullptr)
-        giveUp();
+        throw NotPlainXml();
 }
 
-bool XmlElementScanner::at(std::string_view text) const {
-    return m_text.compare(m_at, text.size(), text) == 0;
+// What has been walked past is let go in steps of this, so that the text is not moved for
+// every small element.
+constexpr std::size_t kReleaseStep = 1u << 20;
+
+}  // namespace
+
+XmlElementScanner::XmlElementScanner(std::string_view text) : m_text(text) {}
+
+XmlElementScanner::XmlElementScanner(XmlTextSource source) : m_source(std::move(source)) {}
+
+bool XmlElementScanner::fill() {
+    if (!m_source)
+        return false;
+    const std::size_t before = m_buffer.size();
+    if (!m_source(m_buffer))
+        return false;
+    checkNoNul(std::string_view(m_buffer).substr(before));
+    m_text = m_buffer;
+    return true;
+}
+
+void XmlElementScanner::release() {
+    if (!m_source || m_at < kReleaseStep)
+        return;
+    m_buffer.erase(0, m_at);
+    m_at = 0;
+    m_text = m_buffer;
+}
+
+bool XmlElementScanner::available(std::size_t count) {
+    while (m_text.size() - m_at < count) {
+        if (!fill())
+            return false;
+    }
+    return true;
+}
+
+bool XmlElementScanner::at(std::string_view text) {
+    return available(text.size()) && m_text.compare(m_at, text.size(), text) == 0;
+}
+
+std::size_t XmlElementScanner::find(std::string_view text) {
+    std::size_t from = m_at;
+    for (;;) {
+        const std::size_t found = m_text.find(text, from);
+        if (found != std::string_view::npos)
+            return found;
+        // A match may begin in the last bytes and end in the next piece.
+        if (m_text.size() >= text.size())
+            from = std::max(from, m_text.size() - text.size() + 1);
+        if (!fill())
+            return std::string_view::npos;
+    }
+}
+
+std::size_t XmlElementScanner::findFirstOf(std::string_view characters) {
+    std::size_t from = m_at;
+    for (;;) {
+        const std::size_t found = m_text.find_first_of(characters, from);
+        if (found != std::string_view::npos)
+            return found;
+        from = std::max(from, m_text.size());
+        if (!fill())
+            return std::string_view::npos;
+    }
 }
 
 void XmlElementScanner::skipPast(std::string_view end) {
-    const std::size_t found = m_text.find(end, m_at);
+    const std::size_t found = find(end);
     if (found == std::string_view::npos)
         giveUp();
     m_at = found + end.size();
 }
 
 void XmlElementScanner::skipSpace() {
-    while (m_at < m_text.size() && isSpace(m_text[m_at]))
-        ++m_at;
+    for (;;) {
+        while (m_at < m_text.size() && isSpace(m_text[m_at]))
+            ++m_at;
+        if (m_at < m_text.size() || !fill())
+            return;
+    }
 }
 
 void XmlElementScanner::skipComment() {
-    const std::size_t start = m_at + 4;
-    const std::size_t end = m_text.find("--", start);
-    if (end == std::string_view::npos || m_text.compare(end, 3, "-->") != 0)
+    m_at += 4;
+    const std::size_t end = find("--");
+    if (end == std::string_view::npos)
         giveUp();
-    m_at = end + 3;
+    m_at = end;
+    if (!at("-->"))
+        giveUp();
+    m_at += 3;
 }
 
-std::string_view XmlElementScanner::readName() {
-    const std::size_t start = m_at;
-    if (m_at >= m_text.size() || !isNameStart(m_text[m_at]))
+std::size_t XmlElementScanner::nameEnd(std::size_t from) {
+    if (!available(from - m_at + 1) || !isNameStart(m_text[from]))
         giveUp();
-    while (m_at < m_text.size() && isNameChar(m_text[m_at]))
-        ++m_at;
-    return m_text.substr(start, m_at - start);
+    std::size_t end = from;
+    for (;;) {
+        while (end < m_text.size() && isNameChar(m_text[end]))
+            ++end;
+        if (end < m_text.size() || !fill())
+            return end;
+    }
+}
+
+std::string XmlElementScanner::readName() {
+    const std::size_t end = nameEnd(m_at);
+    std::string name(m_text.substr(m_at, end - m_at));
+    m_at = end;
+    return name;
 }
 
 void XmlElementScanner::toRoot() {
+    // A text read in pieces is checked piece by piece.
+    if (!m_source)
+        checkNoNul(m_text);
     if (at("\xEF\xBB\xBF"))
         m_at += 3;
-    if (at("<?xml") && m_at + 5 < m_text.size() && isSpace(m_text[m_at + 5])) {
+    if (at("<?xml") && available(6) && isSpace(m_text[m_at + 5])) {
         const std::size_t start = m_at;
         skipPast("?>");
         // Another encoding is converted by the parser of the whole document.
@@ -96,18 +177,16 @@ void XmlElementScanner::toRoot() {
         } else if (at("<!DOCTYPE")) {
             m_at += 9;
             for (;;) {
-                const std::size_t next = m_text.find_first_of("\"'[>", m_at);
+                const std::size_t next = findFirstOf("\"'[>");
                 if (next == std::string_view::npos || m_text[next] == '[')
                     giveUp();
+                const char found = m_text[next];
                 m_at = next + 1;
-                if (m_text[next] == '>')
+                if (found == '>')
                     break;
-                const std::size_t close = m_text.find(m_text[next], m_at);
-                if (close == std::string_view::npos)
-                    giveUp();
-                m_at = close + 1;
+                skipPast(std::string_view(&found, 1));
             }
-        } else if (at("<") && m_at + 1 < m_text.size() && isNameStart(m_text[m_at + 1])) {
+        } else if (at("<") && available(2) && isNameStart(m_text[m_at + 1])) {
             return;
         } else {
             giveUp();
@@ -115,21 +194,19 @@ void XmlElementScanner::toRoot() {
     }
 }
 
-std::string_view XmlElementScanner::peekName() const {
-    XmlElementScanner copy = *this;
-    ++copy.m_at;
-    return copy.readName();
+std::string XmlElementScanner::peekName() {
+    const std::size_t end = nameEnd(m_at + 1);
+    return std::string(m_text.substr(m_at + 1, end - m_at - 1));
 }
 
-bool XmlElementScanner::readStartTag(std::string_view& name, std::string_view& tag) {
+bool XmlElementScanner::readStartTag(std::string& name, std::string_view& tag) {
     const std::size_t start = m_at;
     ++m_at;
     name = readName();
-    if (m_at >= m_text.size() ||
-        !(isSpace(m_text[m_at]) || m_text[m_at] == '/' || m_text[m_at] == '>'))
+    if (!available(1) || !(isSpace(m_text[m_at]) || m_text[m_at] == '/' || m_text[m_at] == '>'))
         giveUp();
     for (;;) {
-        if (m_at >= m_text.size())
+        if (!available(1))
             giveUp();
         const char c = m_text[m_at];
         if (c == '>' || (c == '/' && at("/>"))) {
@@ -139,19 +216,16 @@ bool XmlElementScanner::readStartTag(std::string_view& name, std::string_view& t
         }
         if (c == '<' || c == '/')
             giveUp();
-        if (c == '"' || c == '\'') {
-            const std::size_t close = m_text.find(c, m_at + 1);
-            if (close == std::string_view::npos)
-                giveUp();
-            m_at = close;
-        }
         ++m_at;
+        if (c == '"' || c == '\'')
+            skipPast(std::string_view(&c, 1));
     }
 }
 
-bool XmlElementScanner::nextChild(std::string_view parent) {
+bool XmlElementScanner::nextChild(const std::string& parent) {
+    release();
     for (;;) {
-        const std::size_t open = m_text.find('<', m_at);
+        const std::size_t open = find("<");
         if (open == std::string_view::npos)
             giveUp();
         m_at = open;
@@ -178,11 +252,11 @@ bool XmlElementScanner::nextChild(std::string_view parent) {
 
 std::string_view XmlElementScanner::skipElement() {
     const std::size_t start = m_at;
-    std::string_view name;
+    std::string name;
     std::string_view tag;
     std::size_t depth = readStartTag(name, tag) ? 1 : 0;
     while (depth > 0) {
-        const std::size_t open = m_text.find('<', m_at);
+        const std::size_t open = find("<");
         if (open == std::string_view::npos)
             giveUp();
         m_at = open;
@@ -207,7 +281,7 @@ std::string_view XmlElementScanner::skipElement() {
 void XmlElementScanner::toEnd() {
     for (;;) {
         skipSpace();
-        if (m_at == m_text.size())
+        if (!available(1))
             return;
         if (!at("<!--"))
             giveUp();

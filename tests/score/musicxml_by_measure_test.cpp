@@ -37,10 +37,42 @@ const char kPart[] = R"(<part id="P1"><measure number="1">
 </measure></part>
 )";
 
+// The text handed over `size` bytes at a time, as a compressed file unpacks.
+std::optional<Score> readInPieces(const std::string& text, std::size_t size) {
+    std::size_t at = 0;
+    std::optional<MeasuresRead> read = readMeasures([&](std::string& out) {
+        if (at >= text.size())
+            return false;
+        out.append(text, at, size);
+        at += size;
+        return true;
+    });
+    if (!read)
+        return std::nullopt;
+    return placeNotes(std::move(read->title), std::move(read->composer), read->parts);
+}
+
+const std::size_t kPieceSizes[] = {1, 2, 7, 4096};
+
 struct Case {
     const char* what;
     std::string text;
 };
+
+// Measures enough for megabytes of text, each with a comment of its own: more than the reading in
+// pieces holds at once.
+std::string longScore() {
+    std::string text = "<score-partwise><part id='P1'>";
+    const std::string padding(300, 'x');
+    for (int m = 1; m <= 5000; ++m) {
+        text += "<measure number='" + std::to_string(m) + "'><!-- " + padding + " -->";
+        if (m == 1)
+            text += "<attributes><divisions>1</divisions></attributes>";
+        text += "<note><pitch><step>" + std::string(1, "CDEFGAB"[m % 7]) +
+                "</step><octave>4</octave></pitch><duration>1</duration></note></measure>";
+    }
+    return text + "</part></score-partwise>";
+}
 
 TEST(MusicXmlByMeasureTest, ReadsWhatTheWholeDocumentReads) {
     const std::string part = kPart;
@@ -66,6 +98,7 @@ TEST(MusicXmlByMeasureTest, ReadsWhatTheWholeDocumentReads) {
 </score-partwise>)"},
         {"empty elements of every kind among the parts",
          "<score-partwise><a/><b /><c x='1'/><d></d>" + part + "<e/></score-partwise>"},
+        {"a score of megabytes", longScore()},
         {"a score without parts", "<score-partwise version=\"4.0\"/>"},
         {"a part without measures and a second part longer than the first",
          "<score-partwise><part id='P0'/>" + part +
@@ -85,7 +118,13 @@ TEST(MusicXmlByMeasureTest, ReadsWhatTheWholeDocumentReads) {
     for (const Case& c : cases) {
         const std::optional<Score> byMeasure = readMusicXmlByMeasure(c.text);
         ASSERT_TRUE(byMeasure.has_value()) << c.what;
-        EXPECT_EQ(everything(*byMeasure), everything(readMusicXmlDocument(c.text))) << c.what;
+        const std::string whole = everything(readMusicXmlDocument(c.text));
+        EXPECT_EQ(everything(*byMeasure), whole) << c.what;
+        for (std::size_t size : kPieceSizes) {
+            const std::optional<Score> inPieces = readInPieces(c.text, size);
+            ASSERT_TRUE(inPieces.has_value()) << c.what << ", in pieces of " << size;
+            EXPECT_EQ(everything(*inPieces), whole) << c.what << ", in pieces of " << size;
+        }
     }
 }
 
@@ -115,8 +154,12 @@ TEST(MusicXmlByMeasureTest, LeavesToTheWholeDocumentWhatItDoesNotTakeOn) {
         {"a name of other than ASCII letters",
          "<score-partwise><pärt/>" + part + "</score-partwise>"},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_FALSE(readMusicXmlByMeasure(c.text).has_value()) << c.what;
+        for (std::size_t size : kPieceSizes)
+            EXPECT_FALSE(readInPieces(c.text, size).has_value())
+                << c.what << ", in pieces of " << size;
+    }
 }
 
 }  // namespace
