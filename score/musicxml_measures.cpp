@@ -254,10 +254,11 @@ Score placeNotes(std::string title, std::string composer, PlacedParts& parts) {
         for (const PlacedNote& note : parts.notes[p]) {
             const ScoreMeasure& measure = score.measures[note.measure];
             const Rational onset = measure.start + note.onset;
-            written.push_back(WrittenNote{{onset, onset + note.length, note.pitch, measure.number},
-                                          p,
-                                          note.tieStart,
-                                          note.tieStop});
+            written.push_back(WrittenNote{
+                {onset, onset + note.length, note.pitch, static_cast<std::uint32_t>(note.measure)},
+                p,
+                note.tieStart,
+                note.tieStop});
         }
         // Placed, the part's notes are not needed again.
         std::vector<PlacedNote>().swap(parts.notes[p]);
@@ -271,7 +272,7 @@ Score placeNotes(std::string title, std::string composer, PlacedParts& parts) {
         for (ScoreNote& note : score.notes) {
             note.end = std::min(note.end, end);
             if (note.onset < note.end)
-                note.measure = measureAt(score.measures, note.onset)->number;
+                note.measure = measureIndexAt(score.measures, note.onset);
         }
         score.notes.erase(
             std::remove_if(score.notes.begin(), score.notes.end(),
