@@ -14,8 +14,9 @@
 #include <stdexcept>
 
 // Tools > Play and Stop: the set or row of the Workspace line under the caret, read as the clock
-// reads it (setNamedOnLine), or the set inspector's set while the keyboard is there, sounds on FluidSynth's own audio thread; the window only starts and
-// stops it. What keeps it from sounding is a line in Messages, never a box.
+// reads it (setNamedOnLine), or the set inspector's set while the keyboard is there, sounds on
+// FluidSynth's own audio thread; the window only starts and stops it. What keeps it from sounding
+// is a line in Messages, never a box.
 
 namespace {
 

@@ -115,7 +115,9 @@ void checkScore(const Score& score) {
         fuzzCheck(note.end <= end, "a note ends within the measures");
         fuzzCheck(i == 0 || score.notes[i - 1].onset <= note.onset, "notes in onset order");
         const ScoreMeasure* measure = measureAt(score.measures, note.onset);
-        fuzzCheck(measure && measure->number == note.measure, "a note's measure", note.measure);
+        fuzzCheck(measure && note.measure < score.measures.size() &&
+                      measure == &score.measures[note.measure],
+                  "a note's measure", std::to_string(note.measure));
     }
     checkOnsets(score);
     checkMeasures(score);

@@ -5,9 +5,13 @@
 #include <pugixml.hpp>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "score/musicxml_reader.h"
+#include "score/musicxml_readings.h"
 #include "score/score_problem.h"
 #include "score/score_text.h"
 
@@ -41,13 +45,10 @@ Archive openArchive(const std::string& bytes) {
     return Archive(archive);
 }
 
-// Reads the named entry whole into `text`; false when the archive has no such entry.
-bool readEntry(zip_t* archive, const std::string& name, std::string& text) {
-    const zip_int64_t index = zip_name_locate(archive, name.c_str(), 0);
-    if (index < 0)
-        return false;
+// Reads the entry at `index` whole into `text`; `name` names it in errors.
+void readEntryAt(zip_t* archive, zip_uint64_t index, const std::string& name, std::string& text) {
     const std::string shown = clipped(asUtf8(oneLine(name)));
-    const Entry entry(zip_fopen_index(archive, static_cast<zip_uint64_t>(index), 0));
+    const Entry entry(zip_fopen_index(archive, index, 0));
     if (!entry)
         throw ScoreProblem(shown + " cannot be unpacked (" + zip_strerror(archive) + ")");
     text.clear();
@@ -58,12 +59,21 @@ bool readEntry(zip_t* archive, const std::string& name, std::string& text) {
             throw ScoreProblem(shown + " cannot be unpacked (" + zip_file_strerror(entry.get()) +
                                ")");
         if (got == 0)
-            return true;
+            return;
         // The size an archive states for an entry is not to be trusted, only what unpacks.
         if (text.size() + static_cast<std::size_t>(got) > kMaxScoreBytes)
             throw ScoreProblem(shown + " unpacks to more than 64 MB");
         text.append(buffer, static_cast<std::size_t>(got));
     }
+}
+
+// Reads the named entry whole into `text`; false when the archive has no such entry.
+bool readEntry(zip_t* archive, const std::string& name, std::string& text) {
+    const zip_int64_t index = zip_name_locate(archive, name.c_str(), 0);
+    if (index < 0)
+        return false;
+    readEntryAt(archive, static_cast<zip_uint64_t>(index), name, text);
+    return true;
 }
 
 std::string rootFile(const std::string& containerText) {
@@ -84,23 +94,63 @@ std::string rootFile(const std::string& containerText) {
     throw ScoreProblem(std::string(kContainer) + " names no MusicXML score");
 }
 
-std::string scoreText(const std::string& bytes) {
-    const Archive archive = openArchive(bytes);
+// The score's entry in the archive, as its container names it, and that name.
+std::pair<zip_uint64_t, std::string> scoreEntry(zip_t* archive) {
     std::string text;
-    if (!readEntry(archive.get(), kContainer, text))
+    if (!readEntry(archive, kContainer, text))
         throw ScoreProblem(std::string("a compressed MusicXML file needs ") + kContainer +
                            ", and this archive has none");
-    std::string path = rootFile(text);
-    if (!readEntry(archive.get(), path, text)) {
+    const std::string path = rootFile(text);
+    zip_int64_t index = zip_name_locate(archive, path.c_str(), 0);
+    if (index < 0) {
         // Paths are relative to the archive's root; a leading "./" or "/" means the same place.
         std::string bare = path;
         while (bare.rfind("./", 0) == 0 || bare.rfind('/', 0) == 0)
             bare.erase(0, bare[0] == '/' ? 1 : 2);
-        if (bare == path || !readEntry(archive.get(), bare, text))
+        if (bare != path)
+            index = zip_name_locate(archive, bare.c_str(), 0);
+        if (index < 0)
             throw ScoreProblem(std::string(kContainer) + " names the score " +
                                clipped(asUtf8(oneLine(path))) + ", which is not in the archive");
+        return {static_cast<zip_uint64_t>(index), bare};
     }
+    return {static_cast<zip_uint64_t>(index), path};
+}
+
+std::string scoreText(const std::string& bytes) {
+    const Archive archive = openArchive(bytes);
+    const auto [index, name] = scoreEntry(archive.get());
+    std::string text;
+    readEntryAt(archive.get(), index, name, text);
     return text;
+}
+
+// The score's measures read as it unpacks, so that the unpacked text is never held whole; nothing
+// for an archive or a score the reading by measure leaves to the whole text.
+std::optional<MeasuresRead> measuresAsUnpacked(const std::string& bytes) {
+    try {
+        const Archive archive = openArchive(bytes);
+        const zip_uint64_t index = scoreEntry(archive.get()).first;
+        const Entry entry(zip_fopen_index(archive.get(), index, 0));
+        if (!entry)
+            return std::nullopt;
+        std::size_t unpacked = 0;
+        return readMeasures([&entry, &unpacked](std::string& text) {
+            char buffer[65536];
+            const zip_int64_t got = zip_fread(entry.get(), buffer, sizeof buffer);
+            if (got < 0)
+                throw NotPlainXml();
+            unpacked += static_cast<std::size_t>(got);
+            if (unpacked > kMaxScoreBytes)
+                throw NotPlainXml();
+            text.append(buffer, static_cast<std::size_t>(got));
+            return got > 0;
+        });
+    } catch (const std::runtime_error&) {
+        // Whatever is wrong with the archive, or libzip itself missing where the command line
+        // loads it on demand: the reading of the whole text says it.
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -120,5 +170,10 @@ std::string compressedMusicXmlText(const std::string& bytes, const std::string& 
 }
 
 Score readCompressedMusicXml(const std::string& bytes, const std::string& name) {
+    if (std::optional<MeasuresRead> read = measuresAsUnpacked(bytes)) {
+        return readNamed(name, [&read] {
+            return placeNotes(std::move(read->title), std::move(read->composer), read->parts);
+        });
+    }
     return readMusicXml(compressedMusicXmlText(bytes, name), name);
 }

@@ -17,12 +17,6 @@ namespace {
 
 constexpr int kDrumChannel = 9;
 
-struct MidiNote {
-    std::uint64_t on;
-    std::uint64_t off;
-    int pitch;
-};
-
 struct MidiSignature {
     std::uint64_t tick;
     int numerator;
@@ -30,8 +24,10 @@ struct MidiSignature {
 };
 
 struct MidiContent {
+    Rational ticksPerQuarter;
     std::string title;
-    std::vector<MidiNote> notes;
+    // Made score notes as they end, so that a large file's notes are held once.
+    std::vector<ScoreNote> notes;
     std::vector<MidiSignature> signatures;
     std::size_t noteOns = 0;
 };
@@ -148,8 +144,11 @@ private:
     }
 
     void addNote(std::uint64_t on, int pitch, MidiContent& content) const {
-        if (m_tick > on)
-            content.notes.push_back({on, m_tick, pitch});
+        if (m_tick > on) {
+            content.notes.push_back(
+                {Rational(static_cast<std::int64_t>(on)) / content.ticksPerQuarter,
+                 Rational(static_cast<std::int64_t>(m_tick)) / content.ticksPerQuarter, pitch, 0});
+        }
     }
 
     // False at the end of the track.
@@ -210,6 +209,10 @@ Score readStandardMidiFile(const std::string& bytes) {
         throw ScoreProblem("the MIDI header gives 0 ticks per quarter note");
 
     MidiContent content;
+    content.ticksPerQuarter = Rational(division);
+    // A note takes two events of at least three bytes: room for every note the file can hold,
+    // taken from the system only as the notes fill it, so the list never moves as it grows.
+    content.notes.reserve(std::min(bytes.size() / 6, kMaxScoreNotes) + 1);
     std::size_t at = 8 + headerLength;
     for (std::size_t track = 0; track < tracks;) {
         if (at == bytes.size())
@@ -231,18 +234,13 @@ Score readStandardMidiFile(const std::string& bytes) {
         at += length;
     }
 
-    const Rational ticksPerQuarter(division);
+    const Rational& ticksPerQuarter = content.ticksPerQuarter;
     Score score;
     score.title = content.title;
+    score.notes = std::move(content.notes);
     Rational end;
-    score.notes.reserve(content.notes.size());
-    for (const MidiNote& note : content.notes) {
-        const Rational off = Rational(static_cast<std::int64_t>(note.off)) / ticksPerQuarter;
-        score.notes.push_back({Rational(static_cast<std::int64_t>(note.on)) / ticksPerQuarter, off,
-                               note.pitch, std::string()});
-        end = std::max(end, off);
-    }
-    std::vector<MidiNote>().swap(content.notes);
+    for (const ScoreNote& note : score.notes)
+        end = std::max(end, note.end);
     std::stable_sort(
         content.signatures.begin(), content.signatures.end(),
         [](const MidiSignature& a, const MidiSignature& b) { return a.tick < b.tick; });
@@ -253,7 +251,7 @@ Score readStandardMidiFile(const std::string& bytes) {
     }
     score.measures = measuresByTimeSignature(signatures, end);
     for (ScoreNote& note : score.notes)
-        note.measure = measureAt(score.measures, note.onset)->number;
+        note.measure = measureIndexAt(score.measures, note.onset);
     sortNotes(score.notes);
     return score;
 }

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "score/compressed_musicxml_reader.h"
 #include "score/midi_reader.h"
@@ -73,6 +74,9 @@ std::string readWhole(const std::string& path) {
         throw ScoreError(path, std::string("cannot open the file (") + std::strerror(errno) + ")");
     }
     std::string bytes;
+    // A file read into a string that doubles as it grows would take up to twice its size.
+    if (S_ISREG(opened.st_mode))
+        bytes.reserve(static_cast<std::size_t>(opened.st_size) + 1);
     char buffer[65536];
     for (;;) {
         const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get());
@@ -115,10 +119,6 @@ bool looksLikeXml(const std::string& bytes) {
 
 }  // namespace
 
-Score readScore(const std::string& path) {
-    return readScoreBytes(readWhole(path), path);
-}
-
 std::string readScoreFile(const std::string& path) {
     return readWhole(path);
 }
@@ -141,7 +141,11 @@ ScoreFileKind scoreFileKind(const std::string& bytes, const std::string& name) {
     return ScoreFileKind::MusicXml;
 }
 
-Score readScoreBytes(const std::string& bytes, const std::string& name) {
+namespace {
+
+// Owned bytes (a file just read) are let go as soon as the reader is done with them.
+template <typename Bytes>
+Score readScoreOf(Bytes&& bytes, const std::string& name) {
     switch (scoreFileKind(bytes, name)) {
         case ScoreFileKind::Midi:
             return readMidi(bytes, name);
@@ -150,5 +154,15 @@ Score readScoreBytes(const std::string& bytes, const std::string& name) {
         case ScoreFileKind::MusicXml:
             break;
     }
-    return readMusicXml(bytes, name);
+    return readMusicXml(std::forward<Bytes>(bytes), name);
+}
+
+}  // namespace
+
+Score readScore(const std::string& path) {
+    return readScoreOf(readWhole(path), path);
+}
+
+Score readScoreBytes(const std::string& bytes, const std::string& name) {
+    return readScoreOf(bytes, name);
 }

@@ -19,3 +19,7 @@ const ScoreMeasure* measureAt(const std::vector<ScoreMeasure>& measures, const R
                          [](const Rational& t, const ScoreMeasure& m) { return t < m.start; });
     return after == measures.begin() ? nullptr : &*(after - 1);
 }
+
+std::uint32_t measureIndexAt(const std::vector<ScoreMeasure>& measures, const Rational& time) {
+    return static_cast<std::uint32_t>(measureAt(measures, time) - measures.data());
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,9 @@ struct ScoreNote {
     Rational end;
     // MIDI note number (60 is middle C); a transposition may take it outside 0..127.
     int pitch = 0;
-    // The measure the note begins in, numbered as the score writes it ("0" for a pickup, "12a").
-    std::string measure;
+    // The measure the note begins in, as its place among the score's measures: a score of a
+    // million notes keeps them in 40 bytes each.
+    std::uint32_t measure = 0;
 };
 
 // A measure number longer than this is cut to it, with "..." (see clipped()).
@@ -44,3 +46,6 @@ void sortNotes(std::vector<ScoreNote>& notes);
 // gives way to the one that starts with it). Null when there are no measures or the time comes
 // before the first.
 const ScoreMeasure* measureAt(const std::vector<ScoreMeasure>& measures, const Rational& time);
+
+// The place of that measure among `measures`, for a time that has one.
+std::uint32_t measureIndexAt(const std::vector<ScoreMeasure>& measures, const Rational& time);

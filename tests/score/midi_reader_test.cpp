@@ -96,7 +96,8 @@ TEST(MidiReaderTest, MeasuresFollowTheTimeSignaturesAndFourFourWithoutOne) {
                  midiTrack(notes + endOfTrack()));
         EXPECT_EQ(measureLines(score), c.want) << c.what;
         for (const ScoreNote& note : score.notes)
-            EXPECT_EQ(note.measure, measureAt(score.measures, note.onset)->number) << c.what;
+            EXPECT_EQ(&score.measures[note.measure], measureAt(score.measures, note.onset))
+                << c.what;
     }
 }
 

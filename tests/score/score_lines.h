@@ -32,8 +32,8 @@ inline std::string pitchName(int pitch) {
 inline std::string noteLines(const Score& score) {
     std::string text;
     for (const ScoreNote& note : score.notes) {
-        text += note.measure + " " + note.onset.decimal() + "-" + note.end.decimal() + " " +
-                pitchName(note.pitch) + "\n";
+        text += score.measures[note.measure].number + " " + note.onset.decimal() + "-" +
+                note.end.decimal() + " " + pitchName(note.pitch) + "\n";
     }
     return text;
 }

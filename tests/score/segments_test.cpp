@@ -7,8 +7,9 @@
 
 namespace {
 
-ScoreNote note(Rational onset, Rational end, int pitch, const char* measure = "") {
-    return ScoreNote{onset, end, pitch, measure};
+// The segments find a note's measure by its onset, not by the measure it names.
+ScoreNote note(Rational onset, Rational end, int pitch) {
+    return ScoreNote{onset, end, pitch, 0};
 }
 
 // Two 4/4 measures, an empty third, a silent fourth and a fifth; numbered as a score might.

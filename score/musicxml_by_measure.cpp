@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cstddef>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "score/musicxml_measures.h"
+#include "score/musicxml_readings.h"
+#include "score/score_problem.h"
+#include "score/xml_element_scanner.h"
+
+namespace {
+
+// Parses one element of the score as a document of its own, with the flags the whole document
+// is read with (see readMusicXmlDocument).
+class ElementParser {
+public:
+    pugi::xml_node parse(std::string_view element) {
+        const pugi::xml_parse_result parsed = m_document.load_buffer(
+            element.data(), element.size(), pugi::parse_default | pugi::parse_embed_pcdata,
+            pugi::encoding_utf8);
+        if (!parsed)
+            throw NotPlainXml();
+        return m_document.document_element();
+    }
+
+    // A start tag, checked as the element it opens with nothing in it.
+    pugi::xml_node parseStartTag(std::string_view tag, const std::string& name, bool hasContent) {
+        std::string element(tag);
+        if (hasContent) {
+            element += "</";
+            element += name;
+            element += '>';
+        }
+        return parse(element);
+    }
+
+private:
+    pugi::xml_document m_document;
+};
+
+// "<name/>" or "<name />": nothing the parser could refuse once the scanner has read the name.
+bool plainEmptyElement(std::string_view element, const std::string& name) {
+    std::string_view rest = element.substr(name.size() + 1);
+    while (!rest.empty() && rest.front() == ' ')
+        rest.remove_prefix(1);
+    return rest == "/>";
+}
+
+class MeasureByMeasureReader {
+public:
+    explicit MeasureByMeasureReader(XmlElementScanner scan) : m_scan(std::move(scan)) {}
+
+    MeasuresRead read() {
+        m_scan.toRoot();
+        std::string root;
+        std::string_view tag;
+        const bool hasContent = m_scan.readStartTag(root, tag);
+        m_parser.parseStartTag(tag, root, hasContent);
+        // Another document is refused by the whole reading, which says what it is.
+        if (root != "score-partwise" && root != "score-timewise")
+            throw NotPlainXml();
+        const bool partwise = root == "score-partwise";
+        m_header.append_child("header");
+        while (hasContent && m_scan.nextChild(root)) {
+            const std::string name = m_scan.peekName();
+            if (partwise && name == "part")
+                readPart();
+            else if (!partwise && name == "measure")
+                readTimewiseMeasure(m_parser.parse(m_scan.skipElement()));
+            else
+                readOther(name);
+        }
+        m_scan.toEnd();
+        const pugi::xml_node header = m_header.first_child();
+        return MeasuresRead{scoreTitle(header), scoreComposer(header), std::move(m_placed)};
+    }
+
+private:
+    // The children of the score the title, the composer and the part names come from: the
+    // first of each, as the whole document's reading takes them.
+    void readOther(const std::string& name) {
+        const std::string_view element = m_scan.skipElement();
+        if (plainEmptyElement(element, name))
+            return;
+        const pugi::xml_node node = m_parser.parse(element);
+        pugi::xml_node header = m_header.first_child();
+        for (const char* kept : {"work", "movement-title", "identification", "part-list"}) {
+            if (name == kept && !header.child(kept)) {
+                header.append_copy(node);
+                if (name == "part-list")
+                    m_names = partNames(header);
+            }
+        }
+    }
+
+    std::string label(const std::string& id, std::size_t position) const {
+        const auto found = m_names.find(id);
+        return partLabel(id, found == m_names.end() ? std::string() : found->second, position);
+    }
+
+    void addMeasure(pugi::xml_node measure) {
+        if (m_placed.numbers.size() == kMaxScoreMeasures)
+            tooManyMeasures();
+        m_placed.numbers.push_back(measureNumber(measure, m_placed.numbers.size()));
+        m_placed.lengths.emplace_back();
+    }
+
+    void readMeasure(PartReader& reader, pugi::xml_node measure, std::size_t m,
+                     std::vector<PlacedNote>& notes) {
+        m_placed.lengths[m] = std::max(m_placed.lengths[m],
+                                       reader.readMeasure(measure, m, m_placed.numbers[m], notes));
+    }
+
+    void readPart() {
+        std::string name;
+        std::string_view tag;
+        const bool hasContent = m_scan.readStartTag(name, tag);
+        const std::string id =
+            m_parser.parseStartTag(tag, name, hasContent).attribute("id").value();
+        PartReader reader(label(id, m_placed.notes.size()));
+        m_placed.notes.emplace_back();
+        std::size_t m = 0;
+        while (hasContent && m_scan.nextChild(name)) {
+            const bool isMeasure = m_scan.peekName() == "measure";
+            const pugi::xml_node node = m_parser.parse(m_scan.skipElement());
+            if (!isMeasure)
+                continue;
+            if (m == m_placed.numbers.size())
+                addMeasure(node);
+            readMeasure(reader, node, m, m_placed.notes.back());
+            ++m;
+        }
+        m_placed.count(m_placed.notes.back().size());
+    }
+
+    void readTimewiseMeasure(pugi::xml_node measure) {
+        addMeasure(measure);
+        const std::size_t m = m_placed.numbers.size() - 1;
+        // A part written twice in one measure counts once, as its later form.
+        std::vector<std::pair<std::size_t, pugi::xml_node>> parts;
+        for (pugi::xml_node partNode : measure.children("part")) {
+            const std::string id = partNode.attribute("id").value();
+            auto found = m_partById.find(id);
+            if (found == m_partById.end()) {
+                found = m_partById.emplace(id, m_readers.size()).first;
+                m_readers.emplace_back(label(id, m_readers.size()));
+                m_placed.notes.emplace_back();
+            }
+            const auto same = std::find_if(parts.begin(), parts.end(), [&](const auto& part) {
+                return part.first == found->second;
+            });
+            if (same == parts.end())
+                parts.emplace_back(found->second, partNode);
+            else
+                same->second = partNode;
+        }
+        for (const auto& [p, partNode] : parts) {
+            std::vector<PlacedNote>& notes = m_placed.notes[p];
+            const std::size_t before = notes.size();
+            readMeasure(m_readers[p], partNode, m, notes);
+            m_placed.count(notes.size() - before);
+        }
+    }
+
+    XmlElementScanner m_scan;
+    ElementParser m_parser;
+    pugi::xml_document m_header;
+    std::map<std::string, std::string> m_names;
+    PlacedParts m_placed;
+    // A timewise score's parts, in the order they first appear.
+    std::map<std::string, std::size_t> m_partById;
+    std::vector<PartReader> m_readers;
+};
+
+std::optional<MeasuresRead> readWith(XmlElementScanner scan) {
+    try {
+        return MeasureByMeasureReader(std::move(scan)).read();
+    } catch (const NotPlainXml&) {
+    } catch (const ScoreProblem&) {
+    } catch (const std::overflow_error&) {
+    } catch (const std::domain_error&) {
+    }
+    // The whole document's reading says what is wrong, as it always has.
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<MeasuresRead> readMeasures(std::string_view text) {
+    return readWith(XmlElementScanner(text));
+}
+
+std::optional<MeasuresRead> readMeasures(XmlTextSource source) {
+    return readWith(XmlElementScanner(std::move(source)));
+}
+
+std::optional<Score> readMusicXmlByMeasure(const std::string& text) {
+    std::optional<MeasuresRead> read = readMeasures(text);
+    if (!read)
+        return std::nullopt;
+    try {
+        return placeNotes(std::move(read->title), std::move(read->composer), read->parts);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}

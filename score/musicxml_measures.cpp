@@ -1,0 +1,284 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "score/musicxml_measures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "score/score_problem.h"
+#include "score/score_text.h"
+#include "score/tied_notes.h"
+
+namespace {
+
+std::string childText(pugi::xml_node node, const char* name) {
+    return lineOf(node.child_value(name));
+}
+
+bool has(pugi::xml_node node, const char* child) {
+    return !node.child(child).empty();
+}
+
+}  // namespace
+
+std::string lineOf(const char* text) {
+    return asUtf8(oneLine(text));
+}
+
+std::string partLabel(const std::string& id, const std::string& name, std::size_t position) {
+    if (!name.empty())
+        return "part \"" + clipped(name) + "\"";
+    if (!lineOf(id.c_str()).empty())
+        return "part " + clipped(lineOf(id.c_str()));
+    return "part " + std::to_string(position + 1);
+}
+
+std::map<std::string, std::string> partNames(pugi::xml_node root) {
+    std::map<std::string, std::string> names;
+    for (pugi::xml_node part : root.child("part-list").children("score-part"))
+        names[part.attribute("id").value()] = childText(part, "part-name");
+    return names;
+}
+
+void tooManyMeasures() {
+    throw ScoreProblem("the score has more than " + std::to_string(kMaxScoreMeasures) +
+                       " measures");
+}
+
+std::string scoreTitle(pugi::xml_node root) {
+    const std::string work = childText(root.child("work"), "work-title");
+    const std::string movement = childText(root, "movement-title");
+    if (work.empty() || movement == work)
+        return movement.empty() ? work : movement;
+    return movement.empty() ? work : work + ", " + movement;
+}
+
+std::string scoreComposer(pugi::xml_node root) {
+    std::string names;
+    for (pugi::xml_node creator : root.child("identification").children("creator")) {
+        const std::string name = lineOf(creator.child_value());
+        if (std::string(creator.attribute("type").value()) != "composer" || name.empty())
+            continue;
+        names += (names.empty() ? "" : ", ") + name;
+    }
+    return names;
+}
+
+std::string measureNumber(pugi::xml_node measure, std::size_t index) {
+    const std::string number = lineOf(measure.attribute("number").value());
+    return number.empty() ? std::to_string(index + 1) : number;
+}
+
+Rational PartReader::readMeasure(pugi::xml_node measure, std::size_t index,
+                                 const std::string& number, std::vector<PlacedNote>& notes) {
+    m_number = &number;
+    m_measure = index;
+    m_cursor = Rational(0);
+    m_reach = Rational(0);
+    m_haveLastOnset = false;
+    for (pugi::xml_node element : measure.children()) {
+        const std::string kind = element.name();
+        if (kind == "attributes") {
+            readAttributes(element);
+        } else if (kind == "note") {
+            readNote(element, notes);
+        } else if (kind == "backup") {
+            m_cursor -= duration(element);
+            if (m_cursor < Rational(0))
+                fail("a <backup> goes back past the start of the measure");
+        } else if (kind == "forward") {
+            m_cursor += duration(element);
+            m_reach = std::max(m_reach, m_cursor);
+        }
+    }
+    return m_reach;
+}
+
+void PartReader::fail(const std::string& what) const {
+    // Made only here: a part's name may be long and its measures many.
+    throw ScoreProblem("measure " + clipped(*m_number) + " of " + m_label + ": " + what);
+}
+
+Rational PartReader::number(pugi::xml_node node, const char* element) const {
+    const std::string text = lineOf(node.child_value());
+    Rational value;
+    if (!Rational::fromDecimal(text, value))
+        fail("<" + std::string(element) + "> holds \"" + clipped(text) + "\", not a number");
+    return value;
+}
+
+int PartReader::wholeNumber(pugi::xml_node node, const char* element, int lowest,
+                            int highest) const {
+    const Rational value = number(node, element);
+    if (value.denominator() != 1 || value < Rational(lowest) || value > Rational(highest))
+        fail("<" + std::string(element) + "> " + value.decimal() + " is not a whole number from " +
+             std::to_string(lowest) + " to " + std::to_string(highest));
+    return static_cast<int>(value.numerator());
+}
+
+// In quarter notes.
+Rational PartReader::duration(pugi::xml_node element) const {
+    const pugi::xml_node node = element.child("duration");
+    if (!node)
+        fail("a <" + std::string(element.name()) + "> has no <duration>");
+    const Rational value = number(node, "duration");
+    if (value < Rational(0))
+        fail("a <duration> is negative");
+    if (m_divisions == Rational(0))
+        fail("a <duration> comes before the part's <divisions>");
+    return value / m_divisions;
+}
+
+void PartReader::readAttributes(pugi::xml_node attributes) {
+    if (const pugi::xml_node divisions = attributes.child("divisions")) {
+        const Rational value = number(divisions, "divisions");
+        if (value <= Rational(0))
+            fail("<divisions> must be more than 0");
+        m_divisions = value;
+    }
+    for (pugi::xml_node transpose : attributes.children("transpose")) {
+        int semitones = 0;
+        if (const pugi::xml_node chromatic = transpose.child("chromatic"))
+            semitones += wholeNumber(chromatic, "chromatic", -127, 127);
+        if (const pugi::xml_node octaves = transpose.child("octave-change"))
+            semitones += 12 * wholeNumber(octaves, "octave-change", -10, 10);
+        // Without a number it is the transposition of every staff of the part.
+        const int staff = transpose.attribute("number").as_int(0);
+        if (staff == 0)
+            m_transposition.clear();
+        m_transposition[staff] = semitones;
+    }
+}
+
+int PartReader::transposition(int staff) const {
+    auto found = m_transposition.find(staff);
+    if (found == m_transposition.end())
+        found = m_transposition.find(0);
+    return found == m_transposition.end() ? 0 : found->second;
+}
+
+int PartReader::writtenPitch(pugi::xml_node pitch) const {
+    static const std::map<std::string, int> steps = {{"C", 0}, {"D", 2}, {"E", 4}, {"F", 5},
+                                                     {"G", 7}, {"A", 9}, {"B", 11}};
+    const std::string step = childText(pitch, "step");
+    const auto found = steps.find(step);
+    if (found == steps.end())
+        fail("a note has the step \"" + clipped(step) + "\", not one of A to G");
+    if (!pitch.child("octave"))
+        fail("a note has no <octave>");
+    const int octave = wholeNumber(pitch.child("octave"), "octave", 0, 9);
+    int alter = 0;
+    if (const pugi::xml_node node = pitch.child("alter")) {
+        // Microtones are heard as the nearest semitone.
+        const Rational value = number(node, "alter");
+        if (value < Rational(-12) || value > Rational(12))
+            fail("<alter> " + value.decimal() + " is more than an octave");
+        alter = static_cast<int>(std::lround(value.toDouble()));
+    }
+    return 12 * (octave + 1) + found->second + alter;
+}
+
+void PartReader::readTies(pugi::xml_node note, bool& start, bool& stop) const {
+    start = false;
+    stop = false;
+    // <tie> is the sound and <tied> the drawing; files that write only one of them are common.
+    for (pugi::xml_node tie : note.children("tie")) {
+        const std::string type = tie.attribute("type").value();
+        start = start || type == "start";
+        stop = stop || type == "stop";
+    }
+    for (pugi::xml_node notations : note.children("notations")) {
+        for (pugi::xml_node tied : notations.children("tied")) {
+            const std::string type = tied.attribute("type").value();
+            start = start || type == "start" || type == "continue";
+            stop = stop || type == "stop" || type == "continue";
+        }
+    }
+}
+
+void PartReader::readNote(pugi::xml_node note, std::vector<PlacedNote>& notes) {
+    // Grace notes take no time of their own and are left out with it.
+    if (has(note, "grace"))
+        return;
+    const Rational length = duration(note);
+    Rational onset = m_cursor;
+    if (has(note, "chord") && m_haveLastOnset) {
+        // A chord note leaves the position where the note it joins put it, so a longer one
+        // sounds on past the measure's end without moving that end.
+        onset = m_lastOnset;
+    } else {
+        m_lastOnset = m_cursor;
+        m_haveLastOnset = true;
+        m_cursor += length;
+        m_reach = std::max(m_reach, m_cursor);
+    }
+
+    // A cue note shows another part's line and is not played; it still takes its time.
+    if (has(note, "rest") || has(note, "unpitched") || has(note, "cue"))
+        return;
+    const pugi::xml_node pitch = note.child("pitch");
+    if (!pitch)
+        fail("a note has no <pitch>, <unpitched> or <rest>");
+    const int staff = note.child("staff") ? wholeNumber(note.child("staff"), "staff", 1, 99) : 1;
+    const int sounding = writtenPitch(pitch) + transposition(staff);
+    if (length == Rational(0))
+        return;
+    if (notes.size() >= kMaxScoreNotes)
+        fail("the score has more than " + std::to_string(kMaxScoreNotes) + " notes");
+    PlacedNote placed{m_measure, onset, length, sounding, false, false};
+    readTies(note, placed.tieStart, placed.tieStop);
+    notes.push_back(placed);
+}
+void PlacedParts::count(std::size_t notesOfPart) {
+    noteCount += notesOfPart;
+    if (noteCount > kMaxScoreNotes)
+        throw ScoreProblem("the score has more than " + std::to_string(kMaxScoreNotes) + " notes");
+}
+
+Score placeNotes(std::string title, std::string composer, PlacedParts& parts) {
+    Score score;
+    score.title = std::move(title);
+    score.composer = std::move(composer);
+    Rational start;
+    for (std::size_t m = 0; m < parts.numbers.size(); ++m) {
+        // Reports repeat a measure's number on every row and pad every row to the widest, so a
+        // number longer than any score writes is cut as error messages cut what they quote.
+        score.measures.push_back(
+            {clipped(parts.numbers[m], kMaxMeasureNumberBytes), start, start + parts.lengths[m]});
+        start = score.measures.back().end;
+    }
+
+    std::vector<WrittenNote> written;
+    written.reserve(parts.noteCount);
+    for (std::size_t p = 0; p < parts.notes.size(); ++p) {
+        for (const PlacedNote& note : parts.notes[p]) {
+            const ScoreMeasure& measure = score.measures[note.measure];
+            const Rational onset = measure.start + note.onset;
+            written.push_back(WrittenNote{
+                {onset, onset + note.length, note.pitch, static_cast<std::uint32_t>(note.measure)},
+                p,
+                note.tieStart,
+                note.tieStop});
+        }
+        // Placed, the part's notes are not needed again.
+        std::vector<PlacedNote>().swap(parts.notes[p]);
+    }
+    score.notes = joinTies(std::move(written));
+    // A chord note can sound past where its measure ends: in the last measure it is cut at the
+    // end of the score (and left out if it begins there), and one that joins a note without
+    // duration at the end of a measure belongs to the next measure, where it sounds.
+    if (!score.measures.empty()) {
+        const Rational end = score.measures.back().end;
+        for (ScoreNote& note : score.notes) {
+            note.end = std::min(note.end, end);
+            if (note.onset < note.end)
+                note.measure = measureIndexAt(score.measures, note.onset);
+        }
+        score.notes.erase(
+            std::remove_if(score.notes.begin(), score.notes.end(),
+                           [](const ScoreNote& note) { return !(note.onset < note.end); }),
+            score.notes.end());
+    }
+    sortNotes(score.notes);
+    return score;
+}

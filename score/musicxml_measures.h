@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <pugixml.hpp>
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "score/rational.h"
+#include "score/score.h"
+
+// The rules of MusicXML's measures, shared by the two ways of reading a file: the whole document
+// at once, and one measure at a time.
+
+// A note placed within its measure; the measure's start is known only once every part is read.
+struct PlacedNote {
+    std::size_t measure;
+    Rational onset;
+    Rational length;
+    int pitch;
+    bool tieStart;
+    bool tieStop;
+};
+
+// Text from the file as it goes into a score or a message: one line of valid UTF-8.
+std::string lineOf(const char* text);
+
+// How messages name a part: by its name, else its id, else its place among the parts.
+std::string partLabel(const std::string& id, const std::string& name, std::size_t position);
+
+// The part names of the <part-list> under `root`, by part id.
+std::map<std::string, std::string> partNames(pugi::xml_node root);
+
+// The title and the composers the children of `root` name; empty when they name none.
+std::string scoreTitle(pugi::xml_node root);
+std::string scoreComposer(pugi::xml_node root);
+
+// A measure's number as written; its place (from 1) when it has none.
+std::string measureNumber(pugi::xml_node measure, std::size_t index);
+
+[[noreturn]] void tooManyMeasures();
+
+// Reads one part's measures in order.
+class PartReader {
+public:
+    explicit PartReader(std::string label) : m_label(std::move(label)) {}
+
+    // Reads one measure's notes into `notes`; returns the farthest the position gets in the
+    // measure (notes, rests and forwards move it on, chord notes do not), its length in this part.
+    Rational readMeasure(pugi::xml_node measure, std::size_t index, const std::string& number,
+                         std::vector<PlacedNote>& notes);
+
+private:
+    [[noreturn]] void fail(const std::string& what) const;
+    Rational number(pugi::xml_node node, const char* element) const;
+    int wholeNumber(pugi::xml_node node, const char* element, int lowest, int highest) const;
+    Rational duration(pugi::xml_node element) const;
+    void readAttributes(pugi::xml_node attributes);
+    int transposition(int staff) const;
+    int writtenPitch(pugi::xml_node pitch) const;
+    void readTies(pugi::xml_node note, bool& start, bool& stop) const;
+    void readNote(pugi::xml_node note, std::vector<PlacedNote>& notes);
+
+    std::string m_label;
+    const std::string* m_number = nullptr;
+    std::size_t m_measure = 0;
+    // Zero until the part names its divisions: a duration before them has no length.
+    Rational m_divisions;
+    // Semitones from written to sounding pitch by staff; staff 0 stands for every staff.
+    std::map<int, int> m_transposition;
+    Rational m_cursor;
+    Rational m_reach;
+    Rational m_lastOnset;
+    bool m_haveLastOnset = false;
+};
+
+// Every part's notes placed in their measures, and the measures as the parts line them up.
+struct PlacedParts {
+    // Each measure's number as written (its place when it has none).
+    std::vector<std::string> numbers;
+    // A measure lasts as long as its longest part.
+    std::vector<Rational> lengths;
+    // By part.
+    std::vector<std::vector<PlacedNote>> notes;
+    std::size_t noteCount = 0;
+
+    // Adds a part's notes to the count; throws ScoreProblem past the most a score may have.
+    void count(std::size_t notesOfPart);
+};
+
+// The score of `parts`: the measures end to end, the notes at their times with tied notes
+// joined. Lets go of the placed notes as it goes.
+Score placeNotes(std::string title, std::string composer, PlacedParts& parts);
