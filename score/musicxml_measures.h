@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <pugixml.hpp>
-
 #include <cstddef>
 #include <map>
 #include <string>
@@ -10,6 +8,10 @@
 
 #include "score/rational.h"
 #include "score/score.h"
+
+namespace pugi {
+class xml_node;
+}
 
 // The rules of MusicXML's measures, shared by the two ways of reading a file: the whole document
 // at once, and one measure at a time.
