@@ -5,16 +5,15 @@
 // over in pieces, as a compressed file unpacks, exactly as the text whole.
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "fuzz_check.h"
 #include "score/musicxml_reader.h"
 #include "score/musicxml_readings.h"
 #include "score/score_error.h"
 #include "score_checks.h"
+#include "tests/support/musicxml_in_pieces.h"
 
 namespace {
 
@@ -43,30 +42,12 @@ void checkSameScore(const Score& byMeasure, const Score& whole) {
     }
 }
 
-std::optional<Score> readInPieces(const std::string& text, std::size_t size) {
-    std::size_t at = 0;
-    std::optional<MeasuresRead> read = readMeasures([&](std::string& out) {
-        if (at >= text.size())
-            return false;
-        out.append(text, at, size);
-        at += size;
-        return true;
-    });
-    if (!read)
-        return std::nullopt;
-    try {
-        return placeNotes(std::move(read->title), std::move(read->composer), read->parts);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const std::optional<Score> byMeasure = readMusicXmlByMeasure(text);
-    const std::optional<Score> inPieces = readInPieces(text, 1 + size % 61);
+    const std::optional<Score> inPieces = readMusicXmlInPieces(text, 1 + size % 61);
     fuzzCheck(byMeasure.has_value() == inPieces.has_value(),
               "the text in pieces and the text whole are not taken on alike");
     if (byMeasure) {

@@ -202,7 +202,10 @@ std::optional<MeasuresRead> readMeasures(XmlTextSource source) {
 }
 
 std::optional<Score> readMusicXmlByMeasure(const std::string& text) {
-    std::optional<MeasuresRead> read = readMeasures(text);
+    return scoreOf(readMeasures(text));
+}
+
+std::optional<Score> scoreOf(std::optional<MeasuresRead> read) {
     if (!read)
         return std::nullopt;
     try {

@@ -29,6 +29,9 @@ std::optional<MeasuresRead> readMeasures(std::string_view text);
 // The same for a text read piece by piece; the source's NotPlainXml also gives nothing.
 std::optional<MeasuresRead> readMeasures(XmlTextSource source);
 
-// The score of `text` as the reading by measure makes it, or nothing where readMeasures gives
-// nothing or placing the notes fails.
+// The score of what readMeasures read, or nothing where it read nothing or placing the notes
+// fails.
+std::optional<Score> scoreOf(std::optional<MeasuresRead> read);
+
+// The score of `text` as the reading by measure makes it: scoreOf(readMeasures(text)).
 std::optional<Score> readMusicXmlByMeasure(const std::string& text);

@@ -222,17 +222,29 @@ bool XmlElementScanner::readStartTag(std::string& name, std::string_view& tag) {
     }
 }
 
+// To the next "<": true there, or false past the comment or CDATA section it opened, which the
+// caller goes on from.
+bool XmlElementScanner::toMarkup() {
+    const std::size_t open = find("<");
+    if (open == std::string_view::npos)
+        giveUp();
+    m_at = open;
+    if (at("<!--")) {
+        skipComment();
+        return false;
+    }
+    if (at("<![CDATA[")) {
+        skipPast("]]>");
+        return false;
+    }
+    return true;
+}
+
 bool XmlElementScanner::nextChild(const std::string& parent) {
     release();
     for (;;) {
-        const std::size_t open = find("<");
-        if (open == std::string_view::npos)
-            giveUp();
-        m_at = open;
-        if (at("<!--")) {
-            skipComment();
-        } else if (at("<![CDATA[")) {
-            skipPast("]]>");
+        if (!toMarkup()) {
+            continue;
         } else if (at("</")) {
             m_at += 2;
             if (readName() != parent)
@@ -256,14 +268,8 @@ std::string_view XmlElementScanner::skipElement() {
     std::string_view tag;
     std::size_t depth = readStartTag(name, tag) ? 1 : 0;
     while (depth > 0) {
-        const std::size_t open = find("<");
-        if (open == std::string_view::npos)
-            giveUp();
-        m_at = open;
-        if (at("<!--")) {
-            skipComment();
-        } else if (at("<![CDATA[")) {
-            skipPast("]]>");
+        if (!toMarkup()) {
+            continue;
         } else if (at("<?")) {
             skipPast("?>");
         } else if (at("<!")) {

@@ -12,6 +12,7 @@
 #include "score/musicxml_readings.h"
 #include "score_lines.h"
 #include "tests/support/data_paths.h"
+#include "tests/support/musicxml_in_pieces.h"
 
 namespace {
 
@@ -36,21 +37,6 @@ const char kPart[] = R"(<part id="P1"><measure number="1">
 <note><chord/><pitch><step>E</step><octave>4</octave></pitch><duration>2</duration></note>
 </measure></part>
 )";
-
-// The text handed over `size` bytes at a time, as a compressed file unpacks.
-std::optional<Score> readInPieces(const std::string& text, std::size_t size) {
-    std::size_t at = 0;
-    std::optional<MeasuresRead> read = readMeasures([&](std::string& out) {
-        if (at >= text.size())
-            return false;
-        out.append(text, at, size);
-        at += size;
-        return true;
-    });
-    if (!read)
-        return std::nullopt;
-    return placeNotes(std::move(read->title), std::move(read->composer), read->parts);
-}
 
 const std::size_t kPieceSizes[] = {1, 2, 7, 4096};
 
@@ -121,7 +107,7 @@ TEST(MusicXmlByMeasureTest, ReadsWhatTheWholeDocumentReads) {
         const std::string whole = everything(readMusicXmlDocument(c.text));
         EXPECT_EQ(everything(*byMeasure), whole) << c.what;
         for (std::size_t size : kPieceSizes) {
-            const std::optional<Score> inPieces = readInPieces(c.text, size);
+            const std::optional<Score> inPieces = readMusicXmlInPieces(c.text, size);
             ASSERT_TRUE(inPieces.has_value()) << c.what << ", in pieces of " << size;
             EXPECT_EQ(everything(*inPieces), whole) << c.what << ", in pieces of " << size;
         }
@@ -157,7 +143,7 @@ TEST(MusicXmlByMeasureTest, LeavesToTheWholeDocumentWhatItDoesNotTakeOn) {
     for (const Case& c : cases) {
         EXPECT_FALSE(readMusicXmlByMeasure(c.text).has_value()) << c.what;
         for (std::size_t size : kPieceSizes)
-            EXPECT_FALSE(readInPieces(c.text, size).has_value())
+            EXPECT_FALSE(readMusicXmlInPieces(c.text, size).has_value())
                 << c.what << ", in pieces of " << size;
     }
 }
