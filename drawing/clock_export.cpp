@@ -1,51 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/clock_export.h"
 
-#include <cairo-svg.h>
-#include <cairo.h>
-
 #include <cstring>
 #include <list>
-#include <memory>
 #include <stdexcept>
 #include <vector>
 
+#include "drawing/cairo_picture.h"
 #include "files/pending_output.h"
 
 namespace {
-
-struct SurfaceDeleter {
-    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
-struct ContextDeleter {
-    void operator()(cairo_t* cr) const { cairo_destroy(cr); }
-};
-using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
-using Context = std::unique_ptr<cairo_t, ContextDeleter>;
-
-cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
-}
 
 void checkSize(int size) {
     if (size < 1 || size > kMaxClockPictureSize)
         throw std::runtime_error("the picture size must be 1 to " +
                                  std::to_string(kMaxClockPictureSize) + " pixels, not " +
                                  std::to_string(size));
-}
-
-void check(cairo_status_t status) {
-    if (status != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error(std::string("drawing failed: ") + cairo_status_to_string(status));
-}
-
-void draw(cairo_surface_t* surface, PitchMask set, const std::vector<std::string>& caption,
-          int size, const ClockDrawingOptions& options) {
-    check(cairo_surface_status(surface));
-    Context cr(cairo_create(surface));
-    drawClockFace(cr.get(), set, caption, size, size, options);
-    check(cairo_status(cr.get()));
 }
 
 [[noreturn]] void cannotWrite(const std::string& path, const std::string& reason) {
@@ -106,25 +76,15 @@ void checkName(const std::string& path) {
 std::string clockFaceSvg(PitchMask set, const std::vector<std::string>& caption, int size,
                          const ClockDrawingOptions& options) {
     checkSize(size);
-    std::string bytes;
-    Surface surface(cairo_svg_surface_create_for_stream(appendToString, &bytes, size, size));
-    cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_PX);
-    draw(surface.get(), set, caption, size, options);
-    // The document is complete only once the surface is finished.
-    cairo_surface_finish(surface.get());
-    check(cairo_surface_status(surface.get()));
-    return bytes;
+    return cairoSvg(size, size,
+                    [&](cairo_t* cr) { drawClockFace(cr, set, caption, size, size, options); });
 }
 
 std::string clockFacePng(PitchMask set, const std::vector<std::string>& caption, int size,
                          const ClockDrawingOptions& options) {
     checkSize(size);
-    // Opaque: a picture for print and for documents has no use for transparency.
-    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, size, size));
-    draw(surface.get(), set, caption, size, options);
-    std::string bytes;
-    check(cairo_surface_write_to_png_stream(surface.get(), appendToString, &bytes));
-    return bytes;
+    return cairoPng(size, size,
+                    [&](cairo_t* cr) { drawClockFace(cr, set, caption, size, size, options); });
 }
 
 void writeClockFaces(const ClockFiles& files, PitchMask set,

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/set_class_chart.h"
 
-#include <cairo-svg.h>
-
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <memory>
 #include <stdexcept>
+
+#include "drawing/cairo_picture.h"
 
 namespace {
 
@@ -30,15 +29,6 @@ constexpr double kMinFontSize = 6;
 constexpr double kMargin = 16;
 const double kBarGrey = 0.35;
 
-struct SurfaceDeleter {
-    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
-struct ContextDeleter {
-    void operator()(cairo_t* cr) const { cairo_destroy(cr); }
-};
-using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
-using Context = std::unique_ptr<cairo_t, ContextDeleter>;
-
 double rowsOf(std::size_t bars, bool titled) {
     return kRowFonts * static_cast<double>(std::max<std::size_t>(bars, 1)) +
            (titled ? kTitleFonts : 0);
@@ -57,24 +47,6 @@ void showText(cairo_t* cr, const std::string& text, double x, double middle) {
     cairo_new_path(cr);
     cairo_move_to(cr, x, middle + digit.height / 2);
     cairo_show_text(cr, text.c_str());
-}
-
-void check(cairo_status_t status) {
-    if (status != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error(std::string("drawing failed: ") + cairo_status_to_string(status));
-}
-
-cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
-}
-
-void drawOn(cairo_surface_t* surface, const std::vector<ChartBar>& frequencies,
-            const std::string& title, int width, int height) {
-    check(cairo_surface_status(surface));
-    Context cr(cairo_create(surface));
-    drawSetClassChart(cr.get(), frequencies, title, width, height);
-    check(cairo_status(cr.get()));
 }
 
 int heightOf(const std::vector<ChartBar>& frequencies, const std::string& title) {
@@ -197,24 +169,16 @@ void drawSetClassChart(cairo_t* cr, const std::vector<ChartBar>& frequencies,
 
 std::string setClassChartSvg(const std::vector<ChartBar>& frequencies, const std::string& title) {
     const int height = heightOf(frequencies, title);
-    std::string bytes;
-    Surface surface(
-        cairo_svg_surface_create_for_stream(appendToString, &bytes, kChartPictureWidth, height));
-    cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_PX);
-    drawOn(surface.get(), frequencies, title, kChartPictureWidth, height);
-    // The document is complete only once the surface is finished.
-    cairo_surface_finish(surface.get());
-    check(cairo_surface_status(surface.get()));
-    return bytes;
+    return cairoSvg(kChartPictureWidth, height, [&](cairo_t* cr) {
+        drawSetClassChart(cr, frequencies, title, kChartPictureWidth, height);
+    });
 }
 
 std::string setClassChartPng(const std::vector<ChartBar>& frequencies, const std::string& title) {
     const int height = heightOf(frequencies, title);
-    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kChartPictureWidth, height));
-    drawOn(surface.get(), frequencies, title, kChartPictureWidth, height);
-    std::string bytes;
-    check(cairo_surface_write_to_png_stream(surface.get(), appendToString, &bytes));
-    return bytes;
+    return cairoPng(kChartPictureWidth, height, [&](cairo_t* cr) {
+        drawSetClassChart(cr, frequencies, title, kChartPictureWidth, height);
+    });
 }
 
 ChartFileKind chartFileKind(const std::string& path) {
