@@ -3,54 +3,21 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 #include <filesystem>
-#include <list>
 #include <stdexcept>
 
 #include "commands/scores/score_commands.h"
 #include "drawing/set_class_chart.h"
-#include "files/pending_output.h"
+#include "files/files_together.h"
 
 namespace {
-
-struct OutputFile {
-    std::string path;
-    std::string bytes;
-    PendingOutput output;
-};
 
 [[noreturn]] void cannotWrite(const std::string& path, const std::string& reason) {
     throw std::runtime_error("cannot write " + path + ": " + reason);
 }
 
-void check(const OutputFile& file, bool done) {
-    if (done)
-        return;
-    // No errno: the output is the input itself.
-    cannotWrite(file.path, file.output.error() == 0 ? "it is the score being read"
-                                                    : std::strerror(file.output.error()));
-}
-
-// Every file is complete on disk before any takes its name, so that a late failure leaves the
-// earlier files as they were.
-void writeTogether(std::list<OutputFile>& files, const std::string& inputPath) {
-    for (OutputFile& file : files)
-        check(file, file.output.open(file.path, inputPath));
-    if (files.size() == 2 && files.front().output.sameFileAs(files.back().output))
-        cannotWrite(files.back().path, "the annotated score and the chart name the same file");
-    std::vector<PendingOutput*> outputs;
-    for (OutputFile& file : files) {
-        check(file, file.output.append(file.bytes));
-        outputs.push_back(&file.output);
-    }
-    if (const PendingOutput* failed = finishTogether(outputs)) {
-        for (const OutputFile& file : files) {
-            if (&file.output == failed)
-                check(file, false);
-        }
-    }
-}
+const FilesTogetherTexts kTexts = {"the annotated score and the chart name the same file",
+                                   "it is the score being read"};
 
 bool compressedName(const std::string& path) {
     std::string extension = std::filesystem::path(path).extension().string();
@@ -85,11 +52,7 @@ std::string chartBytes(const std::string& path, const ScoreSegments& found,
 
 void writeSetClassChart(const std::string& path, const std::vector<ChartBar>& frequencies,
                         const std::string& title) {
-    std::list<OutputFile> files;
-    OutputFile& file = files.emplace_back();
-    file.path = path;
-    file.bytes = chartPicture(path, frequencies, title);
-    writeTogether(files, "");
+    writeFilesTogether({{path, chartPicture(path, frequencies, title)}}, kTexts);
 }
 
 std::string scoreChartTitle(const ScoreSegments& found, const CommandInfo& info) {
@@ -107,21 +70,17 @@ Outcome analyseScoreWithFiles(CommandId command, const std::string& path,
         info, path, [&](ScoreSegments& found, const std::string& bytes) {
             Outcome report = json ? scoreReportJson(info, path, found) : scoreReport(info, found);
             // Everything is made before any file is touched.
-            std::list<OutputFile> files;
+            std::vector<FileToWrite> files;
             if (!request.annotatedPath.empty()) {
-                OutputFile& file = files.emplace_back();
-                file.path = request.annotatedPath;
-                file.bytes =
-                    annotatedScore(bytes, path, found, request.label,
-                                   compressedName(file.path) ? AnnotatedForm::CompressedMusicXml
-                                                             : AnnotatedForm::MusicXml);
+                const AnnotatedForm form = compressedName(request.annotatedPath)
+                                               ? AnnotatedForm::CompressedMusicXml
+                                               : AnnotatedForm::MusicXml;
+                files.push_back({request.annotatedPath,
+                                 annotatedScore(bytes, path, found, request.label, form)});
             }
-            if (!request.chartPath.empty()) {
-                OutputFile& file = files.emplace_back();
-                file.path = request.chartPath;
-                file.bytes = chartBytes(file.path, found, info);
-            }
-            writeTogether(files, path);
+            if (!request.chartPath.empty())
+                files.push_back({request.chartPath, chartBytes(request.chartPath, found, info)});
+            writeFilesTogether(files, kTexts, path);
             return report;
         });
 }

@@ -9,10 +9,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <list>
 #include <stdexcept>
 
-#include "files/pending_output.h"
+#include "files/files_together.h"
 #include "sound/midi_file.h"
 #include "sound/synth/fluid_parts.h"
 
@@ -97,21 +96,6 @@ void renderInto(const std::string& file, const Performance& performance,
     renderer.reset();
 }
 
-[[noreturn]] void cannotWrite(const std::string& path, const std::string& reason) {
-    throw std::runtime_error("cannot write " + path + ": " + reason);
-}
-
-struct PlayFile {
-    std::string path;
-    std::string bytes;
-    PendingOutput output;
-
-    void check(bool done) const {
-        if (!done)
-            cannotWrite(path, std::strerror(output.error()));
-    }
-};
-
 }  // namespace
 
 std::string renderWav(const Performance& performance, const std::string& soundFont) {
@@ -126,30 +110,10 @@ std::string renderWav(const Performance& performance, const std::string& soundFo
 
 void writePlayFiles(const Performance& performance, const std::string& midiPath,
                     const std::string& wavPath, const std::string& soundFont) {
-    std::list<PlayFile> files;
-    auto add = [&files](const std::string& path, std::string bytes) {
-        PlayFile& file = files.emplace_back();
-        file.path = path;
-        file.bytes = std::move(bytes);
-    };
+    std::vector<FileToWrite> files;
     if (!midiPath.empty())
-        add(midiPath, standardMidiFile(performance));
+        files.push_back({midiPath, standardMidiFile(performance)});
     if (!wavPath.empty())
-        add(wavPath, renderWav(performance, soundFont));
-    for (PlayFile& file : files)
-        file.check(file.output.open(file.path));
-    // Otherwise the audio would silently take the MIDI file's place.
-    if (files.size() == 2 && files.front().output.sameFileAs(files.back().output))
-        cannotWrite(files.back().path, "the MIDI file and the audio file name the same file");
-    std::vector<PendingOutput*> outputs;
-    for (PlayFile& file : files) {
-        file.check(file.output.append(file.bytes));
-        outputs.push_back(&file.output);
-    }
-    if (const PendingOutput* failed = finishTogether(outputs)) {
-        for (const PlayFile& file : files) {
-            if (&file.output == failed)
-                file.check(false);
-        }
-    }
+        files.push_back({wavPath, renderWav(performance, soundFont)});
+    writeFilesTogether(files, {"the MIDI file and the audio file name the same file", ""});
 }
