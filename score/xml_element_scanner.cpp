@@ -175,23 +175,50 @@ void XmlElementScanner::toRoot() {
         if (at("<!--")) {
             skipComment();
         } else if (at("<!DOCTYPE")) {
-            m_at += 9;
-            for (;;) {
-                const std::size_t next = findFirstOf("\"'[>");
-                if (next == std::string_view::npos || m_text[next] == '[')
-                    giveUp();
-                const char found = m_text[next];
-                m_at = next + 1;
-                if (found == '>')
-                    break;
-                skipPast(std::string_view(&found, 1));
-            }
+            skipDoctype();
         } else if (at("<") && available(2) && isNameStart(m_text[m_at + 1])) {
             return;
         } else {
             giveUp();
         }
     }
+}
+
+// Only the usual form, `<!DOCTYPE name PUBLIC "id" "uri">` or with SYSTEM "uri" or neither: the
+// whole document's parser refuses some of what XML allows here, and it decides.
+void XmlElementScanner::skipDoctype() {
+    m_at += 9;
+    auto space = [this] {
+        if (!available(1) || !isSpace(m_text[m_at]))
+            giveUp();
+        skipSpace();
+    };
+    auto literal = [this, &space] {
+        space();
+        if (!available(1) || (m_text[m_at] != '"' && m_text[m_at] != '\''))
+            giveUp();
+        const char quote = m_text[m_at++];
+        const std::size_t start = m_at;
+        skipPast(std::string_view(&quote, 1));
+        if (m_text.substr(start, m_at - 1 - start).find_first_of("<>[]&%") !=
+            std::string_view::npos)
+            giveUp();
+    };
+    space();
+    readName();
+    skipSpace();
+    if (at("PUBLIC")) {
+        m_at += 6;
+        literal();
+        literal();
+    } else if (at("SYSTEM")) {
+        m_at += 6;
+        literal();
+    }
+    skipSpace();
+    if (!at(">"))
+        giveUp();
+    ++m_at;
 }
 
 std::string XmlElementScanner::peekName() {

@@ -61,6 +61,7 @@ private:
     void skipPast(std::string_view end);
     void skipSpace();
     void skipComment();
+    void skipDoctype();
     bool toMarkup();
     std::size_t nameEnd(std::size_t from);
     std::string readName();

@@ -120,6 +120,10 @@ TEST(MusicXmlByMeasureTest, LeavesToTheWholeDocumentWhatItDoesNotTakeOn) {
         {"another encoding, which the whole reading converts",
          "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><score-partwise>" + part +
              "</score-partwise>"},
+        {"a doctype the parser does not take, a declaration inside it",
+         "<!DOCTYPE<?l version=\"1.0\"?>\n<score-partwise>" + part + "</score-partwise>"},
+        {"a doctype without its name",
+         "<!DOCTYPE PUBLIC \"a\" \"b\"><score-partwise>" + part + "</score-partwise>"},
         {"a DTD subset", "<!DOCTYPE score-partwise [<!ENTITY x 'y'>]><score-partwise>" + part +
                              "</score-partwise>"},
         {"a processing instruction", "<score-partwise><?page 2?>" + part + "</score-partwise>"},
