@@ -7,19 +7,9 @@
 #include <wx/image.h>
 #include <wx/intl.h>
 
-#include <algorithm>
-#include <memory>
 #include <utility>
 
-namespace {
-
-// As for the clock pane: the drawing library draws with cairo, so the pane asks for wx's cairo
-// renderer whatever the default one is.
-wxGraphicsRenderer* CairoRenderer() {
-    return wxGraphicsRenderer::GetCairoRenderer();
-}
-
-}  // namespace
+#include "app/cairo_painting.h"
 
 ChartPane::ChartPane(wxWindow* parent)
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
@@ -45,19 +35,13 @@ void ChartPane::OnSize(wxSizeEvent& event) {
 void ChartPane::OnPaint(wxPaintEvent&) {
     wxPaintDC dc(this);
     ++m_paintCount;
-    std::unique_ptr<wxGraphicsContext> gc(CairoRenderer()->CreateContextFromUnknownDC(dc));
-    if (gc)
-        Draw(*gc, GetClientSize());
+    PaintWithCairo(dc, GetClientSize(),
+                   [this](wxGraphicsContext& gc, wxSize size) { Draw(gc, size); });
 }
 
 wxImage ChartPane::Picture() const {
-    const wxSize size = GetClientSize();
-    wxImage image(std::max(size.x, 1), std::max(size.y, 1));
-    {
-        std::unique_ptr<wxGraphicsContext> gc(CairoRenderer()->CreateContextFromImage(image));
-        Draw(*gc, size);
-    }  // the image holds the picture once the context is gone
-    return image;
+    return PictureWithCairo(GetClientSize(),
+                            [this](wxGraphicsContext& gc, wxSize size) { Draw(gc, size); });
 }
 
 void ChartPane::Draw(wxGraphicsContext& gc, wxSize size) const {

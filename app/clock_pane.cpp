@@ -9,19 +9,14 @@
 #include <wx/intl.h>
 #include <wx/stc/stc.h>
 
-#include <memory>
 #include <vector>
+
+#include "app/cairo_painting.h"
 
 #include "drawing/clock_caption.h"
 #include "drawing/clock_drawing.h"
 
 namespace {
-
-// cairo is the drawing library's surface; on GTK wx draws with cairo anyway, and asking for its
-// renderer by name keeps it so whatever the default renderer is.
-wxGraphicsRenderer* CairoRenderer() {
-    return wxGraphicsRenderer::GetCairoRenderer();
-}
 
 // `text` broken into lines no wider than `width`, at spaces.
 std::vector<wxString> WrappedLines(wxGraphicsContext& gc, const wxString& text, double width) {
@@ -104,19 +99,13 @@ void ClockPane::OnPaint(wxPaintEvent&) {
         if (manager->GetPane(this).caption != CaptionText())
             CallAfter(&ClockPane::SyncCaption);
     }
-    std::unique_ptr<wxGraphicsContext> gc(CairoRenderer()->CreateContextFromUnknownDC(dc));
-    if (gc)
-        Draw(*gc, GetClientSize());
+    PaintWithCairo(dc, GetClientSize(),
+                   [this](wxGraphicsContext& gc, wxSize size) { Draw(gc, size); });
 }
 
 wxImage ClockPane::Picture() const {
-    const wxSize size = GetClientSize();
-    wxImage image(std::max(size.x, 1), std::max(size.y, 1));
-    {
-        std::unique_ptr<wxGraphicsContext> gc(CairoRenderer()->CreateContextFromImage(image));
-        Draw(*gc, size);
-    }  // the image holds the picture once the context is gone
-    return image;
+    return PictureWithCairo(GetClientSize(),
+                            [this](wxGraphicsContext& gc, wxSize size) { Draw(gc, size); });
 }
 
 void ClockPane::Draw(wxGraphicsContext& gc, wxSize size) const {

@@ -14,10 +14,10 @@
 #include <wx/textctrl.h>
 
 #include <cmath>
-#include <memory>
 #include <optional>
 #include <vector>
 
+#include "app/cairo_painting.h"
 #include "commands/sets/set_inspection.h"
 #include "drawing/clock_caption.h"
 #include "drawing/clock_drawing.h"
@@ -64,14 +64,11 @@ public:
 private:
     void OnPaint(wxPaintEvent&) {
         wxPaintDC dc(this);
-        std::unique_ptr<wxGraphicsContext> gc(
-            wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromUnknownDC(dc));
-        if (!gc)
-            return;
         const PitchMask set = m_inspector->Set().mask();
-        const wxSize size = GetClientSize();
-        drawClockFace(static_cast<cairo_t*>(gc->GetNativeContext()), set, clockCaption(set), size.x,
-                      size.y);
+        PaintWithCairo(dc, GetClientSize(), [set](wxGraphicsContext& gc, wxSize size) {
+            drawClockFace(static_cast<cairo_t*>(gc.GetNativeContext()), set, clockCaption(set),
+                          size.x, size.y);
+        });
     }
 
     void OnLeftDown(wxMouseEvent& event) {
