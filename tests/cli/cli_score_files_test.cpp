@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -25,6 +24,23 @@
 #include "tests/support/temp_folder.h"
 
 namespace {
+
+// cairo numbers its surfaces through the process, so two drawings of one chart differ in the
+// numbers after "surface" alone.
+std::string withoutSurfaceNumbers(const std::string& svg) {
+    std::string out;
+    for (std::size_t at = 0; at < svg.size();) {
+        if (svg.compare(at, 7, "surface") == 0) {
+            out += "surface";
+            at += 7;
+            while (at < svg.size() && svg[at] >= '0' && svg[at] <= '9')
+                ++at;
+        } else {
+            out += svg[at++];
+        }
+    }
+    return out;
+}
 
 using Json = nlohmann::ordered_json;
 
@@ -155,10 +171,8 @@ TEST(CliScoreFiles, TheChartIsTheDrawingOfTheReportsFrequencies) {
             ++x;
         EXPECT_NEAR(x - box.x, box.width, 1.5);
     }
-    // cairo numbers its surfaces through the process.
-    const std::regex surface("surface[0-9]+");
-    EXPECT_EQ(std::regex_replace(readFile(folder.file("c.svg")), surface, "surface"),
-              std::regex_replace(setClassChartSvg(bars, title), surface, "surface"));
+    EXPECT_EQ(withoutSurfaceNumbers(readFile(folder.file("c.svg"))),
+              withoutSurfaceNumbers(setClassChartSvg(bars, title)));
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"c.png", "c.svg"}));
 }
 
@@ -237,9 +251,8 @@ TEST(CliScoreFiles, TheCorpusChartIsTheDrawingOfItsTotals) {
     for (const Json& tally : report["summary"])
         bars.push_back({tally["forte_name"].get<std::string>(), tally["count"].get<std::size_t>()});
     const std::string title = std::to_string(report["files"].size()) + " scores, by onsets";
-    const std::regex surface("surface[0-9]+");
-    EXPECT_EQ(std::regex_replace(readFile(folder.file("c.svg")), surface, "surface"),
-              std::regex_replace(setClassChartSvg(bars, title), surface, "surface"));
+    EXPECT_EQ(withoutSurfaceNumbers(readFile(folder.file("c.svg"))),
+              withoutSurfaceNumbers(setClassChartSvg(bars, title)));
 
     const ProcessResult failed = cli({"corpus", data, "--chart", folder.file("none/c.png")});
     EXPECT_EQ(failed.status, 1);
