@@ -171,9 +171,7 @@ std::string compressedMusicXmlText(const std::string& bytes, const std::string& 
 
 Score readCompressedMusicXml(const std::string& bytes, const std::string& name) {
     if (std::optional<MeasuresRead> read = measuresAsUnpacked(bytes)) {
-        return readNamed(name, [&read] {
-            return placeNotes(std::move(read->title), std::move(read->composer), read->parts);
-        });
+        return readNamed(name, [&read] { return placeNotes(*read); });
     }
     return readMusicXml(compressedMusicXmlText(bytes, name), name);
 }

@@ -23,8 +23,7 @@ class ElementParser {
 public:
     pugi::xml_node parse(std::string_view element) {
         const pugi::xml_parse_result parsed = m_document.load_buffer(
-            element.data(), element.size(), pugi::parse_default | pugi::parse_embed_pcdata,
-            pugi::encoding_utf8);
+            element.data(), element.size(), kMusicXmlParseOptions, pugi::encoding_utf8);
         if (!parsed)
             throw NotPlainXml();
         return m_document.document_element();
@@ -100,31 +99,13 @@ private:
         }
     }
 
-    std::string label(const std::string& id, std::size_t position) const {
-        const auto found = m_names.find(id);
-        return partLabel(id, found == m_names.end() ? std::string() : found->second, position);
-    }
-
-    void addMeasure(pugi::xml_node measure) {
-        if (m_placed.numbers.size() == kMaxScoreMeasures)
-            tooManyMeasures();
-        m_placed.numbers.push_back(measureNumber(measure, m_placed.numbers.size()));
-        m_placed.lengths.emplace_back();
-    }
-
-    void readMeasure(PartReader& reader, pugi::xml_node measure, std::size_t m,
-                     std::vector<PlacedNote>& notes) {
-        m_placed.lengths[m] = std::max(m_placed.lengths[m],
-                                       reader.readMeasure(measure, m, m_placed.numbers[m], notes));
-    }
-
     void readPart() {
         std::string name;
         std::string_view tag;
         const bool hasContent = m_scan.readStartTag(name, tag);
         const std::string id =
             m_parser.parseStartTag(tag, name, hasContent).attribute("id").value();
-        PartReader reader(label(id, m_placed.notes.size()));
+        PartReader reader(partLabel(m_names, id, m_placed.notes.size()));
         m_placed.notes.emplace_back();
         std::size_t m = 0;
         while (hasContent && m_scan.nextChild(name)) {
@@ -133,15 +114,15 @@ private:
             if (!isMeasure)
                 continue;
             if (m == m_placed.numbers.size())
-                addMeasure(node);
-            readMeasure(reader, node, m, m_placed.notes.back());
+                m_placed.addMeasure(node);
+            m_placed.readMeasure(reader, node, m, m_placed.notes.size() - 1);
             ++m;
         }
         m_placed.count(m_placed.notes.back().size());
     }
 
     void readTimewiseMeasure(pugi::xml_node measure) {
-        addMeasure(measure);
+        m_placed.addMeasure(measure);
         const std::size_t m = m_placed.numbers.size() - 1;
         // A part written twice in one measure counts once, as its later form.
         std::vector<std::pair<std::size_t, pugi::xml_node>> parts;
@@ -150,7 +131,7 @@ private:
             auto found = m_partById.find(id);
             if (found == m_partById.end()) {
                 found = m_partById.emplace(id, m_readers.size()).first;
-                m_readers.emplace_back(label(id, m_readers.size()));
+                m_readers.emplace_back(partLabel(m_names, id, m_readers.size()));
                 m_placed.notes.emplace_back();
             }
             const auto same = std::find_if(parts.begin(), parts.end(), [&](const auto& part) {
@@ -162,17 +143,16 @@ private:
                 same->second = partNode;
         }
         for (const auto& [p, partNode] : parts) {
-            std::vector<PlacedNote>& notes = m_placed.notes[p];
-            const std::size_t before = notes.size();
-            readMeasure(m_readers[p], partNode, m, notes);
-            m_placed.count(notes.size() - before);
+            const std::size_t before = m_placed.notes[p].size();
+            m_placed.readMeasure(m_readers[p], partNode, m, p);
+            m_placed.count(m_placed.notes[p].size() - before);
         }
     }
 
     XmlElementScanner m_scan;
     ElementParser m_parser;
     pugi::xml_document m_header;
-    std::map<std::string, std::string> m_names;
+    PartNames m_names;
     PlacedParts m_placed;
     // A timewise score's parts, in the order they first appear.
     std::map<std::string, std::size_t> m_partById;
@@ -209,7 +189,7 @@ std::optional<Score> scoreOf(std::optional<MeasuresRead> read) {
     if (!read)
         return std::nullopt;
     try {
-        return placeNotes(std::move(read->title), std::move(read->composer), read->parts);
+        return placeNotes(*read);
     } catch (const std::exception&) {
         return std::nullopt;
     }

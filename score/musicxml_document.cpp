@@ -22,11 +22,8 @@ struct Part {
 };
 
 pugi::xml_node parseRoot(pugi::xml_document& document, const std::string& text) {
-    // A leaf element's text kept in the element itself rather than in a node of its own: most
-    // of a score's elements are leaves (<step>, <octave>, <duration>), so the tree takes about
-    // half the memory. child_value() reads either form.
-    const pugi::xml_parse_result parsed = document.load_buffer(
-        text.data(), text.size(), pugi::parse_default | pugi::parse_embed_pcdata);
+    const pugi::xml_parse_result parsed =
+        document.load_buffer(text.data(), text.size(), kMusicXmlParseOptions);
     if (!parsed) {
         throw ScoreProblem("not readable as XML (" + std::string(parsed.description()) +
                            " at byte " + std::to_string(parsed.offset) + ")");
@@ -39,23 +36,16 @@ pugi::xml_node parseRoot(pugi::xml_document& document, const std::string& text) 
     return root;
 }
 
-// The parts with their measures lined up by position, and each measure's number as written.
-std::vector<Part> collectParts(pugi::xml_node root, std::vector<std::string>& numbers) {
-    const std::map<std::string, std::string> names = partNames(root);
-    auto label = [&names](const std::string& id, std::size_t position) {
-        const auto found = names.find(id);
-        return partLabel(id, found == names.end() ? std::string() : found->second, position);
-    };
+// The parts with their measures lined up by position; each measure is added to `placed`.
+std::vector<Part> collectParts(pugi::xml_node root, PlacedParts& placed) {
+    const PartNames names = partNames(root);
     std::vector<Part> parts;
     if (std::string(root.name()) == "score-partwise") {
         for (pugi::xml_node partNode : root.children("part")) {
-            Part part{label(partNode.attribute("id").value(), parts.size()), {}};
+            Part part{partLabel(names, partNode.attribute("id").value(), parts.size()), {}};
             for (pugi::xml_node measure : partNode.children("measure")) {
-                if (part.measures.size() == numbers.size()) {
-                    if (numbers.size() == kMaxScoreMeasures)
-                        tooManyMeasures();
-                    numbers.push_back(measureNumber(measure, numbers.size()));
-                }
+                if (part.measures.size() == placed.numbers.size())
+                    placed.addMeasure(measure);
                 part.measures.emplace_back(part.measures.size(), measure);
             }
             parts.push_back(std::move(part));
@@ -64,22 +54,21 @@ std::vector<Part> collectParts(pugi::xml_node root, std::vector<std::string>& nu
     }
     std::map<std::string, std::size_t> byId;
     for (pugi::xml_node measure : root.children("measure")) {
-        if (numbers.size() == kMaxScoreMeasures)
-            tooManyMeasures();
-        numbers.push_back(measureNumber(measure, numbers.size()));
+        placed.addMeasure(measure);
+        const std::size_t m = placed.numbers.size() - 1;
         for (pugi::xml_node partNode : measure.children("part")) {
             const std::string id = partNode.attribute("id").value();
             auto found = byId.find(id);
             if (found == byId.end()) {
                 found = byId.emplace(id, parts.size()).first;
-                parts.push_back(Part{label(id, parts.size()), {}});
+                parts.push_back(Part{partLabel(names, id, parts.size()), {}});
             }
             auto& measures = parts[found->second].measures;
             // A part written twice in one measure counts once, as its later form.
-            if (!measures.empty() && measures.back().first == numbers.size() - 1)
+            if (!measures.empty() && measures.back().first == m)
                 measures.back().second = partNode;
             else
-                measures.emplace_back(numbers.size() - 1, partNode);
+                measures.emplace_back(m, partNode);
         }
     }
     return parts;
@@ -90,26 +79,20 @@ std::vector<Part> collectParts(pugi::xml_node root, std::vector<std::string>& nu
 Score readMusicXmlDocument(const std::string& text) {
     pugi::xml_document document;
     const pugi::xml_node root = parseRoot(document, text);
-    std::string title = scoreTitle(root);
-    std::string composer = scoreComposer(root);
-
-    PlacedParts placed;
-    const std::vector<Part> parts = collectParts(root, placed.numbers);
+    MeasuresRead read{scoreTitle(root), scoreComposer(root), {}};
+    PlacedParts& placed = read.parts;
+    const std::vector<Part> parts = collectParts(root, placed);
     // Parts line up measure by measure; a measure lasts as long as its longest part, so a part
     // that leaves the end of a measure unwritten does not pull the later measures early.
-    placed.lengths.resize(placed.numbers.size());
     placed.notes.resize(parts.size());
     for (std::size_t p = 0; p < parts.size(); ++p) {
         PartReader reader(parts[p].label);
-        for (const auto& [m, measure] : parts[p].measures) {
-            placed.lengths[m] =
-                std::max(placed.lengths[m],
-                         reader.readMeasure(measure, m, placed.numbers[m], placed.notes[p]));
-        }
+        for (const auto& [m, measure] : parts[p].measures)
+            placed.readMeasure(reader, measure, m, p);
         placed.count(placed.notes[p].size());
     }
 
     // Every note is read: the tree, the largest thing held, goes before the notes are joined.
     document.reset();
-    return placeNotes(std::move(title), std::move(composer), placed);
+    return placeNotes(read);
 }

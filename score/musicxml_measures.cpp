@@ -23,11 +23,15 @@ bool has(pugi::xml_node node, const char* child) {
 
 }  // namespace
 
+const unsigned int kMusicXmlParseOptions = pugi::parse_default | pugi::parse_embed_pcdata;
+
 std::string lineOf(const char* text) {
     return asUtf8(oneLine(text));
 }
 
-std::string partLabel(const std::string& id, const std::string& name, std::size_t position) {
+std::string partLabel(const PartNames& names, const std::string& id, std::size_t position) {
+    const auto found = names.find(id);
+    const std::string name = found == names.end() ? std::string() : found->second;
     if (!name.empty())
         return "part \"" + clipped(name) + "\"";
     if (!lineOf(id.c_str()).empty())
@@ -35,16 +39,11 @@ std::string partLabel(const std::string& id, const std::string& name, std::size_
     return "part " + std::to_string(position + 1);
 }
 
-std::map<std::string, std::string> partNames(pugi::xml_node root) {
-    std::map<std::string, std::string> names;
+PartNames partNames(pugi::xml_node root) {
+    PartNames names;
     for (pugi::xml_node part : root.child("part-list").children("score-part"))
         names[part.attribute("id").value()] = childText(part, "part-name");
     return names;
-}
-
-void tooManyMeasures() {
-    throw ScoreProblem("the score has more than " + std::to_string(kMaxScoreMeasures) +
-                       " measures");
 }
 
 std::string scoreTitle(pugi::xml_node root) {
@@ -231,16 +230,29 @@ void PartReader::readNote(pugi::xml_node note, std::vector<PlacedNote>& notes) {
     readTies(note, placed.tieStart, placed.tieStop);
     notes.push_back(placed);
 }
+void PlacedParts::addMeasure(pugi::xml_node measure) {
+    if (numbers.size() == kMaxScoreMeasures)
+        tooManyMeasures();
+    numbers.push_back(measureNumber(measure, numbers.size()));
+    lengths.emplace_back();
+}
+
+void PlacedParts::readMeasure(PartReader& reader, pugi::xml_node measure, std::size_t m,
+                              std::size_t part) {
+    lengths[m] = std::max(lengths[m], reader.readMeasure(measure, m, numbers[m], notes[part]));
+}
+
 void PlacedParts::count(std::size_t notesOfPart) {
     noteCount += notesOfPart;
     if (noteCount > kMaxScoreNotes)
         throw ScoreProblem("the score has more than " + std::to_string(kMaxScoreNotes) + " notes");
 }
 
-Score placeNotes(std::string title, std::string composer, PlacedParts& parts) {
+Score placeNotes(MeasuresRead& read) {
+    PlacedParts& parts = read.parts;
     Score score;
-    score.title = std::move(title);
-    score.composer = std::move(composer);
+    score.title = std::move(read.title);
+    score.composer = std::move(read.composer);
     Rational start;
     for (std::size_t m = 0; m < parts.numbers.size(); ++m) {
         // Reports repeat a measure's number on every row and pad every row to the widest, so a

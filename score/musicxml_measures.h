@@ -16,6 +16,11 @@ class xml_node;
 // The rules of MusicXML's measures, shared by the two ways of reading a file: the whole document
 // at once, and one measure at a time.
 
+// How every MusicXML text is parsed: a leaf element's text kept in the element itself rather than
+// in a node of its own. Most of a score's elements are leaves (<step>, <octave>, <duration>), so
+// the tree takes about half the memory; child_value() reads either form.
+extern const unsigned int kMusicXmlParseOptions;
+
 // A note placed within its measure; the measure's start is known only once every part is read.
 struct PlacedNote {
     std::size_t measure;
@@ -29,11 +34,12 @@ struct PlacedNote {
 // Text from the file as it goes into a score or a message: one line of valid UTF-8.
 std::string lineOf(const char* text);
 
-// How messages name a part: by its name, else its id, else its place among the parts.
-std::string partLabel(const std::string& id, const std::string& name, std::size_t position);
-
 // The part names of the <part-list> under `root`, by part id.
-std::map<std::string, std::string> partNames(pugi::xml_node root);
+using PartNames = std::map<std::string, std::string>;
+PartNames partNames(pugi::xml_node root);
+
+// How messages name a part: by its name in `names`, else its id, else its place among the parts.
+std::string partLabel(const PartNames& names, const std::string& id, std::size_t position);
 
 // The title and the composers the children of `root` name; empty when they name none.
 std::string scoreTitle(pugi::xml_node root);
@@ -41,8 +47,6 @@ std::string scoreComposer(pugi::xml_node root);
 
 // A measure's number as written; its place (from 1) when it has none.
 std::string measureNumber(pugi::xml_node measure, std::size_t index);
-
-[[noreturn]] void tooManyMeasures();
 
 // Reads one part's measures in order.
 class PartReader {
@@ -88,10 +92,23 @@ struct PlacedParts {
     std::vector<std::vector<PlacedNote>> notes;
     std::size_t noteCount = 0;
 
+    // Adds a measure, numbered as `measure` says; throws ScoreProblem past the most a score may
+    // have.
+    void addMeasure(pugi::xml_node measure);
+    // Reads measure `m` of part `part` with that part's `reader`, the measure as long as its
+    // longest part.
+    void readMeasure(PartReader& reader, pugi::xml_node measure, std::size_t m, std::size_t part);
     // Adds a part's notes to the count; throws ScoreProblem past the most a score may have.
     void count(std::size_t notesOfPart);
 };
 
-// The score of `parts`: the measures end to end, the notes at their times with tied notes
+// A score read up to its notes placed in their measures.
+struct MeasuresRead {
+    std::string title;
+    std::string composer;
+    PlacedParts parts;
+};
+
+// The score of `read`: the measures end to end, the notes at their times with tied notes
 // joined. Lets go of the placed notes as it goes.
-Score placeNotes(std::string title, std::string composer, PlacedParts& parts);
+Score placeNotes(MeasuresRead& read);

@@ -18,7 +18,7 @@ Score readEither(const std::string& text, Release release) {
     if (!read)
         return readMusicXmlDocument(text);
     release();
-    return placeNotes(std::move(read->title), std::move(read->composer), read->parts);
+    return placeNotes(*read);
 }
 
 }  // namespace

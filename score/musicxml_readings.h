@@ -14,13 +14,6 @@
 // Builds the tree of the whole document first: every file, every message as it has always been.
 Score readMusicXmlDocument(const std::string& text);
 
-// What the reading one measure at a time gathers: every note placed in its measure.
-struct MeasuresRead {
-    std::string title;
-    std::string composer;
-    PlacedParts parts;
-};
-
 // Parses one measure (and each other element of the score) at a time, so that memory follows the
 // largest measure rather than the file. Takes on only a plain UTF-8 document and a score whose
 // every measure it can read: nothing (std::nullopt) for any other, which the whole document then

@@ -21,6 +21,11 @@ constexpr std::size_t kMaxScoreBytes = 64u * 1024u * 1024u;
 constexpr std::size_t kMaxScoreNotes = 1000000;
 constexpr std::size_t kMaxScoreMeasures = 100000;
 
+[[noreturn]] inline void tooManyMeasures() {
+    throw ScoreProblem("the score has more than " + std::to_string(kMaxScoreMeasures) +
+                       " measures");
+}
+
 template <typename Read>
 auto readNamed(const std::string& name, Read read) -> decltype(read()) {
     try {

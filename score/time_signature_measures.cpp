@@ -6,15 +6,6 @@
 
 #include "score/score_problem.h"
 
-namespace {
-
-void tooManyMeasures() {
-    throw ScoreProblem("the score has more than " + std::to_string(kMaxScoreMeasures) +
-                       " measures");
-}
-
-}  // namespace
-
 std::vector<ScoreMeasure> measuresByTimeSignature(const std::vector<TimeSignature>& signatures,
                                                   const Rational& end) {
     std::vector<ScoreMeasure> measures;
