@@ -3,27 +3,7 @@
 
 #include <optional>
 
-namespace {
-
-Invocation usageError(std::string problem) {
-    Invocation invocation;
-    invocation.action = Invocation::Action::Usage;
-    invocation.problem = std::move(problem);
-    return invocation;
-}
-
-// The picture size in pixels, or nothing for anything but a whole number in range.
-std::optional<int> pixelsOf(const std::string& text) {
-    if (text.empty() || text.size() > 5 ||
-        text.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    const int pixels = std::stoi(text);
-    if (pixels < 1 || pixels > kMaxClockPictureSize)
-        return std::nullopt;
-    return pixels;
-}
-
-}  // namespace
+#include "cli/option_values.h"
 
 Invocation parseClockArguments(const std::vector<std::string>& args, bool json) {
     Invocation invocation;
@@ -66,7 +46,7 @@ Invocation parseClockArguments(const std::vector<std::string>& args, bool json) 
             value = args[++i];
         }
         if (name == "--size") {
-            const std::optional<int> pixels = pixelsOf(*value);
+            const std::optional<int> pixels = wholeNumberIn(*value, 1, kMaxClockPictureSize, 5);
             if (!pixels)
                 return usageError("'--size' takes a number of pixels from 1 to " +
                                   std::to_string(kMaxClockPictureSize) + ", not '" + *value + "'");
@@ -79,10 +59,9 @@ Invocation parseClockArguments(const std::vector<std::string>& args, bool json) 
         std::string& path = name == "--svg" ? request.svgPath : request.pngPath;
         if (!path.empty())
             return usageError("'" + name + "' given twice");
-        // "-" would be standard output, and a word of options is more likely a slip than a name.
-        if (value->empty() || (*value)[0] == '-')
-            return usageError("'" + name + "' needs the name of a file to write, not '" + *value +
-                              "'");
+        const std::string problem = fileNameProblem(name, *value);
+        if (!problem.empty())
+            return usageError(problem);
         path = *value;
     }
 

@@ -284,13 +284,6 @@ bool asksForHelp(const std::vector<std::string>& args) {
     return false;
 }
 
-Invocation usageError(std::string problem) {
-    Invocation invocation;
-    invocation.action = Invocation::Action::Usage;
-    invocation.problem = std::move(problem);
-    return invocation;
-}
-
 // `NAME FILE [--by CHOICE]`: the option goes before or after the file, and "--" ends the options
 // for a file whose name starts with a dash. A lone "-" is the file too: the score reader takes it
 // as standard input.
@@ -354,6 +347,13 @@ Invocation choiceInvocation(const CommandInfo& first, const std::vector<std::str
 }
 
 }  // namespace
+
+Invocation usageError(std::string problem) {
+    Invocation invocation;
+    invocation.action = Invocation::Action::Usage;
+    invocation.problem = std::move(problem);
+    return invocation;
+}
 
 const std::string& usage() {
     static const std::string text = usageText();

@@ -42,6 +42,9 @@ struct Invocation {
 
 Invocation parseCommandLine(const std::vector<std::string>& args);
 
+// A usage error: the one line that says what is wrong with the arguments.
+Invocation usageError(std::string problem);
+
 // The text of --help, written from the command table.
 const std::string& usage();
 

@@ -4,29 +4,13 @@
 #include <cstring>
 #include <optional>
 
-#include "drawing/set_class_chart.h"
+#include "cli/option_values.h"
+#include "cli/score_arguments.h"
 
 namespace {
 
 // More threads than this only wait on one another and the disk.
-constexpr unsigned kMostJobs = 1024;
-
-Invocation usageError(std::string problem) {
-    Invocation invocation;
-    invocation.action = Invocation::Action::Usage;
-    invocation.problem = std::move(problem);
-    return invocation;
-}
-
-std::optional<unsigned> jobsOf(const std::string& text) {
-    if (text.empty() || text.size() > 4 ||
-        text.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    const unsigned jobs = static_cast<unsigned>(std::stoul(text));
-    if (jobs < 1 || jobs > kMostJobs)
-        return std::nullopt;
-    return jobs;
-}
+constexpr int kMostJobs = 1024;
 
 // `--name VALUE` or `--name=VALUE`: the value, stepping over it; nothing when `arg` is another
 // option. `missing` is set when the value is not there.
@@ -89,23 +73,19 @@ Invocation parseCorpusArguments(const CommandInfo& first, const std::vector<std:
                                   choices.back()->cli.choice);
             invocation.command = chosen->id;
         } else if (const auto jobs = optionValue(args, i, "--jobs", missing)) {
-            const std::optional<unsigned> count = jobsOf(*jobs);
+            const std::optional<int> count = wholeNumberIn(*jobs, 1, kMostJobs, 4);
             if (missing || !count)
                 return usageError("'--jobs' needs a number of threads from 1 to " +
                                   std::to_string(kMostJobs));
-            invocation.jobs = *count;
+            invocation.jobs = static_cast<unsigned>(*count);
         } else if (const auto chart = optionValue(args, i, "--chart", missing)) {
             if (missing)
                 return usageError("'--chart' needs a FILE");
             if (!invocation.scoreFiles.chartPath.empty())
                 return usageError("'--chart' given twice");
-            if (chart->empty() || (*chart)[0] == '-')
-                return usageError("'--chart' needs the name of a file to write, not '" + *chart +
-                                  "'");
-            if (chartFileKind(*chart) == ChartFileKind::Unknown)
-                return usageError(
-                    "'--chart' draws SVG or PNG: name a file ending in .svg or .png, not '" +
-                    *chart + "'");
+            const std::string problem = outputFileProblem("--chart", *chart);
+            if (!problem.empty())
+                return usageError(problem);
             invocation.scoreFiles.chartPath = *chart;
         } else if (arg == "--format=text" || arg == "--format=json" || arg == "--format=csv") {
             json = arg == "--format=json";

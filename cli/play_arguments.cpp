@@ -3,29 +3,8 @@
 
 #include <optional>
 
+#include "cli/option_values.h"
 #include "sound/performance.h"
-
-namespace {
-
-Invocation usageError(std::string problem) {
-    Invocation invocation;
-    invocation.action = Invocation::Action::Usage;
-    invocation.problem = std::move(problem);
-    return invocation;
-}
-
-// A whole number from `low` to `high`, or nothing.
-std::optional<int> numberIn(const std::string& text, int low, int high) {
-    if (text.empty() || text.size() > 4 ||
-        text.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    const int number = std::stoi(text);
-    if (number < low || number > high)
-        return std::nullopt;
-    return number;
-}
-
-}  // namespace
 
 Invocation parsePlayArguments(const std::vector<std::string>& args, bool json) {
     Invocation invocation;
@@ -65,7 +44,7 @@ Invocation parsePlayArguments(const std::vector<std::string>& args, bool json) {
             const bool tempo = name == "--tempo";
             const int low = tempo ? kMinTempo : 1;
             const int high = tempo ? kMaxTempo : kProgramCount;
-            const std::optional<int> number = numberIn(*value, low, high);
+            const std::optional<int> number = wholeNumberIn(*value, low, high, 4);
             if (!number)
                 return usageError("'" + name + "' takes " +
                                   (tempo ? "quarter notes a minute" : "a General MIDI program") +
@@ -83,11 +62,9 @@ Invocation parsePlayArguments(const std::vector<std::string>& args, bool json) {
                                               : request.soundFont;
         if (!path.empty())
             return usageError("'" + name + "' given twice");
-        // "-" would be standard output, and a word of options is more likely a slip than a name.
-        if (value->empty() || (*value)[0] == '-')
-            return usageError("'" + name + "' needs the name of a file" +
-                              (name == "--soundfont" ? "" : " to write") + ", not '" + *value +
-                              "'");
+        const std::string problem = fileNameProblem(name, *value, name != "--soundfont");
+        if (!problem.empty())
+            return usageError(problem);
         path = *value;
         if (name == "--soundfont")
             settingsGiven.push_back(name);

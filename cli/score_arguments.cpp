@@ -1,25 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/score_arguments.h"
 
-#include <algorithm>
-#include <cctype>
-#include <filesystem>
-
+#include "cli/option_values.h"
 #include "drawing/set_class_chart.h"
 
 namespace {
-
-std::string lowerExtension(const std::string& path) {
-    std::string extension = std::filesystem::path(path).extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension;
-}
-
-bool annotatedName(const std::string& path) {
-    const std::string extension = lowerExtension(path);
-    return extension == ".musicxml" || extension == ".xml" || extension == ".mxl";
-}
 
 std::string labelWords() {
     const auto& words = sonorityLabelWords();
@@ -33,6 +18,20 @@ std::string labelWords() {
 }
 
 }  // namespace
+
+std::string outputFileProblem(const std::string& option, const std::string& value) {
+    const std::string name = fileNameProblem(option, value);
+    if (!name.empty())
+        return name;
+    if (option == "--annotate" && !annotatedFormOf(value))
+        return "'--annotate' writes MusicXML: name a file ending in .musicxml, .xml or .mxl, not "
+               "'" +
+               value + "'";
+    if (option == "--chart" && chartFileKind(value) == ChartFileKind::Unknown)
+        return "'--chart' draws SVG or PNG: name a file ending in .svg or .png, not '" + value +
+               "'";
+    return {};
+}
 
 bool ScoreFileOptions::fail(std::string problem) {
     if (m_problem.empty())
@@ -72,17 +71,9 @@ bool ScoreFileOptions::read(const std::vector<std::string>& args, std::size_t& i
     std::string& path = name == "--annotate" ? m_request.annotatedPath : m_request.chartPath;
     if (!path.empty())
         return fail("'" + name + "' given twice");
-    // "-" would be standard output, and a word of options is more likely a slip than a name.
-    if (value.empty() || value[0] == '-')
-        return fail("'" + name + "' needs the name of a file to write, not '" + value + "'");
-    if (name == "--annotate" && !annotatedName(value))
-        return fail(
-            "'--annotate' writes MusicXML: name a file ending in .musicxml, .xml or "
-            ".mxl, not '" +
-            value + "'");
-    if (name == "--chart" && chartFileKind(value) == ChartFileKind::Unknown)
-        return fail("'--chart' draws SVG or PNG: name a file ending in .svg or .png, not '" +
-                    value + "'");
+    const std::string problem = outputFileProblem(name, value);
+    if (!problem.empty())
+        return fail(problem);
     path = value;
     return true;
 }

@@ -6,6 +6,10 @@
 
 #include "drawing/score_files.h"
 
+// What is wrong with `value` as the file that `option` (--annotate or --chart) writes: not a
+// file name, or not one of the kinds the option writes; empty when nothing is.
+std::string outputFileProblem(const std::string& option, const std::string& value);
+
 // The options of `score` that ask for files besides the report: --annotate FILE, --label WORD
 // and --chart FILE, each as "--name value" or "--name=value".
 class ScoreFileOptions {

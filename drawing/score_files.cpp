@@ -19,13 +19,6 @@ namespace {
 const FilesTogetherTexts kTexts = {"the annotated score and the chart name the same file",
                                    "it is the score being read"};
 
-bool compressedName(const std::string& path) {
-    std::string extension = std::filesystem::path(path).extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".mxl";
-}
-
 std::string chartPicture(const std::string& path, const std::vector<ChartBar>& bars,
                          const std::string& title) {
     try {
@@ -50,6 +43,17 @@ std::string chartBytes(const std::string& path, const ScoreSegments& found,
 
 }  // namespace
 
+std::optional<AnnotatedForm> annotatedFormOf(const std::string& path) {
+    std::string extension = std::filesystem::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension == ".musicxml" || extension == ".xml")
+        return AnnotatedForm::MusicXml;
+    if (extension == ".mxl")
+        return AnnotatedForm::CompressedMusicXml;
+    return std::nullopt;
+}
+
 void writeSetClassChart(const std::string& path, const std::vector<ChartBar>& frequencies,
                         const std::string& title) {
     writeFilesTogether({{path, chartPicture(path, frequencies, title)}}, kTexts);
@@ -72,9 +76,9 @@ Outcome analyseScoreWithFiles(CommandId command, const std::string& path,
             // Everything is made before any file is touched.
             std::vector<FileToWrite> files;
             if (!request.annotatedPath.empty()) {
-                const AnnotatedForm form = compressedName(request.annotatedPath)
-                                               ? AnnotatedForm::CompressedMusicXml
-                                               : AnnotatedForm::MusicXml;
+                // A name the command line did not check is written as plain MusicXML.
+                const AnnotatedForm form =
+                    annotatedFormOf(request.annotatedPath).value_or(AnnotatedForm::MusicXml);
                 files.push_back({request.annotatedPath,
                                  annotatedScore(bytes, path, found, request.label, form)});
             }

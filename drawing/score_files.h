@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ struct ScoreFilesRequest {
     SonorityLabel label = SonorityLabel::TnType;
     std::string chartPath;  // empty: none; ".svg" or ".png" says which picture
 };
+
+// The annotated score a file of this name holds, by its extension (any case): MusicXML for
+// ".musicxml" and ".xml", compressed MusicXML for ".mxl"; nothing for another name.
+std::optional<AnnotatedForm> annotatedFormOf(const std::string& path);
 
 // The score command `command` on the file at `path`, as runCommand (or, with `json`,
 // runCommandAsJson) runs it, and the asked files written besides: all of them or, when one

@@ -90,18 +90,6 @@ std::size_t XmlElementScanner::find(std::string_view text) {
     }
 }
 
-std::size_t XmlElementScanner::findFirstOf(std::string_view characters) {
-    std::size_t from = m_at;
-    for (;;) {
-        const std::size_t found = m_text.find_first_of(characters, from);
-        if (found != std::string_view::npos)
-            return found;
-        from = std::max(from, m_text.size());
-        if (!fill())
-            return std::string_view::npos;
-    }
-}
-
 void XmlElementScanner::skipPast(std::string_view end) {
     const std::size_t found = find(end);
     if (found == std::string_view::npos)

@@ -57,7 +57,6 @@ private:
     bool available(std::size_t count);
     bool at(std::string_view text);
     std::size_t find(std::string_view text);
-    std::size_t findFirstOf(std::string_view characters);
     void skipPast(std::string_view end);
     void skipSpace();
     void skipComment();
