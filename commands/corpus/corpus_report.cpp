@@ -89,10 +89,6 @@ void appendCsvField(std::string& out, const std::string& text) {
     out += '"';
 }
 
-JsonObject textOrNull(const std::string& text) {
-    return text.empty() ? JsonObject() : JsonObject(text);
-}
-
 }  // namespace
 
 CorpusSummary analyseCorpusPaths(const CommandInfo& info, const std::vector<std::string>& paths,

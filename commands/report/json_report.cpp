@@ -34,6 +34,10 @@ std::string jsonMembers(const JsonObject& object) {
     return text.substr(1, text.size() - 2);
 }
 
+JsonObject textOrNull(const std::string& text) {
+    return text.empty() ? JsonObject() : JsonObject(text);
+}
+
 double roundedToFourDecimals(double value) {
     return std::round(value * 10000) / 10000;
 }

@@ -44,6 +44,9 @@ void appendJsonNumbers(std::string& out, const Numbers& numbers) {
     out += ']';
 }
 
+// A text a file may leave out (a score's title or composer): null when it is empty.
+JsonObject textOrNull(const std::string& text);
+
 // A measure rounded to the 4 decimals the text reports print.
 double roundedToFourDecimals(double value);
 

@@ -4,14 +4,6 @@
 #include "commands/report/json_report.h"
 #include "commands/scores/score_analysis.h"
 
-namespace {
-
-JsonObject textOrNull(const std::string& text) {
-    return text.empty() ? JsonObject() : JsonObject(text);
-}
-
-}  // namespace
-
 Outcome analyseScoreJson(const CommandInfo& info, const std::string& path, const BusyStart& busy) {
     return scoreCommand(info, path, busy, [&info, &path](ScoreSegments& found) {
         return scoreReportJson(info, path, found);
