@@ -74,14 +74,6 @@ private:
 
 class CorpusCommandTest : public ReportFrameTest {
 protected:
-    std::string Workspace() const { return edit->GetText().utf8_string(); }
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> lines;
-        for (unsigned i = 0; i < frame->GetMessageBoard()->GetCount(); ++i) {
-            lines.push_back(frame->GetMessageBoard()->GetString(i).utf8_string());
-        }
-        return lines;
-    }
     void Run(const std::string& folder, bool measures) {
         wxTEST_DIALOG(Command(CommandMenuId(CommandId::CorpusByOnsets)), ExpectFolder(folder),
                       ExpectChoice(measures));

@@ -6,7 +6,11 @@
 
 #include <wx/msgdlg.h>
 
+#include <string>
+#include <vector>
+
 #include "app/app_frame.h"
+#include "app/message_board.h"
 #include "editor/edit.h"
 #include "tests/gui/gui_test_support.h"
 
@@ -62,6 +66,16 @@ protected:
         edit->SetReadOnly(false);
         edit->AppendText(text);
         edit->SetReadOnly(true);
+    }
+
+    std::string Workspace() const { return edit->GetText().utf8_string(); }
+    // The lines of the Messages list, oldest first.
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> lines;
+        for (unsigned i = 0; i < frame->GetMessageBoard()->GetCount(); ++i) {
+            lines.push_back(frame->GetMessageBoard()->GetString(i).utf8_string());
+        }
+        return lines;
     }
 
     AppFrame* frame = nullptr;

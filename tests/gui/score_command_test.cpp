@@ -73,17 +73,7 @@ private:
     int m_answer;
 };
 
-class ScoreCommandTest : public ReportFrameTest {
-protected:
-    std::string Workspace() const { return edit->GetText().utf8_string(); }
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> lines;
-        for (unsigned i = 0; i < frame->GetMessageBoard()->GetCount(); ++i) {
-            lines.push_back(frame->GetMessageBoard()->GetString(i).utf8_string());
-        }
-        return lines;
-    }
-};
+using ScoreCommandTest = ReportFrameTest;
 
 // Appended after the clock face, then the corpus analysis, the set inspector, a separator,
 // Play and Stop.

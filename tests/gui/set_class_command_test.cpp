@@ -14,10 +14,7 @@
 
 namespace {
 
-class SetClassCommandTest : public ReportFrameTest {
-protected:
-    std::string Workspace() const { return edit->GetText().utf8_string(); }
-};
+using SetClassCommandTest = ReportFrameTest;
 
 TEST_F(SetClassCommandTest, ItemsCloseTheAnalyseMenuAfterASeparator) {
     wxMenuBar* bar = frame->GetMenuBar();
