@@ -306,8 +306,7 @@ TEST(CliCorpus, MisuseIsAUsageError) {
         const ProcessResult result = cli(c.args);
         EXPECT_EQ(result.status, 64);
         EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err.rfind("tonfeld-cli: " + std::string(c.problem) + "\n", 0), 0u)
-            << result.err;
+        EXPECT_TRUE(isUsageError(result.err, c.problem + std::string("\n")));
     }
     // After "--" a name that starts with a dash is a path.
     const ProcessResult dashed = cli({"corpus", "--", "-absent.mid"});

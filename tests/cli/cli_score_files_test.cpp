@@ -297,8 +297,7 @@ TEST(CliScoreFiles, MisuseIsAUsageError) {
         const ProcessResult result = cli(c.args);
         EXPECT_EQ(result.status, 64);
         EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err.rfind("tonfeld-cli: " + std::string(c.problem) + "\n", 0), 0u)
-            << result.err;
+        EXPECT_TRUE(isUsageError(result.err, c.problem + std::string("\n")));
     }
 }
 
