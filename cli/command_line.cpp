@@ -8,6 +8,7 @@
 #include "cli/corpus_arguments.h"
 #include "cli/play_arguments.h"
 #include "cli/score_arguments.h"
+#include "commands/report/report_text.h"
 #include "dispatch/run_command.h"
 
 namespace {
@@ -150,16 +151,12 @@ const char kClockParagraph[] =
     "  --size PIXELS    side of the square picture, 1 to 8192 (default 512)\n"
     "  --note-names     label the clock c, c#, d, ... instead of 0 to b\n"
     "A file is replaced whole or left as it was.\n";
+// Followed in the general help by play's options, as its own page lists them.
 const char kPlayParagraph[] =
     "play names the notes of a set (its chord in close position from C4 upward in normal\n"
     "order, then its notes one by one) or of a row (12 distinct pitch classes, played in\n"
     "order as a melody). With a file option it writes them instead and prints nothing; with\n"
-    "--format=json, an object naming the files. Its options go before or after the ENTRY:\n"
-    "  --midi FILE      write a Standard MIDI File\n"
-    "  --wav FILE       render the notes as a WAV file (both may be given)\n"
-    "  --tempo BPM      quarter notes a minute, 20 to 400 (default 100)\n"
-    "  --program N      General MIDI instrument, 1 to 128 (default 1, the piano)\n"
-    "  --soundfont FILE the SoundFont for --wav (default Debian's General MIDI one)\n";
+    "--format=json, an object naming the files. Its options go before or after the ENTRY:\n";
 // The options of one command, for its help page: a command that takes options of its own adds
 // a line here beside the code that parses them.
 struct CommandOption {
@@ -185,6 +182,21 @@ const CommandOption kCommandOptions[] = {
     {"play", "--soundfont FILE", "the SoundFont for --wav (default Debian's General MIDI one)"},
 };
 
+// The options of `command`, one a line, their help from the column after `width`.
+std::string optionLines(const std::string& command, std::size_t width) {
+    std::string lines;
+    for (const CommandOption& option : kCommandOptions) {
+        if (command != option.command)
+            continue;
+        lines += "  ";
+        appendLeft(lines, option.option, width);
+        lines += ' ';
+        lines += option.help;
+        lines += '\n';
+    }
+    return lines;
+}
+
 const char kJsonOption[] = "  --format=json  each report as one JSON object on one line";
 const char kExitStatus[] =
     "Exit status: 0 report written, 1 error, 2 entry refused, 64 usage error.\n";
@@ -201,7 +213,7 @@ std::string usageText() {
            "  --help         show this help\n"
            "  --version      show the version\n"
            "\n" +
-           kClockParagraph + "\n" + kPlayParagraph + "\n" + kExitStatus;
+           kClockParagraph + "\n" + kPlayParagraph + optionLines("play", 16) + "\n" + kExitStatus;
 }
 
 bool takes(const CommandInfo& row, const std::string& argument) {
