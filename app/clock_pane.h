@@ -7,7 +7,7 @@
 #include <string>
 
 #include "commands/command_table.h"
-#include "drawing/clock_subject.h"
+#include "commands/clock/clock_subject.h"
 
 class wxGraphicsContext;
 class wxStyledTextCtrl;

@@ -37,8 +37,8 @@ wxString Shown(const std::string& text) {
 // The path chosen in the file dialog of a command that reads a file (`info`'s message, default
 // file name and wildcard), or nothing when the dialog was not confirmed.
 std::optional<std::string> AskFile(AppFrame& frame, const CommandInfo& info) {
-    wxFileDialog dlg(&frame, wxGetTranslation(info.message), wxEmptyString,
-                     wxGetTranslation(info.defaultValue), wxGetTranslation(info.wildcard),
+    wxFileDialog dlg(&frame, wxGetTranslation(info.prompt.message), wxEmptyString,
+                     wxGetTranslation(info.prompt.defaultValue), wxGetTranslation(info.prompt.wildcard),
                      wxFD_OPEN | wxFD_FILE_MUST_EXIST, wxDefaultPosition, wxDefaultSize, "filedlg");
     if (dlg.ShowModal() != wxID_OK) {
         return std::nullopt;
@@ -49,7 +49,7 @@ std::optional<std::string> AskFile(AppFrame& frame, const CommandInfo& info) {
 // The folder chosen in the folder dialog of a command that reads a folder (`info`'s message), or
 // nothing when the dialog was not confirmed.
 std::optional<std::string> AskFolder(AppFrame& frame, const CommandInfo& info) {
-    wxDirDialog dlg(&frame, wxGetTranslation(info.message), wxEmptyString,
+    wxDirDialog dlg(&frame, wxGetTranslation(info.prompt.message), wxEmptyString,
                     wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST, wxDefaultPosition, wxDefaultSize,
                     "dirdlg");
     if (dlg.ShowModal() != wxID_OK) {
@@ -60,17 +60,17 @@ std::optional<std::string> AskFolder(AppFrame& frame, const CommandInfo& info) {
 
 // The entry as typed, or nothing when the prompt was not confirmed.
 std::optional<std::string> AskEntry(AppFrame& frame, const CommandInfo& info) {
-    if (info.input == InputForm::None) {
+    if (info.entry.input == InputForm::None) {
         return std::string();
     }
-    if (info.input == InputForm::FilePath) {
+    if (info.entry.input == InputForm::FilePath) {
         return AskFile(frame, info);
     }
-    if (info.input == InputForm::Folder) {
+    if (info.entry.input == InputForm::Folder) {
         return AskFolder(frame, info);
     }
-    wxTextEntryDialog prompt(&frame, wxGetTranslation(info.message), wxGetTranslation(info.caption),
-                             wxGetTranslation(info.defaultValue), wxOK | wxCANCEL | wxCENTRE);
+    wxTextEntryDialog prompt(&frame, wxGetTranslation(info.prompt.message), wxGetTranslation(info.prompt.caption),
+                             wxGetTranslation(info.prompt.defaultValue), wxOK | wxCANCEL | wxCENTRE);
     if (prompt.ShowModal() != wxID_OK) {
         return std::nullopt;
     }
@@ -89,7 +89,7 @@ std::optional<CommandId> AskChoice(AppFrame& frame, const CommandInfo& info) {
     for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
         if (std::strcmp(row->cli.name, info.cli.name) == 0 && *row->cli.choice != '\0') {
             choices.push_back(row->id);
-            labels.Add(wxGetTranslation(row->caption));
+            labels.Add(wxGetTranslation(row->prompt.caption));
         }
     }
     wxSingleChoiceDialog dialog(&frame, wxGetTranslation(kSegmentationMessage),
@@ -108,19 +108,19 @@ std::optional<CommandId> AskChoice(AppFrame& frame, const CommandInfo& info) {
 Outcome RunWatched(AppFrame& frame, const CommandInfo& info, const std::string& entry,
                    const FoundWatch& found) {
     std::optional<wxProgressDialog> dialog;
-    const wxString busyText = wxGetTranslation(info.busyText);
+    const wxString busyText = wxGetTranslation(info.prompt.busy);
     const auto progress = [&](std::size_t done, std::size_t total) {
         const wxString message =
             busyText + "\n" + wxString::Format(_("%zu of %zu files"), done, total);
         if (!dialog) {
-            dialog.emplace(wxGetTranslation(info.refusalCaption), message,
+            dialog.emplace(wxGetTranslation(info.refusal.caption), message,
                            static_cast<int>(std::max<std::size_t>(total, 1)), &frame,
                            wxPD_APP_MODAL | wxPD_AUTO_HIDE | wxPD_CAN_ABORT | wxPD_ELAPSED_TIME |
                                wxPD_REMAINING_TIME);
         }
         return dialog->Update(static_cast<int>(std::min(done, total)), message);
     };
-    const Outcome outcome = info.watchedText(info, entry, progress, found);
+    const Outcome outcome = info.build.watched(info, entry, progress, found);
     dialog.reset();
     return outcome;
 }
@@ -143,7 +143,7 @@ void AskAndRunCommand(AppFrame& frame, CommandId id) {
 void RunCommandOnEntry(AppFrame& frame, CommandId id, const std::string& entry) {
     const CommandInfo& info = commandInfo(id);
     Outcome outcome;
-    if (info.watchedText) {
+    if (info.build.watched) {
         // What the run counted is charted once its report is in the Workspace.
         std::optional<std::pair<SetClassCounts, std::string>> counted;
         outcome = RunWatched(frame, info, entry,

@@ -8,7 +8,7 @@
 namespace {
 
 void BM_Report(benchmark::State& state, CommandId id) {
-    const std::string entry = commandInfo(id).defaultValue;
+    const std::string entry = commandInfo(id).prompt.defaultValue;
     // The first run builds the shared catalogues; the figures are for the runs after it.
     benchmark::DoNotOptimize(runCommand(id, entry));
     for (auto _ : state) {

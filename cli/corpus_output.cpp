@@ -12,7 +12,7 @@
 #include "cli/outcome_writer.h"
 #include "cli/terminal_text.h"
 #include "commands/corpus/corpus_report.h"
-#include "drawing/score_files.h"
+#include "commands/scores/score_files.h"
 #include "drawing/set_class_chart.h"
 
 namespace {
@@ -68,8 +68,11 @@ int runCorpusInvocation(const Invocation& invocation) {
     OutcomeWriter writer;
     ProgressLine progress;
     bool headerWritten = false;
+    const bool csv = invocation.format == OutputFormat::Csv;
+    const std::string chartPath = invocation.options.text("--chart");
     const CorpusSummary summary = analyseCorpusPaths(
-        info, invocation.paths, invocation.jobs, invocation.csv, {},
+        info, invocation.paths, static_cast<unsigned>(invocation.options.number("--jobs").value_or(0)),
+        csv, {},
         [&](std::size_t done, std::size_t total) {
             progress.show(done, total);
             // Once standard output has failed, nothing more would arrive.
@@ -81,7 +84,7 @@ int runCorpusInvocation(const Invocation& invocation) {
                 writeErrorLine(file.file + ": " + file.problem);
                 return;
             }
-            if (!invocation.csv)
+            if (!csv)
                 return;
             if (!headerWritten)
                 writer.write(Outcome::report(kCorpusCsvHeader));
@@ -96,20 +99,20 @@ int runCorpusInvocation(const Invocation& invocation) {
                                         : "none of the " + failed + " could be read"));
         return writer.finish();
     }
-    if (!invocation.scoreFiles.chartPath.empty()) {
+    if (!chartPath.empty()) {
         std::vector<ChartBar> bars;
         for (const auto& [name, count] : corpusCounts(summary))
             bars.push_back({name, count});
         try {
-            writeSetClassChart(invocation.scoreFiles.chartPath, bars, corpusChartTitle(summary));
+            writeSetClassChart(chartPath, bars, corpusChartTitle(summary));
         } catch (const std::runtime_error& error) {
             writer.write(Outcome::error(error.what()));
             return writer.finish();
         }
     }
-    if (invocation.json)
+    if (invocation.json())
         writer.write(Outcome::report(corpusReportJson(summary)));
-    else if (!invocation.csv)
+    else if (!csv)
         writer.write(Outcome::report(corpusReportText(info, summary)));
     const int status = writer.finish();
     if (!summary.failures.empty()) {

@@ -11,11 +11,10 @@
 #include "cli/command_line.h"
 #include "cli/corpus_output.h"
 #include "cli/diagnostics.h"
+#include "cli/help_text.h"
 #include "cli/outcome_writer.h"
 #include "cli/terminal_text.h"
 #include "dispatch/run_command.h"
-#include "drawing/clock_command.h"
-#include "drawing/score_files.h"
 
 namespace {
 
@@ -47,10 +46,20 @@ int printText(const char* text) {
 }
 
 int run(const Invocation& invocation) {
+    const CommandInfo& row = commandInfo(invocation.command);
+    // A command of many files streams what it finds as each file is read.
+    if (row.entry.input == InputForm::Folder)
+        return runCorpusInvocation(invocation);
     OutcomeWriter writer;
+    // Options beyond the row's choice ask for files besides the report, or instead of it.
+    if (row.build.withOptions && (!invocation.options.empty() || *row.cli.needsOne != '\0')) {
+        writer.write(
+            row.build.withOptions(row, invocation.entry, invocation.options, invocation.json()));
+        return writer.finish();
+    }
     auto runOne = [&](const std::string& entry) {
-        return invocation.json ? runCommandAsJson(invocation.command, entry)
-                               : runCommand(invocation.command, entry);
+        return invocation.json() ? runCommandAsJson(invocation.command, entry)
+                                 : runCommand(invocation.command, entry);
     };
     if (!invocation.batch) {
         writer.write(runOne(invocation.entry));
@@ -92,26 +101,6 @@ int main(int argc, char** argv) {
                 return kUsageStatus;
             case Invocation::Action::Run:
                 return run(invocation);
-            case Invocation::Action::ScoreFiles: {
-                OutcomeWriter writer;
-                writer.write(analyseScoreWithFiles(invocation.command, invocation.entry,
-                                                   invocation.scoreFiles, invocation.json));
-                return writer.finish();
-            }
-            case Invocation::Action::Corpus:
-                return runCorpusInvocation(invocation);
-            case Invocation::Action::Clock: {
-                OutcomeWriter writer;
-                writer.write(invocation.json
-                                 ? drawClockFilesJson(invocation.entry, invocation.clock)
-                                 : drawClockFiles(invocation.entry, invocation.clock));
-                return writer.finish();
-            }
-            case Invocation::Action::Play: {
-                OutcomeWriter writer;
-                writer.write(writePlayFiles(invocation.entry, invocation.play, invocation.json));
-                return writer.finish();
-            }
         }
     } catch (const std::bad_alloc&) {
         outOfMemory();

@@ -5,16 +5,16 @@
 
 Outcome runCommand(CommandId id, const std::string& entry, const BusyStart& busy) {
     const CommandInfo& row = commandInfo(id);
-    return row.text(row, entry, busy);
+    return row.build.text(row, entry, busy);
 }
 
 Outcome runCommandAsJson(CommandId id, const std::string& entry, const BusyStart& busy) {
     const CommandInfo& row = commandInfo(id);
-    if (!row.json)
+    if (!row.build.json)
         throw std::invalid_argument("runCommandAsJson: the command has no JSON form");
-    return row.json(row, entry, busy);
+    return row.build.json(row, entry, busy);
 }
 
 bool answersInJson(CommandId id) {
-    return commandInfo(id).json != nullptr;
+    return commandInfo(id).build.json != nullptr;
 }

@@ -22,7 +22,7 @@ const std::vector<CommandId>& typedCommands() {
     static const std::vector<CommandId> ids = [] {
         std::vector<CommandId> typed;
         for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
-            if (row->input != InputForm::FilePath && row->input != InputForm::Folder)
+            if (row->entry.input != InputForm::FilePath && row->entry.input != InputForm::Folder)
                 typed.push_back(row->id);
         }
         return typed;
@@ -34,16 +34,16 @@ const std::vector<CommandId>& typedCommands() {
 void checkShapeRefusal(const CommandInfo& info, const std::string& entry, const Outcome& outcome) {
     std::size_t wanted = 0;
     std::size_t got = 0;
-    if (info.input == InputForm::GroupList) {
+    if (info.entry.input == InputForm::GroupList) {
         Tokenizer<char> tokenizer;
         tokenizer.split(entry, " ");
-        wanted = info.groups;
+        wanted = info.entry.groups;
         got = tokenizer.tokens.size();
         // The comparison splits at slashes instead when the entry holds one (spaced note names).
         if (info.id == CommandId::CompareSets && entry.find('/') != std::string::npos)
             got = static_cast<std::size_t>(std::count(entry.begin(), entry.end(), '/')) + 1;
-    } else if (info.input == InputForm::OneGroup && info.setSize != 0) {
-        wanted = info.setSize;
+    } else if (info.entry.input == InputForm::OneGroup && info.entry.setSize != 0) {
+        wanted = info.entry.setSize;
         // The prompt counts characters: bytes that continue a UTF-8 sequence add none.
         for (char c : trimEntry(entry))
             got += (static_cast<unsigned char>(c) & 0xc0u) != 0x80u;
@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CommandInfo& info = commandInfo(id);
     // The triangular relationship is the one report that opens with an empty line.
     const std::string opening =
-        (id == CommandId::TriangularRelationship ? "\n" : "") + std::string(info.header);
+        (id == CommandId::TriangularRelationship ? "\n" : "") + std::string(info.report.header);
 
     const Outcome outcome = runCommand(id, entry);
     switch (outcome.kind) {
@@ -102,12 +102,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       outcome.text);
             break;
         case Outcome::Kind::Refusal:
-            fuzzCheck(outcome.caption == info.refusalCaption, "the refusal caption",
+            fuzzCheck(outcome.caption == info.refusal.caption, "the refusal caption",
                       outcome.caption);
             // A row command says on a line of its own what is wrong with the row.
-            fuzzCheck(outcome.text == info.refusalMessage ||
+            fuzzCheck(outcome.text == info.refusal.message ||
                           (namesItsReason(info.id) &&
-                           startsWith(outcome.text, std::string(info.refusalMessage) + "\n")),
+                           startsWith(outcome.text, std::string(info.refusal.message) + "\n")),
                       "the refusal message", outcome.text);
             break;
         case Outcome::Kind::Error:

@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               entry);
     switch (text.kind) {
         case Outcome::Kind::Report: {
-            fuzzCheck(startsWith(text.text, info.header), "a report starts with its header",
+            fuzzCheck(startsWith(text.text, info.report.header), "a report starts with its header",
                       text.text);
             fuzzCheck(endsWith(text.text, kReportSeparator), "a report ends with the separator",
                       text.text);
@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case Outcome::Kind::Refusal:
-            fuzzCheck(text.caption == info.refusalCaption && text.text == info.refusalMessage &&
+            fuzzCheck(text.caption == info.refusal.caption && text.text == info.refusal.message &&
                           json.caption == text.caption && json.text == text.text,
                       "the command's refusal in both forms", text.text);
             break;

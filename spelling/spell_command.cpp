@@ -180,7 +180,7 @@ Outcome spellFile(const CommandInfo& info, const std::string& groupsFilePath, co
     report += title + " spelling...\n\n";
 
     int segment = segmentFor(textOr(parser, "Global", "Separator", ""));
-    announceBusy(busy, info.busyText);
+    announceBusy(busy, info.prompt.busy);
     score += lilyPondOpening(segment);
     for (int group = 1; group <= groups; ++group) {
         if (group > 1)

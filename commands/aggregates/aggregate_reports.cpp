@@ -11,7 +11,7 @@ Outcome triangularRelationship(const CommandInfo& info, const std::string& entry
     return triangularCommand(info, entry, busy,
                              [&info](const std::string&, const std::vector<TriangularPair>& pairs) {
                                  std::string out = "\n";
-                                 out += info.header;
+                                 out += info.report.header;
                                  out += "\n\n";
                                  for (const TriangularPair& pair : pairs) {
                                      out += pair.first;

@@ -21,7 +21,7 @@ std::vector<CatalogueLine> linesOf(CatalogueKind kind, const std::vector<unsigne
 }  // namespace
 
 CatalogueKind catalogueOf(const CommandInfo& info) {
-    const std::optional<CatalogueKind> kind = catalogueOfSize(info.setSize);
+    const std::optional<CatalogueKind> kind = catalogueOfSize(info.entry.setSize);
     if (!kind)
         throw std::invalid_argument("catalogueOf: the command reads no catalogue");
     return *kind;

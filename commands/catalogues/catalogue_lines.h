@@ -39,7 +39,7 @@ std::size_t characterCount(const std::string& text);
 template <typename Body>
 Outcome listingCommand(const CommandInfo& info, const BusyStart& busy, Body&& body) {
     return withinErrorScope([&] {
-        announceBusy(busy, info.busyText);
+        announceBusy(busy, info.prompt.busy);
         return body(catalogueLines(catalogueOf(info)));
     });
 }
@@ -52,14 +52,14 @@ Outcome zRelatedCommand(const CommandInfo& info, const std::string& entry, const
                         Body&& body) {
     const CatalogueKind kind = catalogueOf(info);
     const std::string text = trimEntry(entry);
-    if (characterCount(text) != info.setSize)
+    if (characterCount(text) != info.entry.setSize)
         return refusalOf(info);
 
     return withinErrorScope([&] {
         const PitchSet set(text);
-        if (set.cardinality() != info.setSize)
-            throw std::runtime_error(info.errorText);
-        announceBusy(busy, info.busyText);
+        if (set.cardinality() != info.entry.setSize)
+            throw std::runtime_error(info.report.error);
+        announceBusy(busy, info.prompt.busy);
         std::vector<unsigned int> wanted;
         set.iv(wanted);
         return body(text, catalogueLinesWithVector(kind, wanted));

@@ -26,7 +26,7 @@ void appendCatalogueLines(std::string& out, const std::vector<CatalogueLine>& li
 
 Outcome catalogueListing(const CommandInfo& info, const std::string&, const BusyStart& busy) {
     return listingCommand(info, busy, [&info](const std::vector<CatalogueLine>& lines) {
-        std::string out = info.header;
+        std::string out = info.report.header;
         out += "\n\n";
         appendCatalogueLines(out, lines);
         out += kReportSeparator;
@@ -37,7 +37,7 @@ Outcome catalogueListing(const CommandInfo& info, const std::string&, const Busy
 Outcome zRelated(const CommandInfo& info, const std::string& entry, const BusyStart& busy) {
     return zRelatedCommand(info, entry, busy,
                            [&info](const std::string&, const std::vector<CatalogueLine>& lines) {
-                               std::string out = info.header;
+                               std::string out = info.report.header;
                                out += "\n\n";
                                appendCatalogueLines(out, lines);
                                return reportWithCount(out, lines.size(), " occurence(s) found\n");

@@ -67,7 +67,7 @@ Outcome trichordalGenerators(const CommandInfo& info, const std::string& entry,
     return trichordalGeneratorsCommand(
         info, entry, busy,
         [&info](const std::string&, const PitchSet& hexachord, const TrichordalGenerators& result) {
-            std::string out = info.header;
+            std::string out = info.report.header;
             out += hexachord.print();
             out += " ]...\n\n";
             for (std::size_t j = 0; j < result.found.elements.size(); ++j) {

@@ -111,14 +111,14 @@ CorpusSummary analyseCorpusPaths(const CommandInfo& info, const std::vector<std:
     }
     if (list.files.empty())
         return summary;
-    announceBusy(busy, info.busyText);
+    announceBusy(busy, info.prompt.busy);
 
     CorpusOptions options;
     options.by = segmentationOf(info);
     options.jobs = jobs;
     options.keepSegments = keepSegments;
     // A file in which nothing sounds fails as the score analysis fails on it.
-    options.silentScore = commandInfo(CommandId::ScoreByOnsets).errorText;
+    options.silentScore = commandInfo(CommandId::ScoreByOnsets).report.error;
     const std::size_t taken = runCorpus(
         list.files, options,
         [&summary, &each](CorpusFile&& file) {
@@ -145,11 +145,11 @@ std::string noScoreFilesLine(const CommandInfo& info, const std::vector<std::str
     std::string line;
     for (const std::string& path : paths)
         line += (line.empty() ? "" : ", ") + asUtf8(path);
-    return line + ": " + info.errorText;
+    return line + ": " + info.report.error;
 }
 
 std::string corpusReportText(const CommandInfo& info, const CorpusSummary& summary) {
-    std::string out = info.header;
+    std::string out = info.report.header;
     for (std::size_t i = 0; i < summary.paths.size(); ++i)
         out += (i > 0 ? " " : "") + asUtf8(summary.paths[i]);
     out += " by ";

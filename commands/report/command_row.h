@@ -5,13 +5,15 @@
 #include <string>
 
 #include "commands/report/busy_start.h"
+#include "commands/report/command_options.h"
 #include "commands/report/outcome.h"
 #include "commands/report/progress_watch.h"
 
 // Every command that works through the library, in the order of the rows of the command table
 // (commands/command_table.cpp): the analysis commands and the spelling command, then the
 // set-class commands, the row commands, the score analysis and the corpus analysis, one row for
-// each way of cutting a score into segments; then the notes a set or row plays.
+// each way of cutting a score into segments; then the notes a set or row plays and the clock's
+// pictures of a set.
 enum class CommandId {
     EnterSet,
     ListOfTrichords,
@@ -32,6 +34,7 @@ enum class CommandId {
     SetClassProfile,
     CompareSets,
     ListOfSetClasses,
+    Complement,
     TwelveToneMatrix,
     RowForms,
     RowCombinatoriality,
@@ -41,9 +44,10 @@ enum class CommandId {
     CorpusByOnsets,
     CorpusByMeasures,
     Play,
+    Clock,
 };
 
-constexpr std::size_t kCommandCount = static_cast<std::size_t>(CommandId::Play) + 1;
+constexpr std::size_t kCommandCount = static_cast<std::size_t>(CommandId::Clock) + 1;
 
 // How a command reads its entry.
 enum class InputForm {
@@ -70,22 +74,38 @@ enum class EntrySet {
 // The menu a command without a menu item of its own is appended to, after a separator.
 enum class MenuPlace { None, Analyse, Generate, Tools };
 
+// What a lone "-" in place of the entry means on the command line.
+enum class DashEntry {
+    Batch,    // one entry per line of standard input
+    File,     // the file is standard input: the builder reads it
+    Refused,  // nothing: the command takes no entry from standard input
+};
+
 // How the command line names a command: `tonfeld-cli NAME [WORD] ARGS`. Rows that share a name
 // are told apart by their word, or, where the words are empty, by `--by CHOICE`, the first row
 // being the default.
 struct CliForm {
     const char* name;
-    const char* word;
-    const char* args;     // what follows, as the help writes it: "ENTRY", "ROW OTHER"
-    const char* summary;  // the help's description; empty on a row the line before covers
-    const char* choice;
+    const char* word = "";
+    const char* args = "";     // what follows, as the help writes it: "ENTRY", "ROW OTHER"
+    const char* summary = "";  // the help's description; empty on a row the line before covers
+    const char* choice = "";
+    CommandOptions options = {};
+    // Options of which one must be given, separated by spaces: the command does nothing else.
+    const char* needsOne = "";
+    DashEntry dash = DashEntry::Batch;
+    bool csv = false;  // answers --format=csv: one row per segment
+    // The help's paragraph on what the command does, beyond its summary; empty for most.
+    const char* about = "";
+    // The help's examples, one a line, after the command's name; empty: the prompt's default.
+    const char* examples = "";
 };
 
 // The menu item a command gets when no specified menu item raises it.
 struct MenuItem {
-    MenuPlace place;
-    const char* label;
-    const char* help;
+    MenuPlace place = MenuPlace::None;
+    const char* label = "";
+    const char* help = "";
 };
 
 struct CommandInfo;
@@ -100,36 +120,67 @@ using Builder = Outcome (*)(const CommandInfo& row, const std::string& entry,
 using WatchedBuilder = Outcome (*)(const CommandInfo& row, const std::string& entry,
                                    const ProgressWatch& progress, const FoundWatch& found);
 
-// One row of the command table: all there is to know of a command. A text a command does not
-// have is empty, never null. The prompt texts go through the GUI's translation lookup before
-// use; the header and the error text are report and Messages text and are never translated.
-struct CommandInfo {
-    CommandId id;
-    CliForm cli;
-    InputForm input;
-    unsigned groups;  // token count of a group list, else 0
+// The command run with options given on the command line (files to write besides the report,
+// or instead of it), as text or, with `json`, as one JSON object.
+using OptionsBuilder = Outcome (*)(const CommandInfo& row, const std::string& entry,
+                                   const GivenOptions& options, bool json);
+
+// How the entry is read and which set it names.
+struct EntryForm {
+    InputForm input = InputForm::None;
+    unsigned groups = 0;  // token count of a group list, else 0
     // The size of the sets the command is about: the catalogue a listing shows; for a Z-related
     // search, the number of pitch classes its entry must have, counted in characters as typed
     // before any set is built; else 0.
-    unsigned setSize;
-    EntrySet entrySet;
-    const char* caption;       // for the score analysis: its choice in the segmentation dialog
-    const char* message;       // for the file dialog: its message
-    const char* defaultValue;  // for the file dialog: the default file name
-    const char* busyText;
-    const char* refusalCaption;
-    const char* refusalMessage;
+    unsigned setSize = 0;
+    EntrySet set = EntrySet::None;
+};
+
+// The GUI's dialog for the entry, and what shows while the command works. The texts go through
+// the GUI's translation lookup before use.
+struct Prompt {
+    const char* caption = "";  // for the score analysis: its choice in the segmentation dialog
+    const char* message = "";  // for the file dialog: its message
+    const char* defaultValue = "";  // also the help's worked example
+    const char* wildcard = "";      // file dialog only
+    const char* busy = "";
+};
+
+// The message box of an entry the command will not take.
+struct Refusal {
+    const char* caption = "";
+    const char* message = "";
+};
+
+// Report and Messages text, never translated.
+struct ReportTexts {
     // The first line of the report; where the report names the typed groups or the file, the
     // text that comes before them.
-    const char* header;
+    const char* header = "";
     // The command's own Messages line: for a set of the wrong size (Z-related searches), for a
     // score in which no pitched note sounds (after the file name and a colon).
-    const char* errorText;
-    const char* wildcard;  // file dialog only
-    MenuItem menu;
-    Builder text;
-    Builder json;
+    const char* error = "";
+};
+
+struct Builders {
+    Builder text = nullptr;  // null for a command that only writes files (the clock)
+    Builder json = nullptr;
     // Where set, the GUI runs the text form through this one, under a progress dialog that can
     // stop it; null for every command quick enough for the busy indicator.
-    WatchedBuilder watchedText = nullptr;
+    WatchedBuilder watched = nullptr;
+    // Where set, the command line runs the command through this one when options are given.
+    OptionsBuilder withOptions = nullptr;
+};
+
+// One row of the command table: all there is to know of a command, in parts named where the
+// table writes them. A text a command does not have is empty, never null.
+struct CommandInfo {
+    CommandId id;
+    CliForm cli;
+    EntryForm entry;
+    Prompt prompt;
+    Refusal refusal;
+    ReportTexts report;
+    MenuItem menu;
+    Builders build;
 };

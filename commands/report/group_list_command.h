@@ -16,13 +16,13 @@ template <typename Body>
 Outcome groupListEntry(const CommandInfo& info, const std::string& entry, const BusyStart& busy,
                        Body&& body) {
     // One token more than wanted is enough to know the count is wrong.
-    const std::vector<std::string> tokens = splitGroups(entry, info.groups + 1);
-    if (tokens.size() != info.groups)
+    const std::vector<std::string> tokens = splitGroups(entry, info.entry.groups + 1);
+    if (tokens.size() != info.entry.groups)
         return refusalOf(info);
 
     return withinErrorScope([&] {
         const std::vector<PitchSet> groups = buildGroups(tokens);
-        announceBusy(busy, info.busyText);
+        announceBusy(busy, info.prompt.busy);
         return body(groups);
     });
 }
@@ -34,7 +34,7 @@ Outcome groupListCommand(const CommandInfo& info, const std::string& entry, cons
                          Body&& body) {
     return groupListEntry(info, entry, busy, [&](const std::vector<PitchSet>& groups) {
         std::string out;
-        appendGroupsHeader(out, info.header, groups);
+        appendGroupsHeader(out, info.report.header, groups);
         return body(groups, out);
     });
 }

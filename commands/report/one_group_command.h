@@ -19,7 +19,7 @@ Outcome checkedGroupEntry(const CommandInfo& info, const std::string& entry, con
         const PitchSet set(text);
         if (!accepts(set))
             return refusalOf(info);
-        announceBusy(busy, info.busyText);
+        announceBusy(busy, info.prompt.busy);
         return body(text, set);
     });
 }

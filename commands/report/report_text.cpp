@@ -40,7 +40,7 @@ std::vector<std::string> splitGroups(const std::string& entry, std::size_t limit
 }
 
 Outcome refusalOf(const CommandInfo& info) {
-    return Outcome::refusal(info.refusalCaption, info.refusalMessage);
+    return Outcome::refusal(info.refusal.caption, info.refusal.message);
 }
 
 std::vector<PitchSet> buildGroups(const std::vector<std::string>& tokens) {

@@ -57,7 +57,7 @@ Outcome rowRefusal(const CommandInfo& info, const RowEntry& entry, const char* w
         reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
         reason.insert(0, which);
     }
-    return Outcome::refusal(info.refusalCaption, std::string(info.refusalMessage) + "\n" + reason);
+    return Outcome::refusal(info.refusal.caption, std::string(info.refusal.message) + "\n" + reason);
 }
 
 const RowFaultTexts& rowFaultTexts() {

@@ -42,7 +42,7 @@ Outcome rowCommand(const CommandInfo& info, const std::string& entry, const Busy
     if (!row.row)
         return rowRefusal(info, row);
     return withinErrorScope([&] {
-        announceBusy(busy, info.busyText);
+        announceBusy(busy, info.prompt.busy);
         return body(*row.row);
     });
 }
@@ -54,7 +54,7 @@ template <typename Body>
 Outcome rowPairCommand(const CommandInfo& info, const std::string& entry, const BusyStart& busy,
                        Body&& body) {
     const std::vector<std::string> tokens = splitGroups(trimEntry(entry));
-    if (tokens.size() != info.groups)
+    if (tokens.size() != info.entry.groups)
         return refusalOf(info);
     const RowEntry row = parseRow(tokens[0]);
     if (!row.row)
@@ -63,7 +63,7 @@ Outcome rowPairCommand(const CommandInfo& info, const std::string& entry, const 
     if (!other.row)
         return rowRefusal(info, other, rowFaultTexts().secondRow);
     return withinErrorScope([&] {
-        announceBusy(busy, info.busyText);
+        announceBusy(busy, info.prompt.busy);
         return body(*row.row, *other.row);
     });
 }

@@ -41,7 +41,7 @@ constexpr std::size_t kLineWidth = 92;
 
 void appendHeader(std::string& out, const CommandInfo& info, const std::vector<TwelveToneRow>& rows,
                   const char* conventions, const char* moreConventions = "") {
-    out += info.header;
+    out += info.report.header;
     for (const TwelveToneRow& row : rows) {
         out += row.print();
         out += ' ';

@@ -92,8 +92,8 @@ Outcome scoreCommandOn(const CommandInfo& info, const std::string& path, const B
         ScoreSegments found;
         cutScoreSegments(read(), path, segmentationOf(info), found);
         if (found.segments.empty())
-            return Outcome::error(path + ": " + info.errorText);
-        announceBusy(busy, info.busyText);
+            return Outcome::error(path + ": " + info.report.error);
+        announceBusy(busy, info.prompt.busy);
         return body(found);
     });
     // The line names the file as given, and the Messages list shows UTF-8 text only.

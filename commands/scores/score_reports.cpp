@@ -75,7 +75,7 @@ Outcome analyseScore(const CommandInfo& info, const std::string& path, const Bus
 }
 
 Outcome scoreReport(const CommandInfo& info, ScoreSegments& found) {
-    std::string out = info.header;
+    std::string out = info.report.header;
     out += found.file;
     out += " by ";
     out += info.cli.choice;

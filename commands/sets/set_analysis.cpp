@@ -119,7 +119,7 @@ std::string analysisReport(const CommandInfo& info, const SetAnalysis& a) {
     // out at its own size.
     thread_local std::string out;
     out.clear();
-    out += info.header;
+    out += info.report.header;
     out += "\n\n";
     out += fixed.cardinalityAndRow;
     appendSetLine(out, kOriginalSetLabel, a.original);

@@ -80,7 +80,7 @@ Outcome setAnalysisCommand(const CommandInfo& info, const std::string& entry, co
         return refusalOf(info);
     return withinErrorScope([&] {
         const PcSequence set = analysedSet(text);
-        announceBusy(busy, info.busyText);
+        announceBusy(busy, info.prompt.busy);
         return body(text, analyseSet(set));
     });
 }

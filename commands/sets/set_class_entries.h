@@ -31,7 +31,7 @@ Outcome profileCommand(const CommandInfo& info, const std::string& entry, const 
         return refusalOf(info);
     return withinErrorScope([&] {
         const PitchSet set(groupInCompactNotation(text));
-        announceBusy(busy, info.busyText);
+        announceBusy(busy, info.prompt.busy);
         return body(text, set);
     });
 }
@@ -50,13 +50,13 @@ template <typename Body>
 Outcome compareCommand(const CommandInfo& info, const std::string& entry, const BusyStart& busy,
                        Body&& body) {
     std::vector<std::string> tokens = comparedGroups(entry);
-    if (tokens.size() != info.groups || tokens.front().empty())
+    if (tokens.size() != info.entry.groups || tokens.front().empty())
         return refusalOf(info);
     return withinErrorScope([&] {
         for (std::string& token : tokens)
             token = groupInCompactNotation(token);
         const std::vector<PitchSet> groups = buildGroups(tokens);
-        announceBusy(busy, info.busyText);
+        announceBusy(busy, info.prompt.busy);
         return body(groups[0], groups[1],
                     relateSets(PitchMask::fromSet(groups[0]), PitchMask::fromSet(groups[1])));
     });
@@ -74,7 +74,7 @@ Outcome setClassListCommand(const CommandInfo& info, const std::string& entry,
     if (n == 0)
         return refusalOf(info);
     return withinErrorScope([&] {
-        announceBusy(busy, info.busyText);
+        announceBusy(busy, info.prompt.busy);
         return body(n, setClassesOfCardinality(n));
     });
 }

@@ -148,7 +148,7 @@ Outcome setClassProfile(const CommandInfo& info, const std::string& entry, const
         // Written where the last report was, then copied out at its own size.
         thread_local std::string out;
         out.clear();
-        out += info.header;
+        out += info.report.header;
         out += "\n\n";
         appendLine(out, kPitchClassesLabel, set.print());
         out += fixed.classLines;
@@ -164,7 +164,7 @@ Outcome compareSets(const CommandInfo& info, const std::string& entry, const Bus
         info, entry, busy,
         [&info](const PitchSet& a, const PitchSet& b, const SetRelations& relations) {
             std::string out;
-            appendGroupsHeader(out, info.header, {a, b});
+            appendGroupsHeader(out, info.report.header, {a, b});
             appendRelations(out, a, b, relations);
             out += kReportSeparator;
             return Outcome::report(std::move(out));
@@ -174,7 +174,7 @@ Outcome compareSets(const CommandInfo& info, const std::string& entry, const Bus
 Outcome listOfSetClasses(const CommandInfo& info, const std::string& entry, const BusyStart& busy) {
     return setClassListCommand(
         info, entry, busy, [&info](unsigned int n, const std::vector<const SetClass*>& classes) {
-            std::string out = info.header;
+            std::string out = info.report.header;
             out += std::to_string(n);
             out += "...\n\n";
             appendClassList(out, classes);

@@ -7,7 +7,8 @@
 
 // The commands on one set or two: the analysis of a set (its forms, vector and catalogue
 // entries), every set-class fact of one set (profile), the relations of two sets, literal and
-// abstract (compare), and every set class of the entered number of pitch classes.
+// abstract (compare), every set class of the entered number of pitch classes, and the
+// complement of a set with its normal order and class.
 
 Outcome enterSet(const CommandInfo& info, const std::string& entry, const BusyStart& busy);
 Outcome enterSetJson(const CommandInfo& info, const std::string& entry, const BusyStart& busy);
@@ -19,3 +20,6 @@ Outcome compareSetsJson(const CommandInfo& info, const std::string& entry, const
 Outcome listOfSetClasses(const CommandInfo& info, const std::string& entry, const BusyStart& busy);
 Outcome listOfSetClassesJson(const CommandInfo& info, const std::string& entry,
                              const BusyStart& busy);
+Outcome complementReport(const CommandInfo& info, const std::string& entry,
+                         const BusyStart& busy);
+Outcome complementJson(const CommandInfo& info, const std::string& entry, const BusyStart& busy);

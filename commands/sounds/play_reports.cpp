@@ -35,7 +35,7 @@ Outcome playEntry(const std::string& entry, const BusyStart& busy,
         const PlaySubject subject = subjectOfEntry(text);
         if (subject.pcs.empty())
             return refusalOf(info);
-        announceBusy(busy, info.busyText);
+        announceBusy(busy, info.prompt.busy);
         return body(text, subject);
     });
 }
@@ -54,7 +54,7 @@ JsonObject playDescription(const std::string& text, const PlaySubject& subject) 
 Outcome playReport(const CommandInfo& info, const std::string& entry, const BusyStart& busy) {
     return playEntry(entry, busy, [&](const std::string& text, const PlaySubject& subject) {
         const std::vector<unsigned int> keys = subjectKeys(subject);
-        std::string out = info.header;
+        std::string out = info.report.header;
         out += text;
         out += " ]...\n\n";
         if (subject.form == PlayForm::Set) {

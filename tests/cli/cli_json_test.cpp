@@ -182,14 +182,14 @@ TEST(CliJson, EveryAnalysisCommandAnswersAsTheLibraryDoes) {
         std::vector<std::string> args = {"--format=json"};
         args.insert(args.end(), c.words.begin(), c.words.end());
         // The default entries of the group lists arrive as separate arguments.
-        std::istringstream groups(info.defaultValue);
+        std::istringstream groups(info.prompt.defaultValue);
         for (std::string group; groups >> group;)
             args.push_back(group);
         SCOPED_TRACE(c.words[0]);
         const ProcessResult result = cli(args);
         EXPECT_EQ(result.status, 0);
         EXPECT_EQ(result.err, "");
-        EXPECT_EQ(result.out, runCommandAsJson(c.command, info.defaultValue).text);
+        EXPECT_EQ(result.out, runCommandAsJson(c.command, info.prompt.defaultValue).text);
         EXPECT_EQ(jsonLines(result.out).size(), 1u);
     }
 }

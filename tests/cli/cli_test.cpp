@@ -287,8 +287,8 @@ TEST(Cli, EveryCommandAnswersHelpWithItsWordsAndExamples) {
         if (*row->cli.summary != '\0') {
             EXPECT_NE(result.out.find(std::string(row->cli.summary + 1)), std::string::npos);
         }
-        if (*row->defaultValue != '\0') {
-            EXPECT_NE(result.out.find(std::string(" ") + row->defaultValue + "\n"),
+        if (*row->prompt.defaultValue != '\0') {
+            EXPECT_NE(result.out.find(std::string(" ") + row->prompt.defaultValue + "\n"),
                       std::string::npos);
         }
     }

@@ -84,7 +84,7 @@ TEST(Completion, OffersTheWordsAndChoicesOfEachCommand) {
             ASSERT_NE(by, std::string::npos) << name;
             EXPECT_EQ(compgenWordsAfter(script, by), choices) << name;
         }
-        if (row->input == InputForm::FilePath) {
+        if (row->entry.input == InputForm::FilePath) {
             ASSERT_NE(branch, std::string::npos) << name << " reads a file";
             const std::size_t files =
                 std::min(script.find("compgen -f", branch), script.find("_filedir", branch));
@@ -92,7 +92,7 @@ TEST(Completion, OffersTheWordsAndChoicesOfEachCommand) {
             const std::size_t nextBranch = script.find("\n        ;;\n", branch);
             EXPECT_LT(files, nextBranch) << name << " offers no files";
         }
-        if (row->input == InputForm::Folder) {
+        if (row->entry.input == InputForm::Folder) {
             ASSERT_NE(branch, std::string::npos) << name << " reads folders";
             const std::size_t end = script.find(";;\n    ", script.find("esac", branch));
             EXPECT_LT(script.find("compgen -d", branch), end) << name;

@@ -14,23 +14,23 @@ TEST(CommandTable, HasOneRowPerCommandInIdentifierOrder) {
     for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row, ++index) {
         EXPECT_EQ(static_cast<std::size_t>(row->id), index);
         EXPECT_EQ(&commandInfo(row->id), row);
-        EXPECT_EQ(row->groups != 0, row->input == InputForm::GroupList) << index;
+        EXPECT_EQ(row->entry.groups != 0, row->entry.input == InputForm::GroupList) << index;
         // A set size names a catalogue: the one a listing shows or a Z-related search reads.
-        if (row->setSize != 0) {
-            EXPECT_NE(row->input, InputForm::GroupList) << index;
-            EXPECT_TRUE(catalogueOfSize(row->setSize)) << index;
+        if (row->entry.setSize != 0) {
+            EXPECT_NE(row->entry.input, InputForm::GroupList) << index;
+            EXPECT_TRUE(catalogueOfSize(row->entry.setSize)) << index;
         }
-        EXPECT_NE(row->text, nullptr) << index;
-        EXPECT_NE(row->json, nullptr) << index;
+        EXPECT_NE(row->build.text, nullptr) << index;
+        EXPECT_NE(row->build.json, nullptr) << index;
         EXPECT_NE(*row->cli.name, '\0') << index;
         // Only an entry of pitch classes names a set for the clock to follow.
-        if (row->entrySet == EntrySet::FirstGroup ||
-            row->entrySet == EntrySet::FirstGroupOrNoteNames) {
-            EXPECT_EQ(row->input, InputForm::GroupList) << index;
+        if (row->entry.set == EntrySet::FirstGroup ||
+            row->entry.set == EntrySet::FirstGroupOrNoteNames) {
+            EXPECT_EQ(row->entry.input, InputForm::GroupList) << index;
         }
-        if (row->entrySet == EntrySet::WholeEntry ||
-            row->entrySet == EntrySet::WholeEntryOrNoteNames) {
-            EXPECT_EQ(row->input, InputForm::OneGroup) << index;
+        if (row->entry.set == EntrySet::WholeEntry ||
+            row->entry.set == EntrySet::WholeEntryOrNoteNames) {
+            EXPECT_EQ(row->entry.input, InputForm::OneGroup) << index;
         }
         EXPECT_EQ(row->menu.place == MenuPlace::None, *row->menu.label == '\0') << index;
     }
@@ -55,19 +55,19 @@ TEST(CommandTable, NamesEveryRowOnTheCommandLineOnce) {
 TEST(CommandTable, EveryDefaultEntryGivesAReportThatStartsWithTheHeader) {
     // The spelling command's default entry names a groups file in the current folder.
     const TempFolder folder;
-    writeFile(folder.file(commandInfo(CommandId::Spell).defaultValue), kExampleGroups);
+    writeFile(folder.file(commandInfo(CommandId::Spell).prompt.defaultValue), kExampleGroups);
     const CurrentFolder inFolder(folder.path());
     for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
         // The score and corpus analyses offer no default file or folder; their tests give them
         // scores of their own.
-        if ((row->input == InputForm::FilePath || row->input == InputForm::Folder) &&
-            *row->defaultValue == '\0')
+        if ((row->entry.input == InputForm::FilePath || row->entry.input == InputForm::Folder) &&
+            *row->prompt.defaultValue == '\0')
             continue;
-        const Outcome outcome = runCommand(row->id, row->defaultValue);
-        ASSERT_TRUE(outcome.isReport()) << row->caption << describe(outcome);
+        const Outcome outcome = runCommand(row->id, row->prompt.defaultValue);
+        ASSERT_TRUE(outcome.isReport()) << row->prompt.caption << describe(outcome);
         const std::string header = row->id == CommandId::TriangularRelationship
-                                       ? std::string("\n") + row->header
-                                       : std::string(row->header);
+                                       ? std::string("\n") + row->report.header
+                                       : std::string(row->report.header);
         EXPECT_EQ(outcome.text.substr(0, header.size()), header);
         EXPECT_EQ(outcome.text.substr(outcome.text.size() - std::string(kSeparator).size()),
                   kSeparator);
@@ -76,13 +76,13 @@ TEST(CommandTable, EveryDefaultEntryGivesAReportThatStartsWithTheHeader) {
 
 TEST(CommandTable, HoldsTheSpellingFileDialogTexts) {
     const CommandInfo& spell = commandInfo(CommandId::Spell);
-    EXPECT_EQ(spell.input, InputForm::FilePath);
-    EXPECT_STREQ(spell.message, "Load groups");
-    EXPECT_STREQ(spell.defaultValue, "groups.txt");
-    EXPECT_STREQ(spell.wildcard, "Text files (*.txt)|*.txt");
+    EXPECT_EQ(spell.entry.input, InputForm::FilePath);
+    EXPECT_STREQ(spell.prompt.message, "Load groups");
+    EXPECT_STREQ(spell.prompt.defaultValue, "groups.txt");
+    EXPECT_STREQ(spell.prompt.wildcard, "Text files (*.txt)|*.txt");
     // It takes the same road as every other command: a file it cannot read is its Messages line.
     const TempFolder folder;
-    const Outcome outcome = runCommand(CommandId::Spell, folder.file(spell.defaultValue));
+    const Outcome outcome = runCommand(CommandId::Spell, folder.file(spell.prompt.defaultValue));
     EXPECT_TRUE(outcome.isError()) << describe(outcome);
     EXPECT_EQ(outcome.text, "invalid stream specified\n\n");
 }

@@ -204,8 +204,8 @@ TEST(CorpusCommand, RefusesFailsAndStopsAsTheWindowNeeds) {
     const TempFolder folder;
     const Outcome refused = runCommand(CommandId::CorpusByOnsets, "");
     EXPECT_TRUE(refused.isRefusal());
-    EXPECT_EQ(refused.caption, info.refusalCaption);
-    EXPECT_EQ(runCommandAsJson(CommandId::CorpusByMeasures, "").text, info.refusalMessage);
+    EXPECT_EQ(refused.caption, info.refusal.caption);
+    EXPECT_EQ(runCommandAsJson(CommandId::CorpusByMeasures, "").text, info.refusal.message);
 
     const Outcome empty = runCommand(CommandId::CorpusByOnsets, folder.path());
     EXPECT_TRUE(empty.isError());
@@ -214,7 +214,7 @@ TEST(CorpusCommand, RefusesFailsAndStopsAsTheWindowNeeds) {
     for (const char* name : {"a.mxl", "b.mxl", "c.mxl"})
         writeFile(folder.file(name), readFile(scoreDataFile("bwv66.6.mxl")));
     std::vector<std::size_t> seen;
-    const Outcome stopped = info.watchedText(info, folder.path(),
+    const Outcome stopped = info.build.watched(info, folder.path(),
                                              [&seen](std::size_t done, std::size_t total) {
                                                  seen.push_back(total);
                                                  return done < 2;
@@ -229,7 +229,7 @@ TEST(CorpusCommand, RefusesFailsAndStopsAsTheWindowNeeds) {
     // What a chart of the run shows: every segment counted once, most frequent first.
     SetClassCounts counts;
     std::string title;
-    const Outcome whole = info.watchedText(
+    const Outcome whole = info.build.watched(
         info, folder.path(), {}, [&](const SetClassCounts& found, const std::string& what) {
             counts = found;
             title = what;

@@ -39,9 +39,9 @@ TEST(JsonAggregates, MosaicsHoldEveryAggregateOfTheReport) {
         const char* entry;
         std::size_t found;
     } cases[] = {
-        {CommandId::HexachordalMosaic, commandInfo(CommandId::HexachordalMosaic).defaultValue, 2},
-        {CommandId::TetrachordalMosaic, commandInfo(CommandId::TetrachordalMosaic).defaultValue, 8},
-        {CommandId::TrichordalMosaic, commandInfo(CommandId::TrichordalMosaic).defaultValue, 48},
+        {CommandId::HexachordalMosaic, commandInfo(CommandId::HexachordalMosaic).prompt.defaultValue, 2},
+        {CommandId::TetrachordalMosaic, commandInfo(CommandId::TetrachordalMosaic).prompt.defaultValue, 8},
+        {CommandId::TrichordalMosaic, commandInfo(CommandId::TrichordalMosaic).prompt.defaultValue, 48},
         {CommandId::HexachordalMosaic, "012345  012346 ", 0},
         {CommandId::TetrachordalMosaic, "0146 0146 0146", 0},
         {CommandId::HexachordalMosaic, "014589 014589", 6},
@@ -52,7 +52,7 @@ TEST(JsonAggregates, MosaicsHoldEveryAggregateOfTheReport) {
         const Json j = jsonOf(c.id, c.entry);
         EXPECT_EQ(keysOf(j), (Keys{"entry", "groups", "aggregates"}));
         const std::vector<std::string> lines = reportLines(reportOf(runCommand(c.id, c.entry)));
-        EXPECT_EQ(lines[0], groupsHeader(commandInfo(c.id).header, j["groups"]));
+        EXPECT_EQ(lines[0], groupsHeader(commandInfo(c.id).report.header, j["groups"]));
         ASSERT_EQ(j["aggregates"].size(), c.found);
         EXPECT_EQ(linesFrom(lines, 2), aggregateLines(j["aggregates"]));
         EXPECT_EQ(lines[2 + c.found + 1], std::to_string(c.found) + " aggregate(s) found");
@@ -65,7 +65,7 @@ TEST(JsonAggregates, MosaicsHoldEveryAggregateOfTheReport) {
 }
 
 TEST(JsonAggregates, TriangularRelationshipHoldsEveryPairOfTheReport) {
-    for (const char* entry : {commandInfo(CommandId::TriangularRelationship).defaultValue,
+    for (const char* entry : {commandInfo(CommandId::TriangularRelationship).prompt.defaultValue,
                               "0123456789AB", " 00123456789ab ", "ba9876543210", "0482a6159b37"}) {
         SCOPED_TRACE(entry);
         const Json j = jsonOf(CommandId::TriangularRelationship, entry);
@@ -101,7 +101,7 @@ TEST(JsonAggregates, GroupPermutationsHoldEverySectionOfTheReport) {
         {"permutating tetrachords...", "tetrachords", 6},
     };
     for (const char* entry :
-         {commandInfo(CommandId::GroupPermutations).defaultValue, "ba9876543210", "0482a6159b37"}) {
+         {commandInfo(CommandId::GroupPermutations).prompt.defaultValue, "ba9876543210", "0482a6159b37"}) {
         SCOPED_TRACE(entry);
         const Json j = jsonOf(CommandId::GroupPermutations, entry);
         EXPECT_EQ(keysOf(j), (Keys{"entry", "bichords", "trichords", "tetrachords"}));

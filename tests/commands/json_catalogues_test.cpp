@@ -42,7 +42,7 @@ TEST(JsonCatalogues, ListingsHoldEveryRowOfTheReport) {
         {CommandId::ListOfHexachords, 80},
     };
     for (const auto& listing : listings) {
-        SCOPED_TRACE(commandInfo(listing.id).header);
+        SCOPED_TRACE(commandInfo(listing.id).report.header);
         const Json j = jsonOf(listing.id, "");
         EXPECT_EQ(keysOf(j), Keys{"rows"});
         ASSERT_EQ(j["rows"].size(), listing.rows);
@@ -59,10 +59,10 @@ TEST(JsonCatalogues, ZRelatedSearchesHoldTheRowsFoundAndTheirCount) {
         const char* entry;
         std::size_t found;
     } cases[] = {
-        {CommandId::ZRelatedTrichords, commandInfo(CommandId::ZRelatedTrichords).defaultValue, 1},
-        {CommandId::ZRelatedTetrachords, commandInfo(CommandId::ZRelatedTetrachords).defaultValue,
+        {CommandId::ZRelatedTrichords, commandInfo(CommandId::ZRelatedTrichords).prompt.defaultValue, 1},
+        {CommandId::ZRelatedTetrachords, commandInfo(CommandId::ZRelatedTetrachords).prompt.defaultValue,
          1},
-        {CommandId::ZRelatedHexachords, commandInfo(CommandId::ZRelatedHexachords).defaultValue, 1},
+        {CommandId::ZRelatedHexachords, commandInfo(CommandId::ZRelatedHexachords).prompt.defaultValue, 1},
         {CommandId::ZRelatedTrichords, " 037 ", 2},
         {CommandId::ZRelatedTetrachords, "0146", 4},
         {CommandId::ZRelatedHexachords, "012356", 4},

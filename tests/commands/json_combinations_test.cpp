@@ -13,7 +13,7 @@
 namespace {
 
 const char* defaultOf(CommandId id) {
-    return commandInfo(id).defaultValue;
+    return commandInfo(id).prompt.defaultValue;
 }
 
 TEST(JsonCombinations, CommonTonesHoldEveryLineOfTheReport) {
@@ -25,7 +25,7 @@ TEST(JsonCombinations, CommonTonesHoldEveryLineOfTheReport) {
         EXPECT_EQ(j["entry"], entry);
         const std::vector<std::string> lines =
             reportLines(reportOf(runCommand(CommandId::CommonTones, entry)));
-        EXPECT_EQ(lines[0], groupsHeader(commandInfo(id).header, j["groups"]));
+        EXPECT_EQ(lines[0], groupsHeader(commandInfo(id).report.header, j["groups"]));
         std::vector<std::string> fromJson;
         for (const Json& set : j["sets"]) {
             EXPECT_EQ(keysOf(set), (Keys{"label", "set", "comment", "common_tones"}));
@@ -48,7 +48,7 @@ TEST(JsonCombinations, GeneratedHexachordsHoldBothListsOfTheReport) {
         EXPECT_EQ(keysOf(j), (Keys{"entry", "groups", "hexachords", "reduced"}));
         const std::vector<std::string> lines =
             reportLines(reportOf(runCommand(CommandId::GeneratedHexachords, entry)));
-        EXPECT_EQ(lines[0], groupsHeader(commandInfo(id).header, j["groups"]));
+        EXPECT_EQ(lines[0], groupsHeader(commandInfo(id).report.header, j["groups"]));
 
         std::vector<std::string> found;
         for (const Json& set : j["hexachords"]) {
@@ -106,7 +106,7 @@ TEST(JsonCombinations, TrichordalGeneratorsHoldTheGeneratorsAndTheirPairs) {
         EXPECT_EQ(j["entry"], trimEntry(entry));
         const std::vector<std::string> lines = reportLines(reportOf(text));
         EXPECT_EQ(lines[0],
-                  std::string(commandInfo(id).header) + compact(j["hexachord"]) + " ]...");
+                  std::string(commandInfo(id).report.header) + compact(j["hexachord"]) + " ]...");
 
         std::vector<std::string> generators;
         for (const Json& set : j["generators"]) {

@@ -41,7 +41,7 @@ TEST(JsonOutcomes, RefuseAndFailExactlyAsTheTextReports) {
         if (!answersInJson(row->id))
             continue;
         for (const char* entry : entries) {
-            SCOPED_TRACE(std::string(row->caption) + " / \"" + entry + "\"");
+            SCOPED_TRACE(std::string(row->prompt.caption) + " / \"" + entry + "\"");
             const Outcome text = runCommand(row->id, entry);
             const Outcome json = runCommandAsJson(row->id, entry);
             EXPECT_EQ(json.kind, text.kind) << describe(json);
@@ -57,18 +57,18 @@ TEST(JsonOutcomes, RaiseTheBusyIndicatorOnceAndOnlyForAcceptedEntries) {
     for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
         if (!answersInJson(row->id))
             continue;
-        for (const char* entry : {row->defaultValue, "0x 0y"}) {
+        for (const char* entry : {row->prompt.defaultValue, "0x 0y"}) {
             std::vector<std::string> texts;
             const Outcome outcome =
                 runCommandAsJson(row->id, entry, [&](const char* busy) { texts.push_back(busy); });
             if (outcome.isRefusal()) {
-                EXPECT_TRUE(texts.empty()) << row->caption;
+                EXPECT_TRUE(texts.empty()) << row->prompt.caption;
                 continue;
             }
             if (!outcome.isReport())
                 continue;
-            ASSERT_EQ(texts.size(), 1u) << row->caption;
-            EXPECT_EQ(texts[0], row->busyText);
+            ASSERT_EQ(texts.size(), 1u) << row->prompt.caption;
+            EXPECT_EQ(texts[0], row->prompt.busy);
         }
     }
 }

@@ -131,9 +131,9 @@ TEST(RefusalsAndErrors, NoEntryMadeOfEdgeCharactersBreaksACommand) {
         for (const char* entry : entries) {
             const Outcome outcome = runCommand(row->id, entry);
             if (outcome.isRefusal()) {
-                EXPECT_EQ(outcome.caption, row->refusalCaption) << entry;
+                EXPECT_EQ(outcome.caption, row->refusal.caption) << entry;
                 // The row commands may add a line saying what is wrong with the row.
-                const std::string message = row->refusalMessage;
+                const std::string message = row->refusal.message;
                 if (isRowCommand(row->id) && outcome.text != message)
                     EXPECT_EQ(outcome.text.substr(0, message.size() + 1), message + "\n") << entry;
                 else
@@ -148,20 +148,20 @@ TEST(RefusalsAndErrors, NoEntryMadeOfEdgeCharactersBreaksACommand) {
 TEST(RefusalsAndErrors, OnlyAnAcceptedEntryRaisesTheBusyIndicatorOnce) {
     // The spelling command's default entry names a groups file in the current folder.
     const TempFolder folder;
-    writeFile(folder.file(commandInfo(CommandId::Spell).defaultValue), kExampleGroups);
+    writeFile(folder.file(commandInfo(CommandId::Spell).prompt.defaultValue), kExampleGroups);
     const CurrentFolder inFolder(folder.path());
     for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
         // The score and corpus analyses offer no default file or folder; their tests give them
         // scores of their own.
-        if ((row->input == InputForm::FilePath || row->input == InputForm::Folder) &&
-            *row->defaultValue == '\0')
+        if ((row->entry.input == InputForm::FilePath || row->entry.input == InputForm::Folder) &&
+            *row->prompt.defaultValue == '\0')
             continue;
         std::vector<std::string> texts;
-        const Outcome outcome = runCommand(row->id, row->defaultValue,
+        const Outcome outcome = runCommand(row->id, row->prompt.defaultValue,
                                            [&texts](const char* text) { texts.push_back(text); });
-        ASSERT_TRUE(outcome.isReport()) << row->caption;
-        ASSERT_EQ(texts.size(), 1u) << row->caption;
-        EXPECT_STREQ(texts[0].c_str(), row->busyText);
+        ASSERT_TRUE(outcome.isReport()) << row->prompt.caption;
+        ASSERT_EQ(texts.size(), 1u) << row->prompt.caption;
+        EXPECT_STREQ(texts[0].c_str(), row->prompt.busy);
     }
     // Sets that cannot be built end the command before its search starts.
     int busy = 0;

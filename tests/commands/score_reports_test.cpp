@@ -301,7 +301,7 @@ TEST(ScoreReports, RefuseAnEmptyPathAndRaiseTheBusyIndicatorOnceForAReport) {
         const Outcome outcome = runCommand(id, scoreDataFile("bwv66.6.mxl"),
                                            [&busy](const char* text) { busy.push_back(text); });
         EXPECT_TRUE(outcome.isReport()) << describe(outcome);
-        EXPECT_EQ(busy, std::vector<std::string>{info.busyText});
+        EXPECT_EQ(busy, std::vector<std::string>{info.prompt.busy});
     }
 }
 
@@ -309,18 +309,18 @@ TEST(ScoreReports, BothRowsShareTheFileDialogAndDifferInTheirChoice) {
     const CommandInfo& onsets = commandInfo(CommandId::ScoreByOnsets);
     const CommandInfo& measures = commandInfo(CommandId::ScoreByMeasures);
     for (const CommandInfo* row : {&onsets, &measures}) {
-        EXPECT_EQ(row->input, InputForm::FilePath);
-        EXPECT_STREQ(row->message, "Open a score");
-        EXPECT_STREQ(row->defaultValue, "");
-        EXPECT_STREQ(row->wildcard, onsets.wildcard);
-        EXPECT_STREQ(row->busyText, "Analysing score...");
+        EXPECT_EQ(row->entry.input, InputForm::FilePath);
+        EXPECT_STREQ(row->prompt.message, "Open a score");
+        EXPECT_STREQ(row->prompt.defaultValue, "");
+        EXPECT_STREQ(row->prompt.wildcard, onsets.prompt.wildcard);
+        EXPECT_STREQ(row->prompt.busy, "Analysing score...");
     }
     // Every kind of file the reader knows is offered together and on its own.
-    const std::string wildcard = onsets.wildcard;
+    const std::string wildcard = onsets.prompt.wildcard;
     EXPECT_EQ(wildcard.rfind("Scores (", 0), 0u);
     for (const char* pattern : {"*.musicxml;*.xml;*.mxl;*.mid;*.midi|", "MusicXML (", "MIDI ("})
         EXPECT_NE(wildcard.find(pattern), std::string::npos) << pattern;
-    EXPECT_STRNE(onsets.caption, measures.caption);
+    EXPECT_STRNE(onsets.prompt.caption, measures.prompt.caption);
     EXPECT_STREQ(kSegmentationCaption, "Analyse score");
 }
 

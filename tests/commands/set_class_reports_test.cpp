@@ -244,8 +244,8 @@ TEST(SetClassReports, RefusesAndRejectsAsTheOtherPromptsDo) {
             EXPECT_EQ(outcome.text, c.error);
         } else {
             ASSERT_TRUE(outcome.isRefusal()) << describe(outcome);
-            EXPECT_EQ(outcome.caption, commandInfo(c.id).refusalCaption);
-            EXPECT_EQ(outcome.text, commandInfo(c.id).refusalMessage);
+            EXPECT_EQ(outcome.caption, commandInfo(c.id).refusal.caption);
+            EXPECT_EQ(outcome.text, commandInfo(c.id).refusal.message);
         }
     }
 }

@@ -178,10 +178,10 @@ TEST(CliFaults, NoCommandLeaksOnItsDefaultEntry) {
         const CommandInfo& info = commandInfo(command.id);
         if (command.id == CommandId::Spell)
             args.push_back(folder.groups());
-        else if (info.input == InputForm::FilePath || info.input == InputForm::Folder)
+        else if (info.entry.input == InputForm::FilePath || info.entry.input == InputForm::Folder)
             args.push_back(scoreDataFile("schoenberg-op19-2.mxl"));
-        else if (info.input != InputForm::None)
-            args.push_back(info.defaultValue);
+        else if (info.entry.input != InputForm::None)
+            args.push_back(info.prompt.defaultValue);
         const ProcessResult result = runProcess(program, args);
         EXPECT_EQ(result.status, 0) << command.words[0] << "\n" << result.err;
         EXPECT_FALSE(result.out.empty()) << command.words[0];

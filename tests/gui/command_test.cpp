@@ -89,18 +89,18 @@ public:
     ExpectRefusal(CommandId id, wxWindow* frame, std::optional<wxString> message = std::nullopt)
         : m_info(commandInfo(id)),
           m_frame(frame),
-          m_message(message ? *message : wxString(m_info.refusalMessage)) {}
+          m_message(message ? *message : wxString(m_info.refusal.message)) {}
 
 protected:
     int OnInvoked(wxMessageDialog* dlg) const override {
-        EXPECT_EQ(dlg->GetCaption(), m_info.refusalCaption);
+        EXPECT_EQ(dlg->GetCaption(), m_info.refusal.caption);
         EXPECT_EQ(dlg->GetMessage(), m_message);
         EXPECT_TRUE(dlg->GetMessageDialogStyle() & wxICON_EXCLAMATION);
         EXPECT_EQ(OtherShownWindows(m_frame, dlg), 0) << "busy indicator still up";
         return wxID_OK;
     }
     wxString GetDefaultDescription() const override {
-        return wxString("refusal \"") + m_info.refusalMessage + "\"";
+        return wxString("refusal \"") + m_info.refusal.message + "\"";
     }
 
 private:
@@ -148,11 +148,11 @@ protected:
 };
 
 bool IsAnalysis(const CommandInfo& info) {
-    return info.input != InputForm::FilePath && info.input != InputForm::Folder;
+    return info.entry.input != InputForm::FilePath && info.entry.input != InputForm::Folder;
 }
 
 bool Prompts(const CommandInfo& info) {
-    return info.input == InputForm::OneGroup || info.input == InputForm::GroupList;
+    return info.entry.input == InputForm::OneGroup || info.entry.input == InputForm::GroupList;
 }
 
 TEST_F(CommandTest, DefaultEntryAppendsTheLibraryReport) {
@@ -167,7 +167,7 @@ TEST_F(CommandTest, DefaultEntryAppendsTheLibraryReport) {
         } else {
             Send(info->id);  // the listings ask nothing; an unexpected dialog fails the hook
         }
-        const Outcome want = runCommand(info->id, info->defaultValue);
+        const Outcome want = runCommand(info->id, info->prompt.defaultValue);
         ASSERT_TRUE(want.isReport()) << want.text;
         EXPECT_EQ(Workspace(), before + want.text);
         EXPECT_TRUE(Messages().empty());
@@ -484,7 +484,7 @@ TEST_F(CommandTest, RowRefusalSaysWhatIsWrongAndWritesNothing) {
         SCOPED_TRACE(Name(c.id));
         const Outcome want = runCommand(c.id, c.entry);
         ASSERT_TRUE(want.isRefusal());
-        ASSERT_NE(want.text, commandInfo(c.id).refusalMessage);
+        ASSERT_NE(want.text, commandInfo(c.id).refusal.message);
         wxTEST_DIALOG(Send(c.id), ExpectPrompt(c.id, c.entry),
                       ExpectRefusal(c.id, frame, wxString::FromUTF8(want.text)));
         EXPECT_EQ(Workspace(), "");
@@ -512,7 +512,7 @@ TEST_F(CommandTest, AudioToolbarRaisesTheSameCommands) {
         wxCommandEvent ev(wxEVT_TOOL, MenuId(id));
         ev.SetEventObject(bar);
         wxTEST_DIALOG(bar->ProcessWindowEvent(ev), ExpectPrompt(id));
-        want += runCommand(id, commandInfo(id).defaultValue).text;
+        want += runCommand(id, commandInfo(id).prompt.defaultValue).text;
         EXPECT_EQ(Workspace(), want);
     }
 }
@@ -525,9 +525,9 @@ public:
 protected:
     int OnInvoked(wxFileDialog* dlg) const override {
         const CommandInfo& info = commandInfo(CommandId::Spell);
-        EXPECT_EQ(dlg->GetMessage(), info.message);
-        EXPECT_EQ(dlg->GetFilename(), info.defaultValue);
-        EXPECT_EQ(dlg->GetWildcard(), info.wildcard);
+        EXPECT_EQ(dlg->GetMessage(), info.prompt.message);
+        EXPECT_EQ(dlg->GetFilename(), info.prompt.defaultValue);
+        EXPECT_EQ(dlg->GetWildcard(), info.prompt.wildcard);
         EXPECT_EQ(dlg->GetWindowStyle() & (wxFD_OPEN | wxFD_FILE_MUST_EXIST),
                   wxFD_OPEN | wxFD_FILE_MUST_EXIST);
         return ExpectFileDialog::OnInvoked(dlg);

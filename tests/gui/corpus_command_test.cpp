@@ -34,7 +34,7 @@ public:
 
 protected:
     int OnInvoked(wxDirDialog* dlg) const override {
-        EXPECT_EQ(dlg->GetMessage(), commandInfo(CommandId::CorpusByOnsets).message);
+        EXPECT_EQ(dlg->GetMessage(), commandInfo(CommandId::CorpusByOnsets).prompt.message);
         if (m_answer != wxID_OK) {
             return m_answer;
         }

@@ -35,16 +35,16 @@ public:
 
 protected:
     int OnInvoked(wxTextEntryDialog* dlg) const override {
-        EXPECT_EQ(dlg->GetTitle(), m_info.caption);
-        EXPECT_EQ(ShownMessage(dlg), m_info.message);
-        EXPECT_EQ(dlg->GetValue(), m_info.defaultValue);
+        EXPECT_EQ(dlg->GetTitle(), m_info.prompt.caption);
+        EXPECT_EQ(ShownMessage(dlg), m_info.prompt.message);
+        EXPECT_EQ(dlg->GetValue(), m_info.prompt.defaultValue);
         if (m_entry) {
             dlg->SetValue(*m_entry);
         }
         return m_answer;
     }
     wxString GetDefaultDescription() const override {
-        return wxString("prompt \"") + m_info.caption + "\"";
+        return wxString("prompt \"") + m_info.prompt.caption + "\"";
     }
 
 private:

@@ -274,7 +274,7 @@ wxString SeveralPages() {
     std::string text;
     for (CommandId id :
          {CommandId::ZRelatedTetrachords, CommandId::EnterSet, CommandId::ListOfHexachords}) {
-        text += runCommand(id, commandInfo(id).defaultValue).text;
+        text += runCommand(id, commandInfo(id).prompt.defaultValue).text;
     }
     return wxString::FromUTF8(text);
 }

@@ -29,8 +29,8 @@ public:
 protected:
     int OnInvoked(wxFileDialog* dlg) const override {
         const CommandInfo& info = commandInfo(CommandId::ScoreByOnsets);
-        EXPECT_EQ(dlg->GetMessage(), info.message);
-        EXPECT_EQ(dlg->GetWildcard(), info.wildcard);
+        EXPECT_EQ(dlg->GetMessage(), info.prompt.message);
+        EXPECT_EQ(dlg->GetWildcard(), info.prompt.wildcard);
         EXPECT_EQ(dlg->GetWindowStyle() & (wxFD_OPEN | wxFD_FILE_MUST_EXIST),
                   wxFD_OPEN | wxFD_FILE_MUST_EXIST);
         return ExpectFileDialog::OnInvoked(dlg);
@@ -60,8 +60,8 @@ protected:
         }
         EXPECT_EQ(message, kSegmentationMessage);
         EXPECT_EQ(choices,
-                  (std::vector<wxString>{commandInfo(CommandId::ScoreByOnsets).caption,
-                                         commandInfo(CommandId::ScoreByMeasures).caption}));
+                  (std::vector<wxString>{commandInfo(CommandId::ScoreByOnsets).prompt.caption,
+                                         commandInfo(CommandId::ScoreByMeasures).prompt.caption}));
         EXPECT_EQ(dlg->GetSelection(), 0);
         dlg->SetSelection(m_choice == CommandId::ScoreByOnsets ? 0 : 1);
         return m_answer;

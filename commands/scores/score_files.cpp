@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "drawing/score_files.h"
+#include "commands/scores/score_files.h"
 
 #include <algorithm>
 #include <cctype>
@@ -67,23 +67,38 @@ std::string scoreChartTitle(const ScoreSegments& found, const CommandInfo& info)
     return title;
 }
 
-Outcome analyseScoreWithFiles(CommandId command, const std::string& path,
-                              const ScoreFilesRequest& request, bool json) {
-    const CommandInfo& info = commandInfo(command);
+namespace {
+
+// The label --label names; the command line has checked it.
+SonorityLabel labelNamed(const std::string& word) {
+    for (const SonorityLabelWord& known : sonorityLabelWords()) {
+        if (word == known.word)
+            return known.label;
+    }
+    return SonorityLabel::TnType;
+}
+
+}  // namespace
+
+Outcome analyseScoreWithFiles(const CommandInfo& info, const std::string& path,
+                              const GivenOptions& options, bool json) {
+    const std::string annotatedPath = options.text("--annotate");
+    const std::string chartPath = options.text("--chart");
+    const SonorityLabel label = labelNamed(options.text("--label"));
     return scoreCommandKeepingBytes(
         info, path, [&](ScoreSegments& found, const std::string& bytes) {
             Outcome report = json ? scoreReportJson(info, path, found) : scoreReport(info, found);
             // Everything is made before any file is touched.
             std::vector<FileToWrite> files;
-            if (!request.annotatedPath.empty()) {
+            if (!annotatedPath.empty()) {
                 // A name the command line did not check is written as plain MusicXML.
                 const AnnotatedForm form =
-                    annotatedFormOf(request.annotatedPath).value_or(AnnotatedForm::MusicXml);
-                files.push_back({request.annotatedPath,
-                                 annotatedScore(bytes, path, found, request.label, form)});
+                    annotatedFormOf(annotatedPath).value_or(AnnotatedForm::MusicXml);
+                files.push_back(
+                    {annotatedPath, annotatedScore(bytes, path, found, label, form)});
             }
-            if (!request.chartPath.empty())
-                files.push_back({request.chartPath, chartBytes(request.chartPath, found, info)});
+            if (!chartPath.empty())
+                files.push_back({chartPath, chartBytes(chartPath, found, info)});
             writeFilesTogether(files, kTexts, path);
             return report;
         });

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "drawing/clock_subject.h"
+#include "commands/clock/clock_subject.h"
 
 #include <gtest/gtest.h>
 

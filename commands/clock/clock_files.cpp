@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "drawing/clock_command.h"
+#include "commands/clock/clock_files.h"
 
 #include "commands/command_table.h"
 #include "commands/report/error_scope.h"
@@ -7,6 +7,7 @@
 #include "commands/report/report_text.h"
 #include "commands/rows/row_entries.h"
 #include "drawing/clock_caption.h"
+#include "drawing/clock_export.h"
 #include "model/notation.h"
 #include "model/note_names.h"
 #include "model/pitch_class.h"
@@ -32,13 +33,16 @@ std::string badCharacterLine(const std::string& text) {
     return {};
 }
 
-// Reads the entry, writes the files and hands the trimmed entry and its set to `body`, which
-// makes the report.
-template <typename Body>
-Outcome drawClock(const std::string& entry, const ClockRequest& request, Body&& body) {
+}  // namespace
+
+Outcome drawClockFiles(const CommandInfo&, const std::string& entry, const GivenOptions& options,
+                       bool json) {
     const std::string text = trimEntry(entry);
     if (text.empty())
         return refusalOf(commandInfo(CommandId::EnterSet));
+    const std::string svgPath = options.text("--svg");
+    const std::string pngPath = options.text("--png");
+    const int size = options.number("--size").value_or(kDefaultClockPictureSize);
     return withinErrorScope([&] {
         const std::string compact = groupInCompactNotation(text);
         const std::string badCharacter = badCharacterLine(compact);
@@ -46,32 +50,18 @@ Outcome drawClock(const std::string& entry, const ClockRequest& request, Body&& 
             return Outcome::error(badCharacter);
         const PitchSet set(compact);
         const PitchMask mask = PitchMask::fromSet(set);
-        const std::vector<std::string> caption = clockCaption(mask);
-        ClockDrawingOptions options;
-        options.labels = request.labels;
-        writeClockFaces({request.svgPath, request.pngPath}, mask, caption, request.size, options);
-        return body(text, set);
-    });
-}
-
-}  // namespace
-
-Outcome drawClockFiles(const std::string& entry, const ClockRequest& request) {
-    return drawClock(entry, request,
-                     [](const std::string&, const PitchSet&) { return Outcome::report(""); });
-}
-
-Outcome drawClockFilesJson(const std::string& entry, const ClockRequest& request) {
-    return drawClock(entry, request, [&](const std::string& text, const PitchSet& set) {
-        std::vector<unsigned int> pcs;
-        for (const PitchClass& p : set.elements)
-            pcs.push_back(p.number);
+        ClockDrawingOptions drawing;
+        if (options.has("--note-names"))
+            drawing.labels = ClockLabels::NoteNames;
+        writeClockFaces({svgPath, pngPath}, mask, clockCaption(mask), size, drawing);
+        if (!json)
+            return Outcome::report("");
         JsonObject out = JsonObject::object();
         out["entry"] = text;
-        out["pcs"] = pcs;
-        out["svg"] = pathOrNull(request.svgPath);
-        out["png"] = pathOrNull(request.pngPath);
-        out["size"] = request.size;
+        out["pcs"] = pitchClassesInOrder(set);
+        out["svg"] = pathOrNull(svgPath);
+        out["png"] = pathOrNull(pngPath);
+        out["size"] = size;
         return jsonReport(out);
     });
 }

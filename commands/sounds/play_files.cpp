@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/play_files.h"
+#include "commands/sounds/play_files.h"
 
 #include "commands/report/json_report.h"
 #include "commands/sounds/play_commands.h"
@@ -14,25 +14,27 @@ JsonObject pathOrNull(const std::string& path) {
 
 }  // namespace
 
-Outcome writePlayFiles(const std::string& entry, const PlayRequest& request, bool json) {
+Outcome playToFiles(const CommandInfo&, const std::string& entry, const GivenOptions& options,
+                    bool json) {
+    const std::string midiPath = options.text("--midi");
+    const std::string wavPath = options.text("--wav");
     return playEntry(entry, {}, [&](const std::string& text, const PlaySubject& subject) {
         PlaySettings settings;
-        if (request.tempo != 0)
-            settings.tempo = request.tempo;
-        if (request.program != 0)
-            settings.program = request.program - 1;
+        settings.tempo = options.number("--tempo").value_or(settings.tempo);
+        if (const std::optional<int> program = options.number("--program"))
+            settings.program = *program - 1;
         const Performance performance = perform(subject, settings);
         const std::string soundFont =
-            request.wavPath.empty() ? std::string() : findSoundFont(request.soundFont);
-        writePlayFiles(performance, request.midiPath, request.wavPath, soundFont);
+            wavPath.empty() ? std::string() : findSoundFont(options.text("--soundfont"));
+        writePlayFiles(performance, midiPath, wavPath, soundFont);
         if (!json)
             return Outcome::report("");
         JsonObject out = playDescription(text, subject);
         out["tempo"] = performance.tempo;
         out["program"] = performance.program + 1;
         out["instrument"] = programName(performance.program);
-        out["midi"] = pathOrNull(request.midiPath);
-        out["wav"] = pathOrNull(request.wavPath);
+        out["midi"] = pathOrNull(midiPath);
+        out["wav"] = pathOrNull(wavPath);
         out["soundfont"] = pathOrNull(soundFont);
         return jsonReport(out);
     });

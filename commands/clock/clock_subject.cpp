@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "drawing/clock_subject.h"
+#include "commands/clock/clock_subject.h"
 
 #include <stdexcept>
 #include <vector>
@@ -36,7 +36,7 @@ std::optional<PitchMask> setOfCompactText(const std::string& text) {
 }
 
 std::optional<PitchMask> setOfCommandEntry(CommandId id, const std::string& entry) {
-    switch (commandInfo(id).entrySet) {
+    switch (commandInfo(id).entry.set) {
         case EntrySet::WholeEntry:
             return setOfCompactText(trimEntry(entry));
         case EntrySet::FirstGroup:

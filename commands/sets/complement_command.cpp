@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "commands/sets/set_commands.h"
+#include "commands/sets/set_labels.h"
+
+#include <optional>
+#include <vector>
+
+#include "commands/report/json_report.h"
+#include "commands/report/report_text.h"
+#include "commands/sets/set_class_entries.h"
+#include "model/normal_order.h"
+#include "model/notation.h"
+#include "model/set_class_catalogue.h"
+
+namespace {
+
+// What the complement command finds: the set as entered and the pitch classes it leaves out.
+struct ComplementResult {
+    std::string entry;                 // trimmed
+    PitchSet set;                      // entry order, repeats dropped
+    std::vector<unsigned int> pcs;     // the complement, ascending
+    std::vector<unsigned int> normal;  // its normal order; empty for the aggregate's
+    const SetClass* setClass;          // its class; null for the aggregate's
+};
+
+ComplementResult complementOf(const std::string& text, const PitchSet& set) {
+    const PitchMask complement = PitchMask::fromSet(set).complement();
+    ComplementResult result{text, set, {}, {}, nullptr};
+    for (unsigned int pc = 0; pc < 12; ++pc) {
+        if (complement.has(pc))
+            result.pcs.push_back(pc);
+    }
+    if (!complement.empty()) {
+        result.normal = forteNormalOrder(complement);
+        result.setClass = setClassOf(complement);
+    }
+    return result;
+}
+
+void appendLine(std::string& out, const char* label, const std::string& value) {
+    appendLeft(out, label, 19);
+    out += ": ";
+    out += value;
+    out += '\n';
+}
+
+std::string reportOf(const CommandInfo& info, const ComplementResult& r) {
+    std::string out;
+    appendGroupsHeader(out, info.report.header, {r.set});
+    appendLine(out, kComplementLabel, r.setClass ? compactText(r.pcs) : "none");
+    appendLine(out, kNormalOrderLabel, r.setClass ? compactText(r.normal) : "none");
+    appendLine(out, "Forte name", r.setClass ? r.setClass->name : "none");
+    out += kReportSeparator;
+    return out;
+}
+
+JsonObject jsonOf(const ComplementResult& r) {
+    JsonObject out = JsonObject::object();
+    out["entry"] = r.entry;
+    out["pcs"] = pitchClassesInOrder(r.set);
+    out["complement"] = r.pcs;
+    out["normal_order"] = r.normal;
+    out["forte_name"] = r.setClass ? JsonObject(r.setClass->name) : JsonObject(nullptr);
+    return out;
+}
+
+}  // namespace
+
+Outcome complementReport(const CommandInfo& info, const std::string& entry,
+                         const BusyStart& busy) {
+    return profileCommand(info, entry, busy, [&info](const std::string& text, const PitchSet& set) {
+        return Outcome::report(reportOf(info, complementOf(text, set)));
+    });
+}
+
+Outcome complementJson(const CommandInfo& info, const std::string& entry, const BusyStart& busy) {
+    return profileCommand(info, entry, busy, [](const std::string& text, const PitchSet& set) {
+        return jsonReport(jsonOf(complementOf(text, set)));
+    });
+}
