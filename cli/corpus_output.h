@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cli/command_line.h"
+#include "cli/arguments/command_line.h"
 
 // Runs a corpus invocation: the report (text or JSON) on standard output once every file is
 // read, or the CSV rows as each file's turn comes; each file that cannot be read named on

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "cli/arguments/command_line.h"
+#include "cli/arguments/help_text.h"
 #include "cli/batch_input.h"
-#include "cli/command_line.h"
 #include "cli/corpus_output.h"
 #include "cli/diagnostics.h"
-#include "cli/help_text.h"
 #include "cli/outcome_writer.h"
 #include "cli/terminal_text.h"
 #include "dispatch/run_command.h"

@@ -28,7 +28,6 @@
     "MIDI (*.mid;*.midi)|*.mid;*.midi|"                                                 \
     "All files (*)|*"
 
-
 namespace {
 
 // The options of the command line, each list shared by the rows of one command name.
@@ -363,18 +362,6 @@ const CommandInfo kCommands[kCommandCount] = {
      .menu = {MenuPlace::Analyse, "List of set &classes...",
               "Ask user for a number of pitch classes and list their set classes"},
      .build = {.text = listOfSetClasses, .json = listOfSetClassesJson}},
-    {.id = CommandId::Complement,
-     .cli = {.name = "complement", .args = "ENTRY", .summary = "the complement of one set"},
-     .entry = {.input = InputForm::OneGroup, .set = EntrySet::WholeEntryOrNoteNames},
-     .prompt = {.caption = "Complement",
-                .message = "Enter the set to complement...\n" PC_HINT,
-                .defaultValue = "047",
-                .busy = "Complementing set..."},
-     .refusal = {.caption = "Complement", .message = "Enter at least one pitch class"},
-     .report = {.header = "complement of [ "},
-     .menu = {MenuPlace::Analyse, "Complement...",
-              "Ask user for a set and report its complement, with its normal order and class"},
-     .build = {.text = complementReport, .json = complementJson}},
     {.id = CommandId::TwelveToneMatrix,
      .cli = {.name = "matrix", .args = "ROW", .summary = "twelve-tone matrix and the 48 row forms"},
      .entry = {.input = InputForm::OneGroup, .set = EntrySet::WholeEntry},
@@ -530,7 +517,20 @@ const CommandInfo kCommands[kCommandCount] = {
              .about = kClockAbout,
              .examples = "clock 0369 --svg dim7.svg\nclock 047 --png major.png --note-names"},
      .entry = {.input = InputForm::OneGroup, .set = EntrySet::WholeEntryOrNoteNames},
+     .prompt = {.defaultValue = "047"},
      .build = {.withOptions = drawClockFiles}},
+    {.id = CommandId::Complement,
+     .cli = {.name = "complement", .args = "ENTRY", .summary = "the complement of one set"},
+     .entry = {.input = InputForm::OneGroup, .set = EntrySet::WholeEntryOrNoteNames},
+     .prompt = {.caption = "Complement",
+                .message = "Enter the set to complement...\n" PC_HINT,
+                .defaultValue = "047",
+                .busy = "Complementing set..."},
+     .refusal = {.caption = "Complement", .message = "Enter at least one pitch class"},
+     .report = {.header = "complement of [ "},
+     .menu = {MenuPlace::Analyse, "Complement...",
+              "Ask user for a set and report its complement, with its normal order and class"},
+     .build = {.text = complementReport, .json = complementJson}},
 };
 
 }  // namespace

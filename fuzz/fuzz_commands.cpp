@@ -22,7 +22,9 @@ const std::vector<CommandId>& typedCommands() {
     static const std::vector<CommandId> ids = [] {
         std::vector<CommandId> typed;
         for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
-            if (row->entry.input != InputForm::FilePath && row->entry.input != InputForm::Folder)
+            // The clock draws only into files, which the command line names.
+            if (row->entry.input != InputForm::FilePath && row->entry.input != InputForm::Folder &&
+                row->build.text)
                 typed.push_back(row->id);
         }
         return typed;

@@ -6,8 +6,8 @@ _tonfeld_cli() {
     # "--format=json" stays one word: bash alone would cut it at the "=".
     _init_completion -n = || return
     local commands="analyse list z-related common-tones generated-hexachords
-        trichordal-generators mosaic triangular permutations spell profile compare matrix
-        row-forms combinatoriality segments clock score corpus play"
+        trichordal-generators mosaic triangular permutations spell profile compare complement
+        matrix row-forms combinatoriality segments clock score corpus play"
 
     # The command is the first word that is neither an option nor the value of "--format".
     local i command="" command_at=0

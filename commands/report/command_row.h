@@ -12,8 +12,9 @@
 // Every command that works through the library, in the order of the rows of the command table
 // (commands/command_table.cpp): the analysis commands and the spelling command, then the
 // set-class commands, the row commands, the score analysis and the corpus analysis, one row for
-// each way of cutting a score into segments; then the notes a set or row plays and the clock's
-// pictures of a set.
+// each way of cutting a score into segments; then the notes a set or row plays, the clock's
+// pictures of a set, and a set's complement. A new command goes at the end, so that the menu
+// identifiers of the others stay as they are.
 enum class CommandId {
     EnterSet,
     ListOfTrichords,
@@ -34,7 +35,6 @@ enum class CommandId {
     SetClassProfile,
     CompareSets,
     ListOfSetClasses,
-    Complement,
     TwelveToneMatrix,
     RowForms,
     RowCombinatoriality,
@@ -45,9 +45,10 @@ enum class CommandId {
     CorpusByMeasures,
     Play,
     Clock,
+    Complement,
 };
 
-constexpr std::size_t kCommandCount = static_cast<std::size_t>(CommandId::Clock) + 1;
+constexpr std::size_t kCommandCount = static_cast<std::size_t>(CommandId::Complement) + 1;
 
 // How a command reads its entry.
 enum class InputForm {
@@ -139,8 +140,8 @@ struct EntryForm {
 // The GUI's dialog for the entry, and what shows while the command works. The texts go through
 // the GUI's translation lookup before use.
 struct Prompt {
-    const char* caption = "";  // for the score analysis: its choice in the segmentation dialog
-    const char* message = "";  // for the file dialog: its message
+    const char* caption = "";       // for the score analysis: its choice in the segmentation dialog
+    const char* message = "";       // for the file dialog: its message
     const char* defaultValue = "";  // also the help's worked example
     const char* wildcard = "";      // file dialog only
     const char* busy = "";

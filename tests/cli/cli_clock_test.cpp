@@ -220,48 +220,6 @@ TEST(CliClock, AFileThatCannotBeWrittenIsAnErrorLine) {
     EXPECT_EQ(folder.entries(), std::vector<std::string>{});
 }
 
-TEST(CliClock, MisusedOptionsAreUsageErrors) {
-    TempFolder folder;
-    const std::string f = folder.file("c.svg");
-    const struct {
-        std::vector<std::string> args;
-        const char* problem;
-    } cases[] = {
-        {{"clock"}, "'clock' needs an ENTRY"},
-        {{"clock", "--svg", f}, "'clock' needs an ENTRY"},
-        {{"clock", "047"}, "'clock' needs --svg FILE or --png FILE (or both)"},
-        {{"clock", "047", "--note-names"}, "'clock' needs --svg FILE or --png FILE (or both)"},
-        {{"clock", "-", "--svg", f},
-         "'clock' draws one set and reads no entries from standard input"},
-        {{"clock", "047", "--svg"}, "'--svg' needs a FILE"},
-        {{"clock", "047", "--svg", f, "--size"}, "'--size' needs a number of pixels"},
-        {{"clock", "047", "--svg", f, "--svg", f}, "'--svg' given twice"},
-        {{"clock", "047", "--svg", f, "--size", "9", "--size", "9"}, "'--size' given twice"},
-        {{"clock", "047", "--svg", "-"}, "'--svg' needs the name of a file to write, not '-'"},
-        {{"clock", "047", "--svg=", "--png", f}, "'--svg' needs the name of a file to write"},
-        {{"clock", "047", "--png", "--svg", f},
-         "'--png' needs the name of a file to write, not '--svg'"},
-        {{"clock", "047", "--svg", f, "--size", "0"},
-         "'--size' takes a number of pixels from 1 to 8192, not '0'"},
-        {{"clock", "047", "--svg", f, "--size", "8193"}, "'--size' takes a number of pixels"},
-        {{"clock", "047", "--svg", f, "--size", "12px"}, "'--size' takes a number of pixels"},
-        {{"clock", "047", "--svg", f, "--size", "-5"}, "'--size' takes a number of pixels"},
-        {{"clock", "047", "--svg", f, "--size=99999999999"}, "'--size' takes a number of pixels"},
-        {{"clock", "047", "--pdf", f}, "unknown option '--pdf' for 'clock'"},
-        {{"clock", "047", "-s", f}, "unknown option '-s' for 'clock'"},
-        {{"clock", "047", "--svg", f, "--note-names=yes"}, "'--note-names' takes no value"},
-        {{"clock", "047", "--svg", f, "--format=json"}, "'--format=json' goes before the command"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.problem);
-        const ProcessResult result = cli(c.args);
-        EXPECT_EQ(result.status, 64);
-        EXPECT_EQ(result.out, "");
-        EXPECT_TRUE(isUsageError(result.err, c.problem));
-    }
-    EXPECT_EQ(folder.entries(), std::vector<std::string>{});
-}
-
 TEST(CliClock, HelpShowsTheCommandAndItsOptions) {
     const std::string help = cli({"--help"}).out;
     for (const char* text : {"clock ENTRY --svg FILE|--png FILE", "--svg FILE", "--png FILE",

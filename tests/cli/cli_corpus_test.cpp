@@ -277,37 +277,7 @@ TEST(CliCorpus, FailsOnlyWhenNoFileCouldBeRead) {
     }
 }
 
-TEST(CliCorpus, MisuseIsAUsageError) {
-    const struct {
-        std::vector<std::string> args;
-        const char* problem;
-    } cases[] = {
-        {{"corpus"}, "'corpus' needs at least one file or folder"},
-        {{"corpus", "--by", "measures"}, "'corpus' needs at least one file or folder"},
-        {{"corpus", "scores", "--by"}, "'--by' needs onsets or measures"},
-        {{"corpus", "--by=chords", "scores"},
-         "unknown segmentation 'chords': use --by onsets or --by measures"},
-        {{"corpus", "--jobs", "0", "scores"}, "'--jobs' needs a number of threads from 1 to 1024"},
-        {{"corpus", "--jobs=two", "scores"}, "'--jobs' needs a number of threads from 1 to 1024"},
-        {{"corpus", "scores", "--jobs"}, "'--jobs' needs a number of threads from 1 to 1024"},
-        {{"corpus", "--jobs", "1025", "scores"},
-         "'--jobs' needs a number of threads from 1 to 1024"},
-        {{"corpus", "scores", "--format=xml"},
-         "unknown format option '--format=xml' (use --format=text, --format=json or "
-         "--format=csv)"},
-        {{"corpus", "-j", "2", "scores"}, "unknown option '-j' for 'corpus'"},
-        {{"corpus", "-"}, "'corpus' reads no standard input: name files or folders"},
-        {{"--format=csv", "score", "a.mxl"}, "'score' has no CSV form"},
-        {{"--format=csv", "analyse", "047"}, "'analyse' has no CSV form"},
-        {{"--format=csv", "clock", "047", "--svg", "a.svg"}, "'clock' has no CSV form"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.problem);
-        const ProcessResult result = cli(c.args);
-        EXPECT_EQ(result.status, 64);
-        EXPECT_EQ(result.out, "");
-        EXPECT_TRUE(isUsageError(result.err, c.problem + std::string("\n")));
-    }
+TEST(CliCorpus, ANameAfterTwoDashesIsAPath) {
     // After "--" a name that starts with a dash is a path.
     const ProcessResult dashed = cli({"corpus", "--", "-absent.mid"});
     EXPECT_EQ(dashed.status, 1);

@@ -134,28 +134,6 @@ TEST(CliSetClass, RefusalsAndErrorsKeepTheirStatusAndTextsInJson) {
     expectAlikeInTextAndJson(cases);
 }
 
-TEST(CliSetClass, FormatOptionMisuseIsAUsageError) {
-    const struct {
-        std::vector<std::string> args;
-        const char* problem;
-    } cases[] = {
-        {{"--format=xml", "profile", "047"}, "unknown format option '--format=xml'"},
-        {{"--format", "xml", "profile", "047"}, "unknown format option '--format xml'"},
-        {{"--format"}, "'--format' needs text or json\n"},
-        {{"--format=json"}, "no command given\n"},
-        {{"profile"}, "'profile' needs an ENTRY\n"},
-        {{"list", "set-classes"}, "'list' needs an ENTRY\n"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.problem);
-        const ProcessResult result = cli(c.args);
-        EXPECT_EQ(result.status, 64);
-        EXPECT_EQ(result.out, "");
-        EXPECT_TRUE(isUsageError(result.err, c.problem));
-    }
-    EXPECT_NE(cli({"--help"}).out.find("--format=json"), std::string::npos);
-}
-
 TEST(CliJson, EveryAnalysisCommandAnswersAsTheLibraryDoes) {
     const struct {
         std::vector<std::string> words;

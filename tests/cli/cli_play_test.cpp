@@ -85,7 +85,7 @@ TEST(CliPlay, NamesTheNotesWithoutAFileAndWhatItWroteInJson) {
     EXPECT_NE(readFile(mid).find(std::string("\xc0\x28", 2)), std::string::npos);
 }
 
-TEST(CliPlay, RefusesFailsAndMisusesWithoutWritingAFile) {
+TEST(CliPlay, RefusesAndFailsWithoutWritingAFile) {
     const TempFolder folder;
     const std::string file = folder.file("x.mid");
     const struct {
@@ -95,24 +95,6 @@ TEST(CliPlay, RefusesFailsAndMisusesWithoutWritingAFile) {
     } cases[] = {
         {{"play", "  ", "--midi", "F"}, 2, "Play\nEnter at least one pitch class"},
         {{"play", "04x", "--midi", "F"}, 1, "PitchClass::PitchClass - invalid pitch class"},
-        {{"play", "--midi", "F"}, 64, "tonfeld-cli: 'play' needs an ENTRY"},
-        {{"play", "047", "--midi"}, 64, "tonfeld-cli: '--midi' needs a FILE"},
-        {{"play", "047", "--midi", "F", "--midi", "F"}, 64, "tonfeld-cli: '--midi' given twice"},
-        {{"play", "047", "--midi", "-"}, 64, "tonfeld-cli: '--midi' needs the name of a file"},
-        {{"play", "047", "--tempo", "19", "--midi", "F"},
-         64,
-         "tonfeld-cli: '--tempo' takes quarter notes a minute from 20 to 400, not '19'"},
-        {{"play", "047", "--program", "0", "--midi", "F"},
-         64,
-         "tonfeld-cli: '--program' takes a General MIDI program from 1 to 128, not '0'"},
-        {{"play", "047", "--tempo", "90"},
-         64,
-         "tonfeld-cli: '--tempo' is for the files: give --midi FILE or --wav FILE too"},
-        {{"play", "047", "--soundfont", "F", "--midi", "F"},
-         64,
-         "tonfeld-cli: '--soundfont' is for the audio: give --wav FILE too"},
-        {{"play", "-", "--midi", "F"}, 64, "tonfeld-cli: 'play' writes the files of one entry"},
-        {{"play", "047", "--svg", "F"}, 64, "tonfeld-cli: unknown option '--svg' for 'play'"},
         {{"play", "047", "--midi", "F", "--wav", "F"},
          1,
          "cannot write F: the MIDI file and the audio file name the same file"},

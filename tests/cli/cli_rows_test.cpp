@@ -115,7 +115,7 @@ TEST(CliRows, BatchGivesOneReportPerRowAndTheHighestStatus) {
                             runCommand(CommandId::RowCombinatoriality, "305142b96a78").text);
 }
 
-TEST(CliRows, HelpStatesTheConventionsAndAMissingRowIsAUsageError) {
+TEST(CliRows, HelpStatesTheConventions) {
     const std::string help = cli({"--help"}).out;
     for (const char* text :
          {"matrix ROW", "row-forms ROW OTHER", "combinatoriality ROW", "segments ROW",
@@ -123,11 +123,6 @@ TEST(CliRows, HelpStatesTheConventionsAndAMissingRowIsAUsageError) {
           "retrograde of Pn, RIn the\nretrograde of In",
           "P forms as rows (the entered row on top) and I forms as columns"}) {
         EXPECT_NE(help.find(text), std::string::npos) << text;
-    }
-    for (const char* command : {"matrix", "row-forms", "combinatoriality", "segments"}) {
-        const ProcessResult result = cli({command});
-        EXPECT_EQ(result.status, 64) << command;
-        EXPECT_TRUE(isUsageError(result.err, "'" + std::string(command) + "' needs an ENTRY\n"));
     }
 }
 

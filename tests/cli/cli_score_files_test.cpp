@@ -262,43 +262,4 @@ TEST(CliScoreFiles, TheCorpusChartIsTheDrawingOfItsTotals) {
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"c.svg"});
 }
 
-TEST(CliScoreFiles, MisuseIsAUsageError) {
-    const struct {
-        std::vector<std::string> args;
-        const char* problem;
-    } cases[] = {
-        {{"score", "a.mxl", "--annotate"}, "'--annotate' needs a FILE"},
-        {{"score", "a.mxl", "--chart"}, "'--chart' needs a FILE"},
-        {{"score", "a.mxl", "--annotate", "x.xml", "--label"},
-         "'--label' needs one of tn-type, forte, pcs or name"},
-        {{"score", "a.mxl", "--annotate", "x.mid"},
-         "'--annotate' writes MusicXML: name a file ending in .musicxml, .xml or .mxl, not "
-         "'x.mid'"},
-        {{"score", "a.mxl", "--chart=x.pdf"},
-         "'--chart' draws SVG or PNG: name a file ending in .svg or .png, not 'x.pdf'"},
-        {{"score", "a.mxl", "--annotate", "-"},
-         "'--annotate' needs the name of a file to write, not '-'"},
-        {{"score", "a.mxl", "--chart="}, "'--chart' needs the name of a file to write, not ''"},
-        {{"score", "a.mxl", "--annotate", "x.xml", "--label", "Forte"},
-         "unknown label 'Forte': use --label tn-type, forte, pcs or name"},
-        {{"score", "a.mxl", "--label", "pcs"},
-         "'--label' chooses what '--annotate' writes; give '--annotate FILE' too"},
-        {{"score", "a.mxl", "--annotate", "x.xml", "--annotate", "y.xml"},
-         "'--annotate' given twice"},
-        {{"score", "a.mxl", "--annotate", "x.xml", "--label=pcs", "--label=pcs"},
-         "'--label' given twice"},
-        {{"corpus", "a", "--chart", "c.jpg"},
-         "'--chart' draws SVG or PNG: name a file ending in .svg or .png, not 'c.jpg'"},
-        {{"corpus", "a", "--chart"}, "'--chart' needs a FILE"},
-        {{"corpus", "a", "--chart=c.svg", "--chart=d.svg"}, "'--chart' given twice"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.problem);
-        const ProcessResult result = cli(c.args);
-        EXPECT_EQ(result.status, 64);
-        EXPECT_EQ(result.out, "");
-        EXPECT_TRUE(isUsageError(result.err, c.problem + std::string("\n")));
-    }
-}
-
 }  // namespace

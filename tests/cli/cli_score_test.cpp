@@ -19,7 +19,8 @@ namespace {
 const char* const kDataFiles[] = {"bwv66.6.mxl", "bwv66.6.mid", "bwv4.8.musicxml",
                                   "schoenberg-op19-2.mxl"};
 
-TEST(CliScore, ReportsEveryDataFileAsTheLibraryDoesWhereverTheOptionStands) {
+// Where the option may stand is the parser's test; here each file, each cut, as a process.
+TEST(CliScore, ReportsEveryDataFileAsTheLibraryDoes) {
     for (const char* name : kDataFiles) {
         const std::string file = scoreDataFile(name);
         const struct {
@@ -27,10 +28,7 @@ TEST(CliScore, ReportsEveryDataFileAsTheLibraryDoesWhereverTheOptionStands) {
             CommandId id;
         } cases[] = {
             {{"score", file}, CommandId::ScoreByOnsets},
-            {{"score", "--by", "onsets", file}, CommandId::ScoreByOnsets},
             {{"score", file, "--by", "measures"}, CommandId::ScoreByMeasures},
-            {{"score", "--by=measures", file}, CommandId::ScoreByMeasures},
-            {{"score", "--by", "measures", "--by", "onsets", file}, CommandId::ScoreByOnsets},
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(name + (" " + c.args[1]));
@@ -92,34 +90,11 @@ TEST(CliScore, AFileItCannotUseGivesTheLineAndNoReport) {
     }
 }
 
-TEST(CliScore, MisuseIsAUsageError) {
-    const struct {
-        std::vector<std::string> args;
-        const char* problem;
-    } cases[] = {
-        {{"score"}, "'score' needs a FILE"},
-        {{"score", "--by", "measures"}, "'score' needs a FILE"},
-        {{"score", "a.mxl", "b.mxl"}, "'score' takes one FILE"},
-        {{"score", "a.mxl", "--by"}, "'--by' needs onsets or measures"},
-        {{"score", "--by", "chords", "a.mxl"},
-         "unknown segmentation 'chords': use --by onsets or --by measures"},
-        {{"score", "--by=", "a.mxl"}, "unknown segmentation '': use --by onsets or --by measures"},
-        {{"score", "--by", "Onsets", "a.mxl"},
-         "unknown segmentation 'Onsets': use --by onsets or --by measures"},
-        {{"score", "-b", "measures", "a.mxl"}, "unknown option '-b' for 'score'"},
-        {{"--format=json", "score", "--bye", "a.mxl"}, "unknown option '--bye' for 'score'"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.problem);
-        const ProcessResult result = cli(c.args);
-        EXPECT_EQ(result.status, 64);
-        EXPECT_EQ(result.out, "");
-        EXPECT_TRUE(isUsageError(result.err, c.problem + std::string("\n")));
-    }
+TEST(CliScore, HelpNamesTheCutAndHowTheFileIsRead) {
     EXPECT_NE(cli({"--help"}).out.find("score FILE [--by onsets|measures]"), std::string::npos);
     // The command's own help names its option and how FILE is read.
     const std::string help = cli({"score", "--help"}).out;
-    EXPECT_NE(help.find("\n  --by onsets|measures\n"), std::string::npos) << help;
+    EXPECT_NE(help.find("\n  --by onsets|measures  cut"), std::string::npos) << help;
     EXPECT_NE(help.find("lone - reads the score from standard input"), std::string::npos) << help;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/arguments/help_text.h"
 #include "commands/command_table.h"
 #include "dispatch/run_command.h"
 #include "tests/support/run_cli.h"
@@ -197,46 +198,6 @@ TEST(Cli, AnswersHelpAndVersionOnStandardOutput) {
               "There is NO WARRANTY, to the extent permitted by law.\n");
 }
 
-// The help's command lines come from the command table: stated here as a reader sees them.
-TEST(Cli, HelpNamesEveryCommandWithItsWordsAndArguments) {
-    const char* const want =
-        "  analyse ENTRY                                  analyse one set\n"
-        "  list trichords|tetrachords|hexachords          list a catalogue\n"
-        "  z-related trichords|tetrachords|hexachords ENTRY\n"
-        "                                                 Z-related sets of ENTRY\n"
-        "  common-tones ENTRY                             common tones of 2 groups\n"
-        "  generated-hexachords ENTRY                     hexachords of 2 trichords\n"
-        "  trichordal-generators ENTRY                    trichord pairs of a hexachord\n"
-        "  mosaic hexachordal|tetrachordal|trichordal ENTRY\n"
-        "                                                 aggregates of 2, 3 or 4 groups\n"
-        "  triangular ENTRY                               hexachords of an aggregate's trichords\n"
-        "  permutations ENTRY                             reorderings of an aggregate's segments\n"
-        "  spell GROUPS_FILE                              spell a groups file\n"
-        "  profile ENTRY                                  set-class profile of one set\n"
-        "  compare ENTRY                                  relations of 2 groups\n"
-        "  list set-classes N                             set classes of N pitch classes\n"
-        "  matrix ROW                                     twelve-tone matrix and the 48 row forms\n"
-        "  row-forms ROW OTHER                            labels under which OTHER is a form of "
-        "ROW\n"
-        "  combinatoriality ROW                           combinatorial forms of a row\n"
-        "  segments ROW                                   set classes of a row's segments\n"
-        "  score FILE [--by onsets|measures]              set classes of a score's sonorities\n"
-        "  corpus PATH... [--by onsets|measures]          set classes of every score in files and "
-        "folders\n"
-        "  play ENTRY [--midi FILE] [--wav FILE]          the notes of a set or row, as MIDI or "
-        "audio\n"
-        "  clock ENTRY --svg FILE|--png FILE [OPTION...]  draw one set on the pitch-class clock\n"
-        "\n"
-        "ENTRY is the text as typed";
-    const std::string help = cli({"--help"}).out;
-    const std::string start =
-        "usage: tonfeld-cli COMMAND [WORD] [ENTRY...]\n"
-        "       tonfeld-cli --format=json COMMAND [WORD] [ENTRY...]\n"
-        "\n";
-    ASSERT_EQ(help.substr(0, start.size()), start);
-    EXPECT_EQ(help.substr(start.size(), std::string(want).size()), want);
-}
-
 // A command's own help, written from its rows: the usage, what it does, how its entry is read
 // and the prompts' defaults as examples.
 TEST(Cli, CommandHelpIsTheCommandsUsageFromItsRows) {
@@ -256,20 +217,13 @@ TEST(Cli, CommandHelpIsTheCommandsUsageFromItsRows) {
         "  --help         show this help\n"
         "\n"
         "Exit status: 0 report written, 1 error, 2 entry refused, 64 usage error.\n";
-    // Wherever --help stands after the command, and whatever else is there.
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"mosaic", "--help"},
-             {"mosaic", "-h"},
-             {"mosaic", "trichordal", "--help"},
-             {"mosaic", "octachordal", "0123", "--help"},
-             {"--help", "mosaic"},
-             {"--format=json", "mosaic", "hexachordal", "012", "--help"}}) {
-        const ProcessResult result = cli(args);
-        SCOPED_TRACE(args[1] + " " + args.back());
-        EXPECT_EQ(result.status, 0);
-        EXPECT_EQ(result.out, want);
-        EXPECT_EQ(result.err, "");
-    }
+    EXPECT_EQ(commandHelp("mosaic"), want);
+    // Wherever --help stands after the command, and whatever else is there (the parser's tests
+    // hold the other places), the page alone on standard output.
+    const ProcessResult result = cli({"mosaic", "octachordal", "0123", "--help"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, want);
+    EXPECT_EQ(result.err, "");
 }
 
 // Every command of the table, and the clock, has its help; every word and every prompt's
@@ -278,24 +232,20 @@ TEST(Cli, EveryCommandAnswersHelpWithItsWordsAndExamples) {
     for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
         const std::string name = row->cli.name;
         SCOPED_TRACE(name + " " + row->cli.word);
-        const ProcessResult result = cli({name, "--help"});
-        EXPECT_EQ(result.status, 0);
-        EXPECT_EQ(result.err, "");
-        EXPECT_EQ(result.out.rfind("usage: tonfeld-cli [--format=json] " + name + " ", 0), 0u)
-            << result.out;
-        EXPECT_NE(result.out.find(row->cli.word), std::string::npos);
+        const std::string page = commandHelp(name);
+        EXPECT_EQ(page.rfind("usage: tonfeld-cli [--format=json] " + name + " ", 0), 0u) << page;
+        EXPECT_NE(page.find(row->cli.word), std::string::npos);
         if (*row->cli.summary != '\0') {
-            EXPECT_NE(result.out.find(std::string(row->cli.summary + 1)), std::string::npos);
+            EXPECT_NE(page.find(std::string(row->cli.summary + 1)), std::string::npos);
         }
-        if (*row->prompt.defaultValue != '\0') {
-            EXPECT_NE(result.out.find(std::string(" ") + row->prompt.defaultValue + "\n"),
+        if (*row->prompt.defaultValue != '\0' && *row->cli.examples == '\0') {
+            EXPECT_NE(page.find(std::string(" ") + row->prompt.defaultValue + "\n"),
                       std::string::npos);
         }
     }
-    const ProcessResult clock = cli({"clock", "047", "--help"});
-    EXPECT_EQ(clock.status, 0);
-    EXPECT_EQ(clock.out.rfind("usage: tonfeld-cli [--format=json] clock ENTRY --svg FILE", 0), 0u);
-    EXPECT_NE(clock.out.find("--note-names"), std::string::npos);
+    const std::string clock = commandHelp("clock");
+    EXPECT_EQ(clock.rfind("usage: tonfeld-cli [--format=json] clock ENTRY --svg FILE", 0), 0u);
+    EXPECT_NE(clock.find("--note-names"), std::string::npos);
 
     // After "--" it is a file name; an unknown command has no help.
     const ProcessResult file = cli({"score", "--", "--help"});
@@ -324,56 +274,15 @@ TEST(Cli, TakesTheFormatAfterASpaceToo) {
     }
 }
 
-TEST(Cli, RejectsMalformedCommandLinesWithUsage) {
-    const std::vector<std::vector<std::string>> cases = {
-        {},
-        {"analyze", "012"},
-        {"analyse"},
-        {"list"},
-        {"list", "pentachords"},
-        {"list", "trichords", "012"},
-        {"z-related", "012"},
-        {"mosaic", "octachordal", "0123"},
-        {"mosaic", "trichordal"},
-        {"spell"},
-        {"spell", "a.txt", "b.txt"},
-        {"--version", "extra"},
-    };
-    for (const auto& args : cases) {
-        const ProcessResult result = cli(args);
-        std::string joined;
-        for (const std::string& arg : args)
-            joined += arg + " ";
-        EXPECT_EQ(result.status, 64) << joined;
-        EXPECT_EQ(result.out, "") << joined;
-        EXPECT_TRUE(isUsageError(result.err, "")) << joined;
-    }
-}
-
-TEST(Cli, NamesAnUnknownWordAndTheWordsItAccepts) {
-    const struct {
-        std::vector<std::string> args;
-        const char* problem;
-    } cases[] = {
-        {{"z-related", "pentachords", "01234"},
-         "unknown word 'pentachords' for 'z-related': use trichords, tetrachords or hexachords"},
-        {{"z-related", "012"},
-         "unknown word '012' for 'z-related': use trichords, tetrachords or hexachords"},
-        {{"list", "Trichords"},
-         "unknown word 'Trichords' for 'list': use trichords, tetrachords, hexachords or "
-         "set-classes"},
-        {{"mosaic", "octachordal", "0123"},
-         "unknown word 'octachordal' for 'mosaic': use hexachordal, tetrachordal or trichordal"},
-        {{"list"},
-         "'list' needs one of its words: trichords, tetrachords, hexachords or set-classes"},
-        {{"mosaic"}, "'mosaic' needs one of its words: hexachordal, tetrachordal or trichordal"},
-    };
-    for (const auto& c : cases) {
-        const ProcessResult result = cli(c.args);
-        EXPECT_EQ(result.status, 64) << c.problem;
-        EXPECT_EQ(result.out, "");
-        EXPECT_TRUE(isUsageError(result.err, c.problem + std::string("\n")));
-    }
+// The parser's tests hold every usage error; what only the process shows is this: exit status
+// 64, nothing on standard output, one line and the hint on standard error.
+TEST(Cli, WritesAUsageErrorAsOneLineAndAHint) {
+    const ProcessResult result = cli({"mosaic", "octachordal", "0123"});
+    EXPECT_EQ(result.status, 64);
+    EXPECT_EQ(result.out, "");
+    EXPECT_TRUE(isUsageError(
+        result.err,
+        "unknown word 'octachordal' for 'mosaic': use hexachordal, tetrachordal or trichordal\n"));
 }
 
 TEST(Cli, FailsWhenStandardOutputCannotBeWritten) {

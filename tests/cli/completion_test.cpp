@@ -53,7 +53,7 @@ TEST(Completion, OffersEveryCommandOfTheTableAndNoOther) {
     const std::size_t start = script.find(mark);
     ASSERT_NE(start, std::string::npos);
     const std::size_t end = script.find('"', start + mark.size());
-    std::set<std::string> want = {"clock"};
+    std::set<std::string> want;
     for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row)
         want.insert(row->cli.name);
     EXPECT_EQ(wordsIn(script.substr(start + mark.size(), end - start - mark.size())), want);
@@ -101,24 +101,48 @@ TEST(Completion, OffersTheWordsAndChoicesOfEachCommand) {
     }
 }
 
-TEST(Completion, OffersTheScoreCommandsFileOptionsAndItsLabels) {
+// Every option a row declares, with the values it takes: the words of a choice, the kinds of a
+// file to write.
+TEST(Completion, OffersEveryOptionOfTheTableWithItsValues) {
     const std::string script = completionScript();
-    const std::size_t branch = branchOf(script, "score");
-    ASSERT_NE(branch, std::string::npos);
+    for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
+        if (row->cli.options.empty())
+            continue;
+        const std::string name = row->cli.name;
+        const std::size_t branch = branchOf(script, name);
+        ASSERT_NE(branch, std::string::npos) << name;
+        const std::size_t end = script.find("\n        ;;\n", branch);
+        const std::set<std::string> offered =
+            compgenWordsAfter(script, script.find("$cur == -*", branch));
+        for (const CommandOption& option : row->cli.options) {
+            const std::string optionName = option.name;
+            EXPECT_TRUE(offered.count(optionName)) << name << " " << optionName;
+            const std::size_t at = script.find(optionName + ")", branch);
+            if (option.kind == OptionKind::Word) {
+                ASSERT_LT(at, end) << name << " " << optionName;
+                EXPECT_EQ(compgenWordsAfter(script, at), wordsIn(option.words))
+                    << name << " " << optionName;
+            }
+            if (option.kind == OptionKind::WriteFile && *option.words != '\0') {
+                std::string kinds;
+                std::istringstream in(option.words);
+                for (std::string extension; in >> extension;)
+                    kinds += (kinds.empty() ? "" : "|") + extension.substr(1);
+                EXPECT_NE(script.find(optionName + ") _filedir '" + kinds + "' ;;", branch),
+                          std::string::npos)
+                    << name << " " << optionName;
+            }
+        }
+    }
+}
+
+// The labels the completion offers are those the annotation writes.
+TEST(Completion, OffersTheLabelsTheAnnotationKnows) {
+    const std::string script = completionScript();
     std::set<std::string> labels;
     for (const SonorityLabelWord& word : sonorityLabelWords())
         labels.insert(word.word);
-    const std::size_t label = script.find("--label)", branch);
+    const std::size_t label = script.find("--label)", branchOf(script, "score"));
     ASSERT_NE(label, std::string::npos);
     EXPECT_EQ(compgenWordsAfter(script, label), labels);
-    const std::set<std::string> options = {"--by", "--annotate", "--label", "--chart", "--help"};
-    EXPECT_EQ(compgenWordsAfter(script, script.find("$cur == -*", label)), options);
-    const std::size_t corpus = branchOf(script, "corpus");
-    ASSERT_NE(corpus, std::string::npos);
-    EXPECT_NE(script.find("--chart) _filedir 'svg|png' ;;", corpus), std::string::npos);
-    EXPECT_TRUE(compgenWordsAfter(script, script.find("$cur == -*", corpus)).count("--chart"));
-    // The file to write: the kinds it may be, and folders.
-    for (const char* option :
-         {"--annotate) _filedir 'musicxml|xml|mxl' ;;", "--chart) _filedir 'svg|png' ;;"})
-        EXPECT_NE(script.find(option, branch), std::string::npos) << option;
 }

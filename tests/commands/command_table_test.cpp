@@ -20,8 +20,26 @@ TEST(CommandTable, HasOneRowPerCommandInIdentifierOrder) {
             EXPECT_NE(row->entry.input, InputForm::GroupList) << index;
             EXPECT_TRUE(catalogueOfSize(row->entry.setSize)) << index;
         }
-        EXPECT_NE(row->build.text, nullptr) << index;
-        EXPECT_NE(row->build.json, nullptr) << index;
+        // A command without a report writes files: the command line runs it with its options.
+        if (!row->build.text) {
+            EXPECT_NE(row->build.withOptions, nullptr) << index;
+            EXPECT_NE(*row->cli.needsOne, '\0') << index;
+        } else {
+            EXPECT_NE(row->build.json, nullptr) << index;
+        }
+        for (const CommandOption& option : row->cli.options) {
+            EXPECT_EQ(std::string(option.name).rfind("--", 0), 0u) << option.name;
+            EXPECT_NE(*option.help, '\0') << option.name;
+            EXPECT_EQ(*option.value == '\0',
+                      option.kind == OptionKind::Flag || option.kind == OptionKind::Cut)
+                << option.name;
+            if (option.kind == OptionKind::Number) {
+                EXPECT_LT(option.low, option.high) << option.name;
+            }
+            if (option.kind == OptionKind::Cut) {
+                EXPECT_NE(*row->cli.choice, '\0') << option.name;
+            }
+        }
         EXPECT_NE(*row->cli.name, '\0') << index;
         // Only an entry of pitch classes names a set for the clock to follow.
         if (row->entry.set == EntrySet::FirstGroup ||
@@ -62,6 +80,9 @@ TEST(CommandTable, EveryDefaultEntryGivesAReportThatStartsWithTheHeader) {
         // scores of their own.
         if ((row->entry.input == InputForm::FilePath || row->entry.input == InputForm::Folder) &&
             *row->prompt.defaultValue == '\0')
+            continue;
+        // The clock draws only into the files its options name.
+        if (!row->build.text)
             continue;
         const Outcome outcome = runCommand(row->id, row->prompt.defaultValue);
         ASSERT_TRUE(outcome.isReport()) << row->prompt.caption << describe(outcome);

@@ -128,6 +128,9 @@ TEST(RefusalsAndErrors, NoEntryMadeOfEdgeCharactersBreaksACommand) {
     const TempFolder folder;
     const CurrentFolder inFolder(folder.path());
     for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
+        // The clock draws only into the files its options name.
+        if (!row->build.text)
+            continue;
         for (const char* entry : entries) {
             const Outcome outcome = runCommand(row->id, entry);
             if (outcome.isRefusal()) {
@@ -155,6 +158,8 @@ TEST(RefusalsAndErrors, OnlyAnAcceptedEntryRaisesTheBusyIndicatorOnce) {
         // scores of their own.
         if ((row->entry.input == InputForm::FilePath || row->entry.input == InputForm::Folder) &&
             *row->prompt.defaultValue == '\0')
+            continue;
+        if (!row->build.text)
             continue;
         std::vector<std::string> texts;
         const Outcome outcome = runCommand(row->id, row->prompt.defaultValue,

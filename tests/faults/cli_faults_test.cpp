@@ -123,53 +123,38 @@ TEST(CliFaults, ABatchWhoseStandardInputCannotBeReadFails) {
 // Every command once with the default entry of its prompt. Built with AddressSanitizer, the CLI
 // fails at exit on a leak by itself; otherwise valgrind watches it, when installed.
 TEST(CliFaults, NoCommandLeaksOnItsDefaultEntry) {
-    const struct {
+    // Every row of the table by its words, the other cuts of a score by --by. The play
+    // command names its notes only: FluidSynth's libraries keep some of what they set up once
+    // until the process ends (scripts/lsan-suppressions.txt).
+    struct Command {
         CommandId id;
         std::vector<std::string> words;
-    } commands[] = {
-        {CommandId::EnterSet, {"analyse"}},
-        {CommandId::ListOfTrichords, {"list", "trichords"}},
-        {CommandId::ListOfTetrachords, {"list", "tetrachords"}},
-        {CommandId::ListOfHexachords, {"list", "hexachords"}},
-        {CommandId::ZRelatedTrichords, {"z-related", "trichords"}},
-        {CommandId::ZRelatedTetrachords, {"z-related", "tetrachords"}},
-        {CommandId::ZRelatedHexachords, {"z-related", "hexachords"}},
-        {CommandId::CommonTones, {"common-tones"}},
-        {CommandId::GeneratedHexachords, {"generated-hexachords"}},
-        {CommandId::TrichordalGenerators, {"trichordal-generators"}},
-        {CommandId::TrichordalMosaic, {"mosaic", "trichordal"}},
-        {CommandId::TetrachordalMosaic, {"mosaic", "tetrachordal"}},
-        {CommandId::HexachordalMosaic, {"mosaic", "hexachordal"}},
-        {CommandId::TriangularRelationship, {"triangular"}},
-        {CommandId::GroupPermutations, {"permutations"}},
-        {CommandId::Spell, {"spell"}},
-        {CommandId::SetClassProfile, {"profile"}},
-        {CommandId::CompareSets, {"compare"}},
-        {CommandId::ListOfSetClasses, {"list", "set-classes"}},
-        {CommandId::TwelveToneMatrix, {"matrix"}},
-        {CommandId::RowForms, {"row-forms"}},
-        {CommandId::RowCombinatoriality, {"combinatoriality"}},
-        {CommandId::RowSegments, {"segments"}},
-        {CommandId::ScoreByOnsets, {"score"}},
-        {CommandId::ScoreByMeasures, {"score", "--by", "measures"}},
-        {CommandId::CorpusByOnsets, {"corpus"}},
-        {CommandId::CorpusByMeasures, {"corpus", "--by", "measures"}},
-        // The notes only: FluidSynth's libraries keep some of what they set up once until the
-        // process ends (scripts/lsan-suppressions.txt), which valgrind would count.
-        {CommandId::Play, {"play"}},
     };
-    ASSERT_EQ(std::size(commands), kCommandCount);
+    std::vector<Command> commands;
+    const TempFolder pictures;
+    for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
+        Command command{row->id, {row->cli.name}};
+        if (*row->cli.word != '\0')
+            command.words.push_back(row->cli.word);
+        const CommandInfo* first = row;
+        while (first != commandTableBegin() && *row->cli.choice != '\0' &&
+               std::string((first - 1)->cli.name) == row->cli.name)
+            --first;
+        if (first != row)
+            command.words.insert(command.words.end(), {"--by", row->cli.choice});
+        if (*row->cli.needsOne != '\0')
+            command.words.insert(command.words.end(), {"--svg", pictures.file("clock.svg")});
+        commands.push_back(command);
+    }
 
     std::string program = cliProgram();
     std::vector<std::string> watcher;
 #ifdef TONFELD_WITH_ASAN
     ::setenv("ASAN_OPTIONS", "detect_leaks=1", 0);
 #else
-    program = "/usr/bin/valgrind";
-    if (!std::filesystem::exists(program))
-        GTEST_SKIP() << "valgrind is not installed";
-    watcher = {"-q", "--leak-check=full", "--errors-for-leak-kinds=definite,indirect,possible",
-               "--error-exitcode=99", cliProgram()};
+    // The sanitizer build finds the same leaks at a fraction of valgrind's cost; a build without
+    // it has nothing to add.
+    GTEST_SKIP() << "leaks are looked for in the sanitizer build";
 #endif
     GroupsFolder folder;
     for (const auto& command : commands) {
@@ -184,7 +169,10 @@ TEST(CliFaults, NoCommandLeaksOnItsDefaultEntry) {
             args.push_back(info.prompt.defaultValue);
         const ProcessResult result = runProcess(program, args);
         EXPECT_EQ(result.status, 0) << command.words[0] << "\n" << result.err;
-        EXPECT_FALSE(result.out.empty()) << command.words[0];
+        // The clock's picture goes to its file.
+        if (*info.cli.needsOne == '\0') {
+            EXPECT_FALSE(result.out.empty()) << command.words[0];
+        }
     }
 }
 
@@ -249,6 +237,9 @@ TEST(CliFaults, AStoppedSpellingLeavesNoTemporaryFile) {
                 break;
             }
         }
+        // A run that ends between two looks has named its outputs after the last one.
+        for (const std::string& name : folder.entries())
+            seen.insert(name);
         return std::vector<std::string>(seen.begin(), seen.end());
     };
 

@@ -9,6 +9,7 @@
 #include <wx/toolbar.h>
 
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -28,38 +29,35 @@ namespace {
 
 // The menu command of each library command, in the order of CommandId; 0 for a command that
 // has no menu item.
-const int kMenuIds[kCommandCount] = {
-    myID_ENTER_SET,
-    myID_LIST_TRICHORDS,
-    myID_LIST_TETRACHORDS,
-    myID_LIST_HEXACHORDS,
-    myID_Z_TRICHORDS,
-    myID_Z_TETRACHORDS,
-    myID_Z_HEXACHORDS,
-    myID_COMMON_TONES,
-    myID_GENERATED_HEXACHORDS,
-    myID_TRICHORDAL_GENERATORS,
-    myID_HEXACHORDAL_MOSAIC,
-    myID_TETRACHORDAL_MOSAIC,
-    myID_TRICHORDAL_MOSAIC,
-    myID_TRIANG_RELAT,
-    myID_GROUP_PERMUTATIONS,
-    myID_SPELL,
-    CommandMenuId(CommandId::SetClassProfile),
-    CommandMenuId(CommandId::CompareSets),
-    CommandMenuId(CommandId::ListOfSetClasses),
-    CommandMenuId(CommandId::TwelveToneMatrix),
-    CommandMenuId(CommandId::RowForms),
-    CommandMenuId(CommandId::RowCombinatoriality),
-    CommandMenuId(CommandId::RowSegments),
-    CommandMenuId(CommandId::ScoreByOnsets),
-    CommandMenuId(CommandId::ScoreByOnsets),
-    CommandMenuId(CommandId::CorpusByOnsets),
-    CommandMenuId(CommandId::CorpusByOnsets),
-};
-
+// The specified menu items have identifiers of their own; an appended one its row's, which the
+// other cuts of a score share.
 int MenuId(CommandId id) {
-    return kMenuIds[static_cast<std::size_t>(id)];
+    static const std::map<CommandId, int> specified = {
+        {CommandId::EnterSet, myID_ENTER_SET},
+        {CommandId::ListOfTrichords, myID_LIST_TRICHORDS},
+        {CommandId::ListOfTetrachords, myID_LIST_TETRACHORDS},
+        {CommandId::ListOfHexachords, myID_LIST_HEXACHORDS},
+        {CommandId::ZRelatedTrichords, myID_Z_TRICHORDS},
+        {CommandId::ZRelatedTetrachords, myID_Z_TETRACHORDS},
+        {CommandId::ZRelatedHexachords, myID_Z_HEXACHORDS},
+        {CommandId::CommonTones, myID_COMMON_TONES},
+        {CommandId::GeneratedHexachords, myID_GENERATED_HEXACHORDS},
+        {CommandId::TrichordalGenerators, myID_TRICHORDAL_GENERATORS},
+        {CommandId::HexachordalMosaic, myID_HEXACHORDAL_MOSAIC},
+        {CommandId::TetrachordalMosaic, myID_TETRACHORDAL_MOSAIC},
+        {CommandId::TrichordalMosaic, myID_TRICHORDAL_MOSAIC},
+        {CommandId::TriangularRelationship, myID_TRIANG_RELAT},
+        {CommandId::GroupPermutations, myID_GROUP_PERMUTATIONS},
+        {CommandId::Spell, myID_SPELL},
+    };
+    if (const auto found = specified.find(id); found != specified.end())
+        return found->second;
+    const CommandInfo& info = commandInfo(id);
+    for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
+        if (std::string(row->cli.name) == info.cli.name && row->menu.place != MenuPlace::None)
+            return CommandMenuId(row->id);
+    }
+    return 0;
 }
 
 bool HasMenuItem(const CommandInfo& info) {

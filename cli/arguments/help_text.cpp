@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/help_text.h"
+#include "cli/arguments/help_text.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "cli/command_names.h"
+#include "cli/arguments/command_names.h"
 #include "commands/report/report_text.h"
-#include "dispatch/run_command.h"
 
 namespace {
 
@@ -93,8 +92,7 @@ std::vector<HelpLine> helpLines() {
         for (const CommandOption& option : first->cli.options) {
             if (option.kind == OptionKind::Cut) {
                 usage += " [" + optionUsage(*first, option) + "]";
-            } else if (std::find(needsOne.begin(), needsOne.end(), option.name) !=
-                       needsOne.end()) {
+            } else if (std::find(needsOne.begin(), needsOne.end(), option.name) != needsOne.end()) {
                 required += (required.empty() ? " " : "|") + optionUsage(*first, option);
             } else {
                 others = true;
@@ -180,11 +178,12 @@ std::string usageText() {
     }
     out += "\n";
     appendOptionLine(out, "--format=json", kJsonOption);
-    out += "                 anywhere before a lone --; --format=text, the default, as the\n"
-           "                 Workspace; --format=csv for corpus alone\n"
-           "  --help         show this help\n"
-           "  --version      show the version\n"
-           "\n";
+    out +=
+        "                 anywhere before a lone --; --format=text, the default, as the\n"
+        "                 Workspace; --format=csv for corpus alone\n"
+        "  --help         show this help\n"
+        "  --version      show the version\n"
+        "\n";
     out += kExitStatus;
     return out;
 }
@@ -219,7 +218,7 @@ std::string commandHelp(const std::string& name) {
     for (const CommandInfo* info = commandTableBegin(); info != commandTableEnd(); ++info) {
         if (!named(*info, name))
             continue;
-        json = json || answersInJson(info->id);
+        json = json || answersJsonOnTheCommandLine(*info);
         csv = csv || info->cli.csv;
         const InputForm input = info->entry.input;
         textEntry = textEntry || input == InputForm::OneGroup || input == InputForm::GroupList;

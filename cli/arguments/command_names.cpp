@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/command_names.h"
+#include "cli/arguments/command_names.h"
 
 #include <sstream>
 
@@ -65,4 +65,8 @@ const CommandInfo* rowChosen(const CommandInfo& row, const std::string& choice) 
             return other;
     }
     return nullptr;
+}
+
+bool answersJsonOnTheCommandLine(const CommandInfo& row) {
+    return row.build.json != nullptr || row.build.withOptions != nullptr;
 }

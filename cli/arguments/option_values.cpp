@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/option_values.h"
+#include "cli/arguments/option_values.h"
 
 std::optional<int> wholeNumberIn(const std::string& text, int low, int high, std::size_t digits) {
     if (text.empty() || text.size() > digits ||

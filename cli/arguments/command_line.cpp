@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/command_line.h"
+#include "cli/arguments/command_line.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,9 +8,8 @@
 #include <optional>
 #include <utility>
 
-#include "cli/command_names.h"
-#include "cli/option_values.h"
-#include "dispatch/run_command.h"
+#include "cli/arguments/command_names.h"
+#include "cli/arguments/option_values.h"
 
 namespace {
 
@@ -173,8 +172,8 @@ Invocation commandInvocation(const CommandInfo& found, const std::vector<std::st
             cutGiven = true;
             row = rowChosen(found, value);
             if (!row)
-                return usageError("unknown value '" + value + "' for '" + optionName +
-                                  "': use " + listed(choicesOf(found)));
+                return usageError("unknown value '" + value + "' for '" + optionName + "': use " +
+                                  listed(choicesOf(found)));
             continue;
         }
         const std::string problem = valueProblem(*option, value);
@@ -195,11 +194,10 @@ Invocation commandInvocation(const CommandInfo& found, const std::vector<std::st
             return usageError("'" + given + "' needs " + listed(needs) + " too");
     }
     const std::vector<std::string> needsOne = wordsOf(found.cli.needsOne);
-    if (!needsOne.empty() && std::none_of(needsOne.begin(), needsOne.end(), [&](auto& n) {
-            return invocation.options.has(n);
-        }))
+    if (!needsOne.empty() && std::none_of(needsOne.begin(), needsOne.end(),
+                                          [&](auto& n) { return invocation.options.has(n); }))
         return usageError("'" + name + "' needs " + listed(needsOne));
-    if (format == OutputFormat::Json && !answersInJson(row->id))
+    if (format == OutputFormat::Json && !answersJsonOnTheCommandLine(*row))
         return usageError("'" + name + "' has no JSON form");
     if (format == OutputFormat::Csv && !found.cli.csv)
         return usageError("'" + name + "' has no CSV form");
@@ -303,6 +301,8 @@ Invocation parseCommandLine(const std::vector<std::string>& given) {
         invocation.action = Invocation::Action::Version;
         return invocation;
     }
+    if (args[0] == "--version")
+        return usageError("'--version' takes no arguments");
     const CommandInfo* named = findRowNamed(args[0]);
     if (!named)
         return usageError((isOptionWord(args[0]) ? "unknown option '" : "unknown command '") +
@@ -320,6 +320,7 @@ Invocation parseCommandLine(const std::vector<std::string>& given) {
         first = 2;
     }
     return commandInvocation(
-        *found, std::vector<std::string>(args.begin() + static_cast<std::ptrdiff_t>(first), args.end()),
+        *found,
+        std::vector<std::string>(args.begin() + static_cast<std::ptrdiff_t>(first), args.end()),
         format);
 }

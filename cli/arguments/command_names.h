@@ -28,3 +28,7 @@ std::vector<std::string> wordsOfCommand(const std::string& name);
 // `choice` names, or null.
 std::vector<std::string> choicesOf(const CommandInfo& row);
 const CommandInfo* rowChosen(const CommandInfo& row, const std::string& choice);
+
+// Whether the command answers --format=json: through its JSON builder, or the builder it runs
+// with options (the clock, which writes only files, names them in JSON).
+bool answersJsonOnTheCommandLine(const CommandInfo& row);
