@@ -2,13 +2,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Compares the output bytes of two tonfeld-cli builds over many entries of every command.
 
-    bench/compare_outputs.py OLD_CLI NEW_CLI [ENTRIES]
+    bench/compare_outputs.py OLD_CLI NEW_CLI [ENTRIES] [SCORES_FOLDER]
 
 For each command that takes an entry, makes ENTRIES random entries of its kind (20,000 unless
 given; a tenth of that for the searches, which take milliseconds each; random.seed(7)), runs
 both programs in batch mode (`COMMAND -`) as text and as JSON, and compares standard output,
-standard error and the exit status. Prints one line per batch and exits 1 if any differs.
+standard error and the exit status. With SCORES_FOLDER, does the same for `score FILE` (both
+cuts, text and JSON) on every score file below it, and for `corpus` on the whole folder. Prints
+one line per batch and exits 1 if any differs.
 """
+import os
 import hashlib
 import random
 import subprocess
@@ -53,11 +56,16 @@ BATCHES = [
     (["mosaic", "tetrachordal"], lambda: groups([4, 4, 4]), 10),
     (["mosaic", "trichordal"], lambda: groups([3, 3, 3, 3]), 10),
     (["permutations"], row, 10),
+    (["list", "set-classes"], lambda: str(random.randint(0, 13)), 1),
+    (["play"], lambda: free_set(1, 12), 1),
 ]
 
+SCORE_KINDS = (".musicxml", ".xml", ".mxl", ".mid", ".midi")
 
-def run(cli, args, text):
-    done = subprocess.run([cli] + args + ["-"], input=text.encode(), stdout=subprocess.PIPE,
+
+def run(cli, args, text, batch=True):
+    done = subprocess.run([cli] + args + (["-"] if batch else []), input=text.encode(),
+                          stdout=subprocess.PIPE,
                           stderr=subprocess.PIPE, check=False)
     return done.returncode, hashlib.sha256(done.stdout).hexdigest(), done.stderr, len(done.stdout)
 
@@ -77,7 +85,27 @@ def main():
             differ = differ or not same
             print(f"{'same' if same else 'DIFFERENT'}  {' '.join(args)} -  "
                   f"({entries.count(chr(10))} entries, {b[3]:,} bytes, exit {b[0]})")
+    if len(sys.argv) > 4:
+        differ = compare_scores(old, new, sys.argv[4]) or differ
     sys.exit(1 if differ else 0)
+
+
+def compare_scores(old, new, folder):
+    files = sorted(os.path.join(top, name) for top, _, names in os.walk(folder)
+                   for name in names if name.lower().endswith(SCORE_KINDS))
+    differ = 0
+    for path in files:
+        for form in ([], ["--format=json"]):
+            for cut in ("onsets", "measures"):
+                args = form + ["score", path, "--by", cut]
+                differ += run(old, args, "", False)[:3] != run(new, args, "", False)[:3]
+    print(f"{'same' if not differ else f'{differ} DIFFERENT'}  score FILE on {len(files)} files")
+    for form in ([], ["--format=json"], ["--format=csv"]):
+        args = form + ["corpus", folder, "--jobs", "2"]
+        same = run(old, args, "", False)[:3] == run(new, args, "", False)[:3]
+        differ += not same
+        print(f"{'same' if same else 'DIFFERENT'}  {' '.join(args)}")
+    return differ > 0
 
 
 if __name__ == "__main__":

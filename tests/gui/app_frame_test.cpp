@@ -146,6 +146,8 @@ const char kMenus[] = R"(&File
         Ask user for 2 groups of notes and report how their set classes relate
     List of set &classes...  id 6218
         Ask user for a number of pitch classes and list their set classes
+    Complement...  id 6229
+        Ask user for a set and report its complement, with its normal order and class
 &Generate
     Trichordal &mosaic...  [Ctrl-3]  id 6149  picture 16x16
         Ask user for 4 trichords to create a mosaic

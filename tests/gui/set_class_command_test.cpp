@@ -5,6 +5,7 @@
 #include <wx/textdlg.h>
 
 #include <string>
+#include <vector>
 
 #include "app/ids.h"
 #include "app/message_board.h"
@@ -20,16 +21,19 @@ TEST_F(SetClassCommandTest, ItemsCloseTheAnalyseMenuAfterASeparator) {
     wxMenuBar* bar = frame->GetMenuBar();
     wxMenu* analyse = bar->GetMenu(static_cast<size_t>(bar->FindMenu("Analyse")));
     ASSERT_NE(analyse, nullptr);
+    // The rows appended to the Analyse menu, in table order.
+    std::vector<int> want;
+    for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
+        if (row->menu.place == MenuPlace::Analyse)
+            want.push_back(CommandMenuId(row->id));
+    }
     const wxMenuItemList& items = analyse->GetMenuItems();
-    ASSERT_GE(items.size(), 4u);
+    ASSERT_GE(items.size(), want.size() + 1);
     auto item = items.end();
-    const int want[] = {CommandMenuId(CommandId::ListOfSetClasses),
-                        CommandMenuId(CommandId::CompareSets),
-                        CommandMenuId(CommandId::SetClassProfile)};
-    for (int id : want) {
+    for (auto id = want.rbegin(); id != want.rend(); ++id) {
         --item;
-        EXPECT_EQ((*item)->GetId(), id);
-        EXPECT_TRUE(bar->IsEnabled(id));
+        EXPECT_EQ((*item)->GetId(), *id);
+        EXPECT_TRUE(bar->IsEnabled(*id));
     }
     --item;
     EXPECT_TRUE((*item)->IsSeparator());
