@@ -28,7 +28,6 @@ class wxToolBar;
 //   app_frame_document.cpp  the File menu: save, close, print
 //   app_frame_analysis.cpp  the library's commands of the Analyse, Generate and Tools menus
 //   app_frame_preferences.cpp  the preferences command
-//   app_frame_set_classes.cpp  the set-class commands at the end of the Analyse menu
 //   app_frame_clock.cpp     showing and hiding the clock face pane
 //   app_frame_chart.cpp     showing the set-class chart pane
 //   app_frame_play.cpp      playing the set or row under the caret, and stopping
