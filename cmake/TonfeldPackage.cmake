@@ -12,7 +12,8 @@ set(pkg_src ${PROJECT_SOURCE_DIR}/packaging)
 
 install(FILES ${pkg_src}/tonfeld-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${pkg_src}/tonfeld-groups.5 DESTINATION ${CMAKE_INSTALL_MANDIR}/man5)
-install(FILES ${pkg_src}/tonfeld-cli.bash
+# The completion is written by the build from the command table (cli/arguments).
+install(FILES ${PROJECT_BINARY_DIR}/packaging/tonfeld-cli.bash
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/bash-completion/completions RENAME tonfeld-cli)
 
 if(TONFELD_GUI)

@@ -143,7 +143,8 @@ struct Prompt {
     const char* caption = "";       // for the score analysis: its choice in the segmentation dialog
     const char* message = "";       // for the file dialog: its message
     const char* defaultValue = "";  // also the help's worked example
-    const char* wildcard = "";      // file dialog only
+    // The file dialog's filters; for the corpus the kinds of file read in a folder.
+    const char* wildcard = "";
     const char* busy = "";
 };
 

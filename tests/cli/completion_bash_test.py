@@ -6,7 +6,7 @@ The line is typed and Tab pressed, so readline cuts the words as it does for a u
 which is where a completion that reads COMP_WORDS alone goes wrong). A wrapper around the
 completion function writes what it offered to a file, which is compared with what is wanted.
 
-Usage: completion_bash_test.py SOURCE_DIR
+Usage: completion_bash_test.py COMPLETION_SCRIPT
 """
 import os
 import pty
@@ -108,7 +108,7 @@ def offers(bash, folder, line):
 
 
 def main():
-    source = os.path.abspath(sys.argv[1])
+    script = os.path.abspath(sys.argv[1])
     if not os.path.exists(BASH_COMPLETION):
         print("bash-completion is not installed (scripts/setup installs it)")
         return 1
@@ -120,7 +120,7 @@ def main():
         bash = Bash(folder)
         bash.drain(0.5)
         bash.type(PROBE.format(bash_completion=BASH_COMPLETION,
-                               script=os.path.join(source, "packaging/tonfeld-cli.bash")))
+                               script=script))
         bash.drain(1.0)
         failures = 0
         for line, want in CASES:

@@ -7,19 +7,17 @@
 #include <sstream>
 #include <string>
 
+#include "cli/arguments/completion_script.h"
 #include "commands/command_table.h"
 #include "commands/scores/score_annotation.h"
 
-// The bash completion file is written by hand; these tests hold it to the command table, so a
-// command added to the table and forgotten there fails here.
+// The bash completion is written from the command table by the build; these tests read what it
+// offers for each row, so a row the writer does not yet know how to complete fails here.
 
 namespace {
 
 std::string completionScript() {
-    std::ifstream in(TONFELD_SOURCE_DIR "/packaging/tonfeld-cli.bash");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return bashCompletion();
 }
 
 std::set<std::string> wordsIn(const std::string& list) {
