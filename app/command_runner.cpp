@@ -21,6 +21,7 @@
 #include "app/app_frame.h"
 #include "app/clock_pane.h"
 #include "app/message_board.h"
+#include "app/workspace_marks.h"
 #include "commands/report/display_text.h"
 #include "dispatch/run_command.h"
 #include "drawing/set_class_chart.h"
@@ -172,9 +173,7 @@ void RunCommandOnEntry(AppFrame& frame, CommandId id, const std::string& entry) 
         }
         ShowOutcome(frame, outcome);
     }
-    if (outcome.isReport()) {
-        frame.GetClockPane()->CommandRan(id, entry);
-    }
+    frame.GetClockPane()->CommandRan(outcome);
 }
 
 void ShowOutcome(AppFrame& frame, const Outcome& outcome) {
@@ -182,7 +181,8 @@ void ShowOutcome(AppFrame& frame, const Outcome& outcome) {
         case Outcome::Kind::Report: {
             Edit* edit = frame.GetEdit();
             edit->SetReadOnly(false);
-            edit->AppendText(Shown(outcome.text));
+            frame.GetWorkspaceMarks().AppendReport(outcome.text, displayText(outcome.text),
+                                                   outcome.marks);
             edit->SetReadOnly(true);
             break;
         }

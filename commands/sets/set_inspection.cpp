@@ -77,6 +77,13 @@ InspectedEntry readInspectedEntry(const std::string& entry) {
     return read;
 }
 
+std::optional<PcSequence> plainEntryOnLine(const std::string& line) {
+    const InspectedEntry read = readInspectedEntry(line);
+    if (!read.message.empty() || read.set.size == 0)
+        return std::nullopt;
+    return read.set;
+}
+
 std::string compactTextOf(const PcSequence& set) {
     std::string text;
     set.appendTo(text);
