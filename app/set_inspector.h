@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "model/pc_sequence.h"
+#include "commands/sets/set_inspection.h"
 
 class wxButton;
 class wxSizer;
