@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/report/marked_text.h"
 
-#include <cstring>
-
 PcSequence sequenceOf(const std::vector<unsigned int>& pitchClasses) {
     PcSequence sequence;
     unsigned int seen = 0;
@@ -41,31 +39,32 @@ PcSequence sequenceOf(PitchMask mask) {
     return sequence;
 }
 
+// Marks come a few bytes apart, too close for a call to memchr to pay.
 void MarkedText::scanTo(std::size_t to) {
-    const char* const base = m_text.data();
-    while (m_scanned < to) {
-        const void* feed = std::memchr(base + m_scanned, '\n', to - m_scanned);
-        if (!feed) {
-            m_scanned = to;
-            break;
+    if (to <= m_scanned)
+        return;
+    const char* const text = m_text.data();
+    for (std::size_t at = m_scanned; at < to; ++at) {
+        if (text[at] == '\n') {
+            ++m_line;
+            m_lineStart = at + 1;
         }
-        m_scanned = static_cast<std::size_t>(static_cast<const char*>(feed) - base) + 1;
-        ++m_line;
-        m_lineStart = m_scanned;
     }
+    m_scanned = to;
 }
 
-void MarkedText::mark(std::size_t from, const PcSequence& pcs, MarkKind kind) {
-    if (from >= m_text.size())
+void MarkedText::mark(std::size_t from, std::size_t end, const PcSequence& pcs, MarkKind kind) {
+    if (from >= end)
         return;
     scanTo(from);
-    ReportMark mark;
+    ReportMark& mark = m_marks.spans.emplace_back();
     mark.line = static_cast<std::uint32_t>(m_line);
     mark.first = static_cast<std::uint32_t>(from - m_lineStart);
-    mark.last = static_cast<std::uint32_t>(m_text.size() - 1 - m_lineStart);
+    mark.last = static_cast<std::uint32_t>(end - 1 - m_lineStart);
     mark.kind = kind;
     mark.pcs = pcs;
-    m_marks.spans.push_back(mark);
+    // The span holds no line feed.
+    m_scanned = end;
 }
 
 void MarkedText::appendMarked(std::string_view text, const PcSequence& pcs, MarkKind kind) {
@@ -93,7 +92,15 @@ void MarkedText::append(const MarkedText& piece) {
         mark.line += line;
         m_marks.spans.push_back(mark);
     }
+    const std::size_t start = m_text.size();
     m_text += piece.m_text;
+    // A piece kept whole (its last line feed counted) needs no scan of its own.
+    if (piece.m_scanned == piece.m_text.size()) {
+        m_scanned = m_text.size();
+        m_line += piece.m_line;
+        if (piece.m_line > 0)
+            m_lineStart = start + piece.m_lineStart;
+    }
 }
 
 void MarkedText::clear() {

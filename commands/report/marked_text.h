@@ -23,13 +23,16 @@ PcSequence sequenceOf(PitchMask mask);
 // A report being written: its text and the marks of the spans that name sets or rows. The text
 // is one growing string that the report helpers (report_text.h) write into directly; a mark
 // names a byte offset, and the line and column are counted only as marks are made, each byte
-// of the text scanned once.
+// of the text between marks scanned once. A batch writes hundreds of thousands of reports, so
+// the marked spans themselves, which hold no line feed, and pieces kept from earlier reports
+// are never scanned again.
 class MarkedText {
 public:
     MarkedText() = default;
     explicit MarkedText(std::string start) : m_text(std::move(start)) {}
 
-    // The text so far, for the helpers that append to a string.
+    // The text so far, for the helpers that append to a string. What is taken back (trailing
+    // spaces) must lie after the last mark's start.
     std::string& text() { return m_text; }
     const std::string& text() const { return m_text; }
     std::size_t size() const { return m_text.size(); }
@@ -38,14 +41,26 @@ public:
         m_text += more;
         return *this;
     }
+    // A line feed written after a mark is counted at once, so the line need not be scanned.
     MarkedText& operator+=(char c) {
+        if (c == '\n' && m_scanned == m_text.size()) {
+            ++m_scanned;
+            ++m_line;
+            m_lineStart = m_scanned;
+        }
         m_text += c;
         return *this;
     }
 
     // Marks the text from byte offset `from` to the end as naming `pcs`. The span is the end of
     // the line being written: no line feed may follow `from`, and an empty span marks nothing.
-    void mark(std::size_t from, const PcSequence& pcs, MarkKind kind = MarkKind::Set);
+    void mark(std::size_t from, const PcSequence& pcs, MarkKind kind = MarkKind::Set) {
+        mark(from, m_text.size(), pcs, kind);
+    }
+    // Marks the bytes from `from` up to `end` (not included), which lie within one line and
+    // after the marks made so far.
+    void mark(std::size_t from, std::size_t end, const PcSequence& pcs,
+              MarkKind kind = MarkKind::Set);
     // Appends `text`, marked as naming `pcs`.
     void appendMarked(std::string_view text, const PcSequence& pcs, MarkKind kind = MarkKind::Set);
     // Marks the text from `from` to the end as the segment of the score at `place`.

@@ -69,23 +69,27 @@ void appendSetLine(MarkedText& out, const char* label, const PitchSet& value) {
 // A table is written line by line into one buffer: a batch writes two of them per entry. Each
 // line holds two marks, the moved set and its rotation.
 void appendTranspositions(MarkedText& out, const TranspositionTable& table) {
-    char text[12 * 28];
+    char text[12 * 28] = {};
+    char* p = text;
     const unsigned int n = table.set.size;
+    std::array<TranspositionLine, 12> lines;
     for (unsigned int i = 0; i < n; ++i) {
-        const TranspositionLine line = transpositionLine(table, i);
-        char* p = text;
+        lines[i] = transpositionLine(table, i);
         *p++ = '\t';
-        for (unsigned char pc : line.transposed)
+        for (unsigned char pc : lines[i].transposed)
             *p++ = kPitchClassNotation[pc];
-        out.text().append(text, static_cast<std::size_t>(p - text));
-        out.mark(out.size() - n, line.transposed);
-        p = text;
         *p++ = ' ';
-        for (unsigned char pc : line.rotated)
+        for (unsigned char pc : lines[i].rotated)
             *p++ = kPitchClassNotation[pc];
-        out.text().append(text, static_cast<std::size_t>(p - text));
-        out.mark(out.size() - n, line.rotated);
-        out += '\n';
+        *p++ = '\n';
+    }
+    const std::size_t start = out.size();
+    out.text().append(text, static_cast<std::size_t>(p - text));
+    // Each line: a tab, the moved set, a space, its rotation, the line feed.
+    for (unsigned int i = 0; i < n; ++i) {
+        const std::size_t line = start + i * (2 * n + 3);
+        out.mark(line + 1, line + 1 + n, lines[i].transposed);
+        out.mark(line + n + 2, line + 2 * n + 2, lines[i].rotated);
     }
 }
 
