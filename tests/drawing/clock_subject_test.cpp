@@ -158,45 +158,47 @@ TEST(ClockSubjectTest, ShowsTheLastAnalysisUntilTheCaretMovesToASet) {
     EXPECT_EQ(textOf(subject.shown()), "037");
 }
 
-// How many lines of each command's report of its default entry name a set: what the marks
-// covered when they replaced the reading of report lines, which found these same lines. A
-// command that writes sets without marking them, or a new command not listed here, fails.
+// How many lines of each command's report of its default entry name a set, and how many spans
+// do: what the marks covered when they replaced the reading of report lines, which found these
+// same lines and sets. A command that writes a set without marking it, or a new command not
+// listed here, fails.
 struct MarkedLines {
     CommandId id;
     std::size_t lines;
+    std::size_t spans;
 };
 constexpr MarkedLines kMarkedLines[] = {
-    {CommandId::EnterSet, 19},
-    {CommandId::ListOfTrichords, 19},
-    {CommandId::ListOfTetrachords, 43},
-    {CommandId::ListOfHexachords, 80},
-    {CommandId::ZRelatedTrichords, 1},
-    {CommandId::ZRelatedTetrachords, 1},
-    {CommandId::ZRelatedHexachords, 1},
-    {CommandId::CommonTones, 13},
-    {CommandId::GeneratedHexachords, 19},
-    {CommandId::TrichordalGenerators, 31},
-    {CommandId::HexachordalMosaic, 3},
-    {CommandId::TetrachordalMosaic, 9},
-    {CommandId::TrichordalMosaic, 49},
-    {CommandId::TriangularRelationship, 6},
-    {CommandId::GroupPermutations, 750},
+    {CommandId::EnterSet, 19, 31},
+    {CommandId::ListOfTrichords, 19, 19},
+    {CommandId::ListOfTetrachords, 43, 43},
+    {CommandId::ListOfHexachords, 80, 80},
+    {CommandId::ZRelatedTrichords, 1, 1},
+    {CommandId::ZRelatedTetrachords, 1, 1},
+    {CommandId::ZRelatedHexachords, 1, 1},
+    {CommandId::CommonTones, 13, 26},
+    {CommandId::GeneratedHexachords, 19, 48},
+    {CommandId::TrichordalGenerators, 31, 115},
+    {CommandId::HexachordalMosaic, 3, 12},
+    {CommandId::TetrachordalMosaic, 9, 43},
+    {CommandId::TrichordalMosaic, 49, 340},
+    {CommandId::TriangularRelationship, 6, 18},
+    {CommandId::GroupPermutations, 750, 2250},
     // A groups file: its report spells notes and names no set.
-    {CommandId::Spell, 0},
-    {CommandId::SetClassProfile, 6},
-    {CommandId::CompareSets, 3},
-    {CommandId::ListOfSetClasses, 38},
-    {CommandId::TwelveToneMatrix, 25},
-    {CommandId::RowForms, 3},
-    {CommandId::RowCombinatoriality, 2},
-    {CommandId::RowSegments, 16},
+    {CommandId::Spell, 0, 0},
+    {CommandId::SetClassProfile, 6, 6},
+    {CommandId::CompareSets, 3, 4},
+    {CommandId::ListOfSetClasses, 38, 38},
+    {CommandId::TwelveToneMatrix, 25, 73},
+    {CommandId::RowForms, 3, 4},
+    {CommandId::RowCombinatoriality, 2, 2},
+    {CommandId::RowSegments, 16, 58},
     // The score below: its segments.
-    {CommandId::ScoreByOnsets, 6},
-    {CommandId::ScoreByMeasures, 2},
+    {CommandId::ScoreByOnsets, 6, 12},
+    {CommandId::ScoreByMeasures, 2, 4},
     // Files, counts and set-class names only.
-    {CommandId::CorpusByOnsets, 0},
-    {CommandId::CorpusByMeasures, 0},
-    {CommandId::Play, 1},
+    {CommandId::CorpusByOnsets, 0, 0},
+    {CommandId::CorpusByMeasures, 0, 0},
+    {CommandId::Play, 1, 1},
 };
 
 // The caret walked over every byte of every line of every command's report: wherever a mark
@@ -251,6 +253,7 @@ TEST(ClockSubjectTest, TheCaretOnEveryMarkOfEveryReportDrivesTheClock) {
             marked += named;
         }
         EXPECT_EQ(marked, expected->lines);
+        EXPECT_EQ(spans.size(), expected->spans);
     }
 }
 
