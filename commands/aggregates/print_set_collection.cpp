@@ -59,12 +59,8 @@ void appendTransformLabels(MarkedText& out, const std::string& comment) {
         if (end == std::string::npos)
             end = comment.size();
         if (const std::optional<PcSequence> group =
-                transformedGroup(std::string_view(comment).substr(start, end - start))) {
-            ReportMarks& marks = out.marks();
-            // Marked after the whole comment is in: the span ends inside the line.
-            out.mark(base + start, *group);
-            marks.spans.back().last -= static_cast<std::uint32_t>(comment.size() - end);
-        }
+                transformedGroup(std::string_view(comment).substr(start, end - start)))
+            out.mark(base + start, base + end, *group);
         at = end;
     }
 }
