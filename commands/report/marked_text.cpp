@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/report/marked_text.h"
 
+#include <algorithm>
+
 PcSequence sequenceOf(const std::vector<unsigned int>& pitchClasses) {
     PcSequence sequence;
     unsigned int seen = 0;
@@ -64,7 +66,7 @@ void MarkedText::mark(std::size_t from, std::size_t end, const PcSequence& pcs, 
     mark.kind = kind;
     mark.pcs = pcs;
     // The span holds no line feed.
-    m_scanned = end;
+    m_scanned = std::max(m_scanned, end);
 }
 
 void MarkedText::appendMarked(std::string_view text, const PcSequence& pcs, MarkKind kind) {
