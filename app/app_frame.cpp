@@ -8,6 +8,7 @@
 #include "app/ids.h"
 #include "app/message_board.h"
 #include "app/set_inspector.h"
+#include "app/workspace_marks.h"
 #include "editor/edit.h"
 #include "resources/art.h"
 #include "settings/app_info.h"
@@ -134,11 +135,13 @@ AppFrame::AppFrame(const wxString& title)
     m_msgBoard = new MessageBoard(this, wxID_ANY, wxDefaultPosition, wxSize(-1, -1), 0, nullptr,
                                   wxLB_SINGLE);
 
-    m_clockPane = new ClockPane(this, m_edit);
+    m_workspaceMarks = std::make_unique<WorkspaceMarks>(m_edit);
+    m_clockPane = new ClockPane(this, m_edit, *m_workspaceMarks);
     m_chartPane = new ChartPane(this);
-    m_setInspector = new SetInspector(this, m_edit, [this](const std::string& set) {
-        RunCommandOnEntry(*this, CommandId::SetClassProfile, set);
-    });
+    m_setInspector =
+        new SetInspector(this, m_edit, *m_workspaceMarks, [this](const std::string& set) {
+            RunCommandOnEntry(*this, CommandId::SetClassProfile, set);
+        });
 
     m_layoutMgr.AddPane(m_msgBoard, wxAuiPaneInfo()
                                         .Name("edit1")
@@ -218,6 +221,9 @@ AppFrame::~AppFrame() {
     delete m_updateTimer;
     m_updateTimer = nullptr;
     m_layoutMgr.UnInit();
+    // The panes that follow the Workspace caret read the marks, which go with this object:
+    // the windows go first.
+    DestroyChildren();
 }
 
 void AppFrame::OnIdle(wxIdleEvent& event) {

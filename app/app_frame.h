@@ -15,6 +15,7 @@ class ChartPane;
 class ClockPane;
 class SetInspector;
 class Edit;
+class WorkspaceMarks;
 class LivePlayer;
 class MessageBoard;
 class wxToolBar;
@@ -46,6 +47,8 @@ public:
     ClockPane* GetClockPane() const { return m_clockPane; }
     ChartPane* GetChartPane() const { return m_chartPane; }
     SetInspector* GetSetInspector() const { return m_setInspector; }
+    // The marks of the reports in the Workspace.
+    WorkspaceMarks& GetWorkspaceMarks() const { return *m_workspaceMarks; }
     wxAuiManager& GetLayoutManager() { return m_layoutMgr; }
     const wxString& GetDefaultLayout() const { return m_defaultLayout; }
 
@@ -122,6 +125,7 @@ private:
     ClockPane* m_clockPane;
     ChartPane* m_chartPane;
     SetInspector* m_setInspector;
+    std::unique_ptr<WorkspaceMarks> m_workspaceMarks;
     wxString m_defaultLayout;
     wxTimer* m_updateTimer;
     wxMenuBar* m_menuBar;

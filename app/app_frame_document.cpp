@@ -3,6 +3,7 @@
 
 #include "app/edit_print.h"
 #include "app/print_settings.h"
+#include "app/workspace_marks.h"
 #include "editor/edit.h"
 #include "geometry/page_layout.h"
 
@@ -78,6 +79,7 @@ void AppFrame::OnFileClose(wxCommandEvent&) {
     m_edit->m_fileName = wxEmptyString;
     m_edit->SetReadOnly(false);
     m_edit->ClearAll();
+    m_workspaceMarks->Clear();
     m_edit->SetReadOnly(true);
     m_edit->SetSavePoint();
 }

@@ -3,7 +3,7 @@
 
 #include "app/message_board.h"
 #include "app/set_inspector.h"
-#include "commands/set_on_line.h"
+#include "app/workspace_marks.h"
 #include "editor/edit.h"
 #include "settings/sound_prefs.h"
 #include "sound/synth/live_player.h"
@@ -13,8 +13,8 @@
 
 #include <stdexcept>
 
-// Tools > Play and Stop: the set or row of the Workspace line under the caret, read as the clock
-// reads it (setNamedOnLine), or the set inspector's set while the keyboard is there, sounds on
+// Tools > Play and Stop: the set or row under the Workspace caret, as the clock finds it
+// (WorkspaceMarks), or the set inspector's set while the keyboard is there, sounds on
 // FluidSynth's own audio thread; the window only starts and stops it. What keeps it from sounding
 // is a line in Messages, never a box.
 
@@ -42,13 +42,8 @@ void AppFrame::OnPlay(wxCommandEvent&) {
             break;
         }
     }
-    if (!named) {
-        const int position = m_edit->GetCurrentPos();
-        const int line = m_edit->LineFromPosition(position);
-        const int column = position - m_edit->PositionFromLine(line);
-        named = setNamedOnLine(m_edit->GetLineText(line).utf8_string(),
-                               static_cast<std::size_t>(column));
-    }
+    if (!named)
+        named = m_workspaceMarks->NamedAtCaret();
     if (!named || named->size == 0) {
         m_msgBoard->Append(_("Nothing to play: the line under the caret names no set or row"));
         return;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/cairo_painting.h"
+#include "app/workspace_marks.h"
 
 #include "drawing/clock_caption.h"
 #include "drawing/clock_drawing.h"
@@ -40,10 +41,11 @@ std::vector<wxString> WrappedLines(wxGraphicsContext& gc, const wxString& text, 
 
 }  // namespace
 
-ClockPane::ClockPane(wxWindow* parent, wxStyledTextCtrl* workspace)
+ClockPane::ClockPane(wxWindow* parent, wxStyledTextCtrl* workspace, const WorkspaceMarks& marks)
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                wxFULL_REPAINT_ON_RESIZE | wxBORDER_NONE, "clockFace"),
-      m_workspace(workspace) {
+      m_workspace(workspace),
+      m_marks(marks) {
     // Below this the labels and dots of the face run together.
     SetMinSize(FromDIP(wxSize(200, 240)));
     // Every pixel is painted by OnPaint; erasing first would only flicker.
@@ -53,8 +55,8 @@ ClockPane::ClockPane(wxWindow* parent, wxStyledTextCtrl* workspace)
     m_workspace->Bind(wxEVT_STC_UPDATEUI, &ClockPane::OnWorkspaceUpdate, this);
 }
 
-void ClockPane::CommandRan(CommandId id, const std::string& entry) {
-    if (m_subject.commandRan(id, entry))
+void ClockPane::CommandRan(const Outcome& outcome) {
+    if (m_subject.commandRan(outcome))
         Refresh();
 }
 
@@ -63,8 +65,11 @@ void ClockPane::OnWorkspaceUpdate(wxStyledTextEvent& event) {
     const int position = m_workspace->GetCurrentPos();
     const int line = m_workspace->LineFromPosition(position);
     const int column = position - m_workspace->PositionFromLine(line);
+    std::optional<PitchMask> named;
+    if (const std::optional<PcSequence> set = m_marks.NamedAt(position))
+        named = set->mask();
     if (m_subject.caretAt(line, static_cast<std::size_t>(column),
-                          m_workspace->GetLineText(line).utf8_string()))
+                          m_workspace->GetLineText(line).utf8_string(), named))
         Refresh();
 }
 

@@ -6,23 +6,23 @@
 #include <optional>
 #include <string>
 
-#include "commands/command_table.h"
 #include "commands/clock/clock_subject.h"
 
 class wxGraphicsContext;
 class wxStyledTextCtrl;
 class wxStyledTextEvent;
+class WorkspaceMarks;
 
 // The "Clock face" pane: the pitch-class clock of the set the Workspace is about (see
 // ClockSubject), drawn by the drawing library, the same drawing as the command line's pictures,
 // on the cairo context behind the pane's graphics context, as large as the pane allows.
 class ClockPane : public wxWindow {
 public:
-    // Follows the caret of `workspace`.
-    ClockPane(wxWindow* parent, wxStyledTextCtrl* workspace);
+    // Follows the caret of `workspace` onto the sets `marks` name.
+    ClockPane(wxWindow* parent, wxStyledTextCtrl* workspace, const WorkspaceMarks& marks);
 
-    // A command's report was appended to the Workspace.
-    void CommandRan(CommandId id, const std::string& entry);
+    // A command's outcome was shown: a report about a set shows that set.
+    void CommandRan(const Outcome& outcome);
 
     // The set drawn now; nothing while the pane shows how to give it one.
     std::optional<PitchMask> ShownSet() const { return m_subject.shown(); }
@@ -42,6 +42,7 @@ private:
     void SyncCaption();
 
     wxStyledTextCtrl* m_workspace;
+    const WorkspaceMarks& m_marks;
     ClockSubject m_subject;
     unsigned long m_paintCount = 0;
 };

@@ -21,6 +21,7 @@
 #include "app/app_frame.h"
 #include "app/clock_pane.h"
 #include "app/message_board.h"
+#include "app/workspace_marks.h"
 #include "commands/report/display_text.h"
 #include "dispatch/run_command.h"
 #include "drawing/set_class_chart.h"
@@ -38,8 +39,9 @@ wxString Shown(const std::string& text) {
 // file name and wildcard), or nothing when the dialog was not confirmed.
 std::optional<std::string> AskFile(AppFrame& frame, const CommandInfo& info) {
     wxFileDialog dlg(&frame, wxGetTranslation(info.prompt.message), wxEmptyString,
-                     wxGetTranslation(info.prompt.defaultValue), wxGetTranslation(info.prompt.wildcard),
-                     wxFD_OPEN | wxFD_FILE_MUST_EXIST, wxDefaultPosition, wxDefaultSize, "filedlg");
+                     wxGetTranslation(info.prompt.defaultValue),
+                     wxGetTranslation(info.prompt.wildcard), wxFD_OPEN | wxFD_FILE_MUST_EXIST,
+                     wxDefaultPosition, wxDefaultSize, "filedlg");
     if (dlg.ShowModal() != wxID_OK) {
         return std::nullopt;
     }
@@ -69,8 +71,9 @@ std::optional<std::string> AskEntry(AppFrame& frame, const CommandInfo& info) {
     if (info.entry.input == InputForm::Folder) {
         return AskFolder(frame, info);
     }
-    wxTextEntryDialog prompt(&frame, wxGetTranslation(info.prompt.message), wxGetTranslation(info.prompt.caption),
-                             wxGetTranslation(info.prompt.defaultValue), wxOK | wxCANCEL | wxCENTRE);
+    wxTextEntryDialog prompt(
+        &frame, wxGetTranslation(info.prompt.message), wxGetTranslation(info.prompt.caption),
+        wxGetTranslation(info.prompt.defaultValue), wxOK | wxCANCEL | wxCENTRE);
     if (prompt.ShowModal() != wxID_OK) {
         return std::nullopt;
     }
@@ -172,9 +175,7 @@ void RunCommandOnEntry(AppFrame& frame, CommandId id, const std::string& entry) 
         }
         ShowOutcome(frame, outcome);
     }
-    if (outcome.isReport()) {
-        frame.GetClockPane()->CommandRan(id, entry);
-    }
+    frame.GetClockPane()->CommandRan(outcome);
 }
 
 void ShowOutcome(AppFrame& frame, const Outcome& outcome) {
@@ -182,7 +183,8 @@ void ShowOutcome(AppFrame& frame, const Outcome& outcome) {
         case Outcome::Kind::Report: {
             Edit* edit = frame.GetEdit();
             edit->SetReadOnly(false);
-            edit->AppendText(Shown(outcome.text));
+            frame.GetWorkspaceMarks().AppendReport(outcome.text, displayText(outcome.text),
+                                                   outcome.marks);
             edit->SetReadOnly(true);
             break;
         }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/cairo_painting.h"
+#include "app/workspace_marks.h"
 #include "commands/sets/set_inspection.h"
 #include "drawing/clock_caption.h"
 #include "drawing/clock_drawing.h"
@@ -93,12 +94,14 @@ private:
 };
 
 SetInspector::SetInspector(wxWindow* parent, wxStyledTextCtrl* workspace,
+                           const WorkspaceMarks& marks,
                            std::function<void(const std::string&)> appendProfile)
     // Made at a size its controls fit in: GTK complains of an entry laid out in a few pixels
     // before the pane manager hides the pane.
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(320, 560), wxTAB_TRAVERSAL,
               "setInspector"),
       m_workspace(workspace),
+      m_marks(marks),
       m_appendProfile(std::move(appendProfile)) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     const int gap = FromDIP(4);
@@ -207,6 +210,6 @@ void SetInspector::OnWorkspaceUpdate(wxStyledTextEvent& event) {
     m_caretLine = line;
     m_caretColumn = column;
     m_caretText = text;
-    if (const std::optional<PcSequence> set = setNamedOnLine(text, column))
+    if (const std::optional<PcSequence> set = m_marks.NamedAt(position))
         ShowSet(*set);
 }

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "commands/set_on_line.h"
+#include "commands/sets/set_inspection.h"
 
 class wxButton;
 class wxSizer;
@@ -16,6 +16,7 @@ class wxStyledTextCtrl;
 class wxStyledTextEvent;
 class wxTextCtrl;
 class InspectorClock;
+class WorkspaceMarks;
 
 // The "Set inspector" pane: a set typed (compact notation or note names), clicked on the clock
 // or found under the Workspace caret, with every fact of its profile, updated on each change.
@@ -24,7 +25,8 @@ class SetInspector : public wxPanel {
 public:
     // `appendProfile` appends the profile report of a set in the compact notation to the
     // Workspace, as the profile command does.
-    SetInspector(wxWindow* parent, wxStyledTextCtrl* workspace,
+    // The Workspace caret shows the set that `marks` say it stands on.
+    SetInspector(wxWindow* parent, wxStyledTextCtrl* workspace, const WorkspaceMarks& marks,
                  std::function<void(const std::string&)> appendProfile);
 
     // The set shown, in its order.
@@ -50,6 +52,7 @@ private:
                         std::function<void()> action);
 
     wxStyledTextCtrl* m_workspace;
+    const WorkspaceMarks& m_marks;
     std::function<void(const std::string&)> m_appendProfile;
     wxTextCtrl* m_entry;
     wxStaticText* m_message;

@@ -8,24 +8,27 @@
 
 Outcome triangularRelationship(const CommandInfo& info, const std::string& entry,
                                const BusyStart& busy) {
-    return triangularCommand(info, entry, busy,
-                             [&info](const std::string&, const std::vector<TriangularPair>& pairs) {
-                                 std::string out = "\n";
-                                 out += info.report.header;
-                                 out += "\n\n";
-                                 for (const TriangularPair& pair : pairs) {
-                                     out += pair.first;
-                                     out += " - ";
-                                     out += pair.second;
-                                     out += "   ";
-                                     out += pair.hexachord->print();
-                                     out += "    ";
-                                     out += pair.hexachord->commentText;
-                                     out += '\n';
-                                 }
-                                 out += kReportSeparator;
-                                 return Outcome::report(std::move(out));
-                             });
+    return triangularCommand(
+        info, entry, busy,
+        [&info](const std::string&, const PitchSet& aggregate,
+                const std::vector<TriangularPair>& pairs) {
+            MarkedText out("\n");
+            out += info.report.header;
+            out += "\n\n";
+            for (const TriangularPair& pair : pairs) {
+                out.appendMarked(pair.first, sequenceOf(PitchSet(pair.first)));
+                out += " - ";
+                out.appendMarked(pair.second, sequenceOf(PitchSet(pair.second)));
+                out += "   ";
+                out.appendMarked(pair.hexachord->print(), sequenceOf(*pair.hexachord));
+                out += "    ";
+                out += pair.hexachord->commentText;
+                out += '\n';
+            }
+            out += kReportSeparator;
+            out.setSubject(sequenceOf(aggregate));
+            return std::move(out).report();
+        });
 }
 
 Outcome groupPermutations(const CommandInfo& info, const std::string& entry,
@@ -34,8 +37,8 @@ Outcome groupPermutations(const CommandInfo& info, const std::string& entry,
                                           "permutating tetrachords..."};
     return permutationsCommand(
         info, entry, busy, [](const std::string&, const PitchSet& aggregate) {
-            std::string out;
-            out.reserve(64 * 1024);
+            MarkedText out;
+            out.text().reserve(64 * 1024);
             for (int length = 2; length <= 4; ++length) {
                 if (length > 2)
                     out += '\n';
@@ -44,6 +47,7 @@ Outcome groupPermutations(const CommandInfo& info, const std::string& entry,
                 printSetCollection(out, segmentOrderings(aggregate, length), false);
             }
             out += kReportSeparator;
-            return Outcome::report(std::move(out));
+            out.setSubject(sequenceOf(aggregate));
+            return std::move(out).report();
         });
 }

@@ -29,14 +29,14 @@ std::vector<TriangularPair> triangularPairs(const std::string& text);
 PitchSetCollection segmentOrderings(const PitchSet& aggregate, int length);
 
 // The road of the triangular relationship: one group, refused unless it is an aggregate.
-// `body(text, pairs)`.
+// `body(text, aggregate, pairs)`.
 template <typename Body>
 Outcome triangularCommand(const CommandInfo& info, const std::string& entry, const BusyStart& busy,
                           Body&& body) {
     return checkedGroupEntry(
         info, entry, busy, [](const PitchSet& set) { return set.isAggregate(); },
-        [&](const std::string& text, const PitchSet&) {
-            return body(text, triangularPairs(text));
+        [&](const std::string& text, const PitchSet& aggregate) {
+            return body(text, aggregate, triangularPairs(text));
         });
 }
 

@@ -7,7 +7,8 @@
 Outcome triangularRelationshipJson(const CommandInfo& info, const std::string& entry,
                                    const BusyStart& busy) {
     return triangularCommand(
-        info, entry, busy, [](const std::string& text, const std::vector<TriangularPair>& found) {
+        info, entry, busy,
+        [](const std::string& text, const PitchSet&, const std::vector<TriangularPair>& found) {
             JsonObject pairs = JsonObject::array();
             for (const TriangularPair& pair : found) {
                 JsonObject line = JsonObject::object();

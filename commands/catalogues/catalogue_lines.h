@@ -46,7 +46,7 @@ Outcome listingCommand(const CommandInfo& info, const BusyStart& busy, Body&& bo
 
 // The road of a Z-related search: the trimmed entry must have the command's number of pitch
 // classes in characters (else refused), and its set as many pitch classes (else the command's
-// error). `body(text, lines)` gets the trimmed entry and the rows found.
+// error). `body(text, set, lines)` gets the trimmed entry, its set and the rows found.
 template <typename Body>
 Outcome zRelatedCommand(const CommandInfo& info, const std::string& entry, const BusyStart& busy,
                         Body&& body) {
@@ -62,6 +62,6 @@ Outcome zRelatedCommand(const CommandInfo& info, const std::string& entry, const
         announceBusy(busy, info.prompt.busy);
         std::vector<unsigned int> wanted;
         set.iv(wanted);
-        return body(text, catalogueLinesWithVector(kind, wanted));
+        return body(text, set, catalogueLinesWithVector(kind, wanted));
     });
 }

@@ -7,15 +7,15 @@
 namespace {
 
 // Number (two digits at least), row, interval vector and row text.
-void appendCatalogueLines(std::string& out, const std::vector<CatalogueLine>& lines) {
+void appendCatalogueLines(MarkedText& out, const std::vector<CatalogueLine>& lines) {
     for (const CatalogueLine& line : lines) {
         if (line.position + 1 < 10)
             out += '0';
         out += std::to_string(line.position + 1);
         out += "    ";
-        out += line.row->print();
+        out.appendMarked(line.row->print(), sequenceOf(*line.row));
         out += "    ";
-        appendCounts(out, line.intervalVector);
+        appendCounts(out.text(), line.intervalVector);
         out += "    ";
         out += line.row->commentText;
         out += '\n';
@@ -26,20 +26,22 @@ void appendCatalogueLines(std::string& out, const std::vector<CatalogueLine>& li
 
 Outcome catalogueListing(const CommandInfo& info, const std::string&, const BusyStart& busy) {
     return listingCommand(info, busy, [&info](const std::vector<CatalogueLine>& lines) {
-        std::string out = info.report.header;
+        MarkedText out(info.report.header);
         out += "\n\n";
         appendCatalogueLines(out, lines);
         out += kReportSeparator;
-        return Outcome::report(std::move(out));
+        return std::move(out).report();
     });
 }
 
 Outcome zRelated(const CommandInfo& info, const std::string& entry, const BusyStart& busy) {
-    return zRelatedCommand(info, entry, busy,
-                           [&info](const std::string&, const std::vector<CatalogueLine>& lines) {
-                               std::string out = info.report.header;
-                               out += "\n\n";
-                               appendCatalogueLines(out, lines);
-                               return reportWithCount(out, lines.size(), " occurence(s) found\n");
-                           });
+    return zRelatedCommand(
+        info, entry, busy,
+        [&info](const std::string&, const PitchSet& set, const std::vector<CatalogueLine>& lines) {
+            MarkedText out(info.report.header);
+            out += "\n\n";
+            appendCatalogueLines(out, lines);
+            out.setSubject(sequenceOf(set));
+            return reportWithCount(out, lines.size(), " occurence(s) found\n");
+        });
 }

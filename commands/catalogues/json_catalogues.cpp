@@ -31,7 +31,7 @@ Outcome catalogueListingJson(const CommandInfo& info, const std::string&, const 
 Outcome zRelatedJson(const CommandInfo& info, const std::string& entry, const BusyStart& busy) {
     return zRelatedCommand(
         info, entry, busy,
-        [&info](const std::string& text, const std::vector<CatalogueLine>& lines) {
+        [&info](const std::string& text, const PitchSet&, const std::vector<CatalogueLine>& lines) {
             JsonObject out = JsonObject::object();
             out["entry"] = text;
             out["rows"] = rowsOf(catalogueOf(info), lines);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <vector>
 
+#include "commands/aggregates/print_set_collection.h"
 #include "commands/combinations/combination_commands.h"
 #include "commands/combinations/combinations.h"
 #include "commands/report/group_list_command.h"
@@ -8,17 +9,25 @@
 
 namespace {
 
-void appendCount(std::string& out, std::size_t count, const char* what) {
+void appendCount(MarkedText& out, std::size_t count, const char* what) {
     out += std::to_string(count);
     out += what;
 }
 
-// A search result's label, text and comment, each of the last two followed by four spaces.
-void appendMember(std::string& out, std::size_t position, const PitchSet& member) {
-    appendSetLabel(out, position);
+// Spaces up to byte `end` of the text, as appendLeft pads a field.
+void padTo(MarkedText& out, std::size_t end) {
+    if (out.size() < end)
+        out.text().append(end - out.size(), ' ');
+}
+
+// A search result's label and text, marked together, and its comment, each of the last two
+// followed by four spaces.
+void appendMember(MarkedText& out, std::size_t position, const PitchSet& member) {
+    const std::size_t label = appendSetLabel(out.text(), position);
     out += member.print();
+    out.mark(label, sequenceOf(member));
     out += "    ";
-    out += member.commentText;
+    appendTransformLabels(out, member.commentText);
     out += "    ";
 }
 
@@ -26,12 +35,17 @@ void appendMember(std::string& out, std::size_t position, const PitchSet& member
 
 Outcome commonTones(const CommandInfo& info, const std::string& entry, const BusyStart& busy) {
     return groupListCommand(
-        info, entry, busy, [](const std::vector<PitchSet>& groups, std::string& out) {
+        info, entry, busy, [](const std::vector<PitchSet>& groups, MarkedText& out) {
             const std::vector<CommonToneLine> lines = commonToneLines(groups[0], groups[1]);
             for (std::size_t j = 0; j < lines.size(); ++j) {
-                appendSetLabel(out, j);
-                appendLeft(out, lines[j].united.print(), 13);
-                appendLeft(out, lines[j].comment, 17);
+                const std::size_t label = appendSetLabel(out.text(), j);
+                const std::size_t united = out.size();
+                out += lines[j].united.print();
+                out.mark(label, sequenceOf(lines[j].united));
+                padTo(out, united + 13);
+                const std::size_t comment = out.size();
+                appendTransformLabels(out, lines[j].comment);
+                padTo(out, comment + 17);
                 appendCount(out, lines[j].commonTones, " common tone(s)\n");
             }
             return reportWithCount(out, lines.size(), " set(s) examined\n");
@@ -41,7 +55,7 @@ Outcome commonTones(const CommandInfo& info, const std::string& entry, const Bus
 Outcome generatedHexachords(const CommandInfo& info, const std::string& entry,
                             const BusyStart& busy) {
     return groupListCommand(
-        info, entry, busy, [](const std::vector<PitchSet>& groups, std::string& out) {
+        info, entry, busy, [](const std::vector<PitchSet>& groups, MarkedText& out) {
             const GeneratedHexachords result = generateHexachords(groups[0], groups[1]);
             for (std::size_t j = 0; j < result.found.elements.size(); ++j) {
                 appendMember(out, j, result.found.elements[j]);
@@ -53,7 +67,7 @@ Outcome generatedHexachords(const CommandInfo& info, const std::string& entry,
             appendCount(out, result.found.elements.size(), " hexachord(s) found\n");
             out += "\nreduced list of hexachords...\n\n";
             for (const PitchSet& hexachord : result.reduced.elements) {
-                out += hexachord.print();
+                out.appendMarked(hexachord.print(), sequenceOf(hexachord));
                 out += "    ";
                 out += hexachord.commentText;
                 out += '\n';
@@ -67,8 +81,9 @@ Outcome trichordalGenerators(const CommandInfo& info, const std::string& entry,
     return trichordalGeneratorsCommand(
         info, entry, busy,
         [&info](const std::string&, const PitchSet& hexachord, const TrichordalGenerators& result) {
-            std::string out = info.report.header;
-            out += hexachord.print();
+            MarkedText out(info.report.header);
+            out.appendMarked(hexachord.print(), sequenceOf(hexachord));
+            out.setSubject(sequenceOf(hexachord));
             out += " ]...\n\n";
             for (std::size_t j = 0; j < result.found.elements.size(); ++j) {
                 appendMember(out, j, result.found.elements[j]);
@@ -79,9 +94,9 @@ Outcome trichordalGenerators(const CommandInfo& info, const std::string& entry,
             out += "\nreduced list of generators (containing inversions)...\n\n";
             const std::vector<GeneratorPair>& pairs = result.pairs;
             for (std::size_t i = 0; i < pairs.size(); ++i) {
-                out += pairs[i].first;
+                out.appendMarked(pairs[i].first, sequenceOf(PitchSet(pairs[i].first)));
                 out += " - ";
-                out += pairs[i].second;
+                out.appendMarked(pairs[i].second, sequenceOf(PitchSet(pairs[i].second)));
                 if (i + 1 != pairs.size())
                     out += ", ";
                 if ((i + 1) % 5 == 0)

@@ -9,7 +9,7 @@
 
 Outcome mosaic(const CommandInfo& info, const std::string& entry, const BusyStart& busy) {
     return groupListCommand(
-        info, entry, busy, [](const std::vector<PitchSet>& groups, std::string& out) {
+        info, entry, busy, [](const std::vector<PitchSet>& groups, MarkedText& out) {
             const PitchSetCollection aggregates = mosaicAggregates(groups);
             printSetCollection(out, aggregates, true);
             return reportWithCount(out, aggregates.elements.size(), " aggregate(s) found\n");

@@ -61,17 +61,6 @@ enum class InputForm {
     Folder,
 };
 
-// Which set an entry names, for what follows the set a command worked on (the clock face).
-enum class EntrySet {
-    None,        // no set: a listing, a number, a file
-    WholeEntry,  // the one group as typed, trimmed
-    FirstGroup,  // the first group of a group list
-    // The same two for the commands that read note names too (model/note_names.h): the one
-    // group, trimmed; the first of the groups a comparison splits (at slashes where it has any).
-    WholeEntryOrNoteNames,
-    FirstGroupOrNoteNames,
-};
-
 // The menu a command without a menu item of its own is appended to, after a separator.
 enum class MenuPlace { None, Analyse, Generate, Tools };
 
@@ -126,7 +115,7 @@ using WatchedBuilder = Outcome (*)(const CommandInfo& row, const std::string& en
 using OptionsBuilder = Outcome (*)(const CommandInfo& row, const std::string& entry,
                                    const GivenOptions& options, bool json);
 
-// How the entry is read and which set it names.
+// How the entry is read.
 struct EntryForm {
     InputForm input = InputForm::None;
     unsigned groups = 0;  // token count of a group list, else 0
@@ -134,7 +123,6 @@ struct EntryForm {
     // search, the number of pitch classes its entry must have, counted in characters as typed
     // before any set is built; else 0.
     unsigned setSize = 0;
-    EntrySet set = EntrySet::None;
 };
 
 // The GUI's dialog for the entry, and what shows while the command works. The texts go through

@@ -27,14 +27,15 @@ Outcome groupListEntry(const CommandInfo& info, const std::string& entry, const 
     });
 }
 
-// The same road for a text report, which starts with the header naming the groups.
-// `body(groups, out)` writes the rest and returns the outcome.
+// The same road for a text report, which starts with the header naming the groups and is about
+// the first of them. `body(groups, out)` writes the rest and returns the outcome.
 template <typename Body>
 Outcome groupListCommand(const CommandInfo& info, const std::string& entry, const BusyStart& busy,
                          Body&& body) {
     return groupListEntry(info, entry, busy, [&](const std::vector<PitchSet>& groups) {
-        std::string out;
+        MarkedText out;
         appendGroupsHeader(out, info.report.header, groups);
+        out.setSubject(sequenceOf(groups.front()));
         return body(groups, out);
     });
 }

@@ -19,9 +19,12 @@ void appendLeft(std::string& out, const std::string& text, std::size_t width) {
         out.append(width - text.size(), ' ');
 }
 
-void appendSetLabel(std::string& out, std::size_t position) {
-    appendRight(out, "Set" + std::to_string(position), 11);
+std::size_t appendSetLabel(std::string& out, std::size_t position) {
+    const std::string label = "Set" + std::to_string(position);
+    appendRight(out, label, 11);
+    const std::size_t start = out.size() - label.size();
     out += " = ";
+    return start;
 }
 
 void appendCounts(std::string& out, const std::vector<unsigned int>& counts) {
@@ -51,19 +54,19 @@ std::vector<PitchSet> buildGroups(const std::vector<std::string>& tokens) {
     return groups;
 }
 
-void appendGroupsHeader(std::string& out, const char* start, const std::vector<PitchSet>& groups) {
+void appendGroupsHeader(MarkedText& out, const char* start, const std::vector<PitchSet>& groups) {
     out += start;
     for (const PitchSet& group : groups) {
-        out += group.print();
+        out.appendMarked(group.print(), sequenceOf(group));
         out += ' ';
     }
     out += "]...\n\n";
 }
 
-Outcome reportWithCount(std::string& out, std::size_t count, const char* what) {
+Outcome reportWithCount(MarkedText& out, std::size_t count, const char* what) {
     out += '\n';
     out += std::to_string(count);
     out += what;
     out += kReportSeparator;
-    return Outcome::report(std::move(out));
+    return std::move(out).report();
 }

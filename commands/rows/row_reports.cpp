@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/rows/row_commands.h"
 
+#include <algorithm>
+
 #include "commands/report/report_text.h"
 #include "commands/rows/row_entries.h"
 #include "model/notation.h"
@@ -39,13 +41,15 @@ constexpr std::size_t kFieldWidth = 24;
 // A list that would run past this column goes on on the next line, under its first item.
 constexpr std::size_t kLineWidth = 92;
 
-void appendHeader(std::string& out, const CommandInfo& info, const std::vector<TwelveToneRow>& rows,
+// The header names the rows, and the report is about the first.
+void appendHeader(MarkedText& out, const CommandInfo& info, const std::vector<TwelveToneRow>& rows,
                   const char* conventions, const char* moreConventions = "") {
     out += info.report.header;
     for (const TwelveToneRow& row : rows) {
-        out += row.print();
+        out.appendMarked(row.print(), sequenceOf(row), MarkKind::Row);
         out += ' ';
     }
+    out.setSubject(sequenceOf(rows.front()));
     out += "]...\n\n";
     out += conventions;
     out += moreConventions;
@@ -87,23 +91,44 @@ void appendList(std::string& out, const std::string& name, const std::vector<std
     out += '\n';
 }
 
+// A field whose value is a row, marked.
+void appendRowField(MarkedText& out, const std::string& name, const TwelveToneRow& row) {
+    appendLeft(out.text(), name, kFieldWidth - 2);
+    out += ": ";
+    out.appendMarked(row.print(), sequenceOf(row), MarkKind::Row);
+    out += '\n';
+}
+
+// The pitch classes of a segment in the row's order, going on from the beginning past the end.
+PcSequence segmentSequence(const TwelveToneRow& row, unsigned int start, unsigned int size) {
+    PcSequence segment;
+    for (unsigned int k = 0; k < size; ++k)
+        segment.pcs[segment.size++] = static_cast<unsigned char>(row[(start + k) % 12]);
+    return segment;
+}
+
+// A segment, marked, and its Tn-type in brackets.
+void appendSegment(MarkedText& out, const TwelveToneRow& row, const RowSegment& segment) {
+    out.appendMarked(row.segmentText(segment.start, segment.size),
+                     segmentSequence(row, segment.start, segment.size));
+    out += " (";
+    out += identifySetClass(segment.pitchClasses).tnTypeName;
+    out += ')';
+}
+
 std::string pitchClassText(unsigned int pc) {
     return compactText(std::vector<unsigned int>{pc});
 }
 
-std::string segmentWithClass(const TwelveToneRow& row, const RowSegment& segment) {
-    return row.segmentText(segment.start, segment.size) + " (" +
-           identifySetClass(segment.pitchClasses).tnTypeName + ")";
-}
-
-Outcome finished(std::string& out) {
+Outcome finished(MarkedText& out) {
     out += kReportSeparator;
-    return Outcome::report(std::move(out));
+    return std::move(out).report();
 }
 
 // The matrix: a column of P labels on the left, R labels on the right, I labels on top and RI
-// labels below, every cell in a field wide enough for the longest label.
-void appendMatrix(std::string& out, const TwelveToneMatrix& matrix) {
+// labels below, every cell in a field wide enough for the longest label. A row is marked from
+// its P label to its last cell, its R label as the retrograde.
+void appendMatrix(MarkedText& out, const TwelveToneMatrix& matrix) {
     constexpr std::size_t kCell = 5;
     auto appendLabels = [&](auto labelOf) {
         std::string line(4, ' ');
@@ -114,31 +139,36 @@ void appendMatrix(std::string& out, const TwelveToneMatrix& matrix) {
     };
     appendLabels([&](unsigned int j) { return matrix.top(j); });
     for (unsigned int i = 0; i < 12; ++i) {
-        std::string line;
-        appendRight(line, label(matrix.left(i)), 4);
-        for (unsigned int j = 0; j < 12; ++j)
-            appendRight(line, pitchClassText(matrix.cells[i][j]), kCell);
-        line += "    ";
-        line += label(matrix.right(i));
-        out += line;
+        const std::string left = label(matrix.left(i));
+        appendRight(out.text(), left, 4);
+        const std::size_t start = out.size() - left.size();
+        PcSequence row;
+        for (unsigned int j = 0; j < 12; ++j) {
+            appendRight(out.text(), pitchClassText(matrix.cells[i][j]), kCell);
+            row.pcs[row.size++] = static_cast<unsigned char>(matrix.cells[i][j]);
+        }
+        out.mark(start, row, MarkKind::Row);
+        out += "    ";
+        std::reverse(row.pcs.begin(), row.pcs.begin() + row.size);
+        out.appendMarked(label(matrix.right(i)), row, MarkKind::Row);
         out += '\n';
     }
     appendLabels([&](unsigned int j) { return matrix.bottom(j); });
 }
 
 // The 48 forms, one line per number: Pn, In, Rn and RIn side by side.
-void appendForms(std::string& out, const TwelveToneRow& row) {
+void appendForms(MarkedText& out, const TwelveToneRow& row) {
     const std::array<TwelveToneRow, kRowFormCount> forms = rowForms(row);
     for (unsigned int n = 0; n < 12; ++n) {
-        std::string line;
         for (unsigned int op = 0; op < 4; ++op) {
             if (op > 0)
-                line += "   ";
+                out += "   ";
             const unsigned int index = op * 12 + n;
-            appendLeft(line, label(rowFormAt(index)), 5);
-            line += forms[index].print();
+            const std::size_t start = out.size();
+            appendLeft(out.text(), label(rowFormAt(index)), 5);
+            out += forms[index].print();
+            out.mark(start, sequenceOf(forms[index]), MarkKind::Row);
         }
-        out += line;
         out += '\n';
     }
 }
@@ -184,18 +214,21 @@ std::size_t segmentColumn(unsigned int size) {
     return size + 12;
 }
 
-void appendDiscrete(std::string& out, const TwelveToneRow& row, const char* name,
+void appendDiscrete(MarkedText& out, const TwelveToneRow& row, const char* name,
                     unsigned int size) {
-    std::string line;
+    appendLeft(out.text(), name, kFieldWidth - 2);
+    out += ": ";
+    bool first = true;
     for (const RowSegment& segment : discreteSegments(row, size)) {
-        if (!line.empty())
-            line += "   ";
-        line += segmentWithClass(row, segment);
+        if (!first)
+            out += "   ";
+        appendSegment(out, row, segment);
+        first = false;
     }
-    appendField(out, name, line);
+    out += '\n';
 }
 
-void appendImbricated(std::string& out, const TwelveToneRow& row) {
+void appendImbricated(MarkedText& out, const TwelveToneRow& row) {
     std::array<std::array<RowSegment, 12>, 4> segments;
     for (unsigned int size = 3; size <= 6; ++size)
         segments[size - 3] = imbricatedSegments(row, size);
@@ -207,13 +240,16 @@ void appendImbricated(std::string& out, const TwelveToneRow& row) {
     out += line;
     out += '\n';
     for (unsigned int start = 0; start < 12; ++start) {
-        line.clear();
-        appendRight(line, std::to_string(start + 1), 5);
-        line += "  ";
-        for (unsigned int size = 3; size <= 6; ++size)
-            appendLeft(line, segmentWithClass(row, segments[size - 3][start]), segmentColumn(size));
-        line.erase(line.find_last_not_of(' ') + 1);
-        out += line;
+        appendRight(out.text(), std::to_string(start + 1), 5);
+        out += "  ";
+        for (unsigned int size = 3; size <= 6; ++size) {
+            const std::size_t column = out.size();
+            appendSegment(out, row, segments[size - 3][start]);
+            if (out.size() < column + segmentColumn(size))
+                out.text().append(column + segmentColumn(size) - out.size(), ' ');
+        }
+        // The marks end before the last class, so the spaces after it go unmarked.
+        out.text().erase(out.text().find_last_not_of(' ') + 1);
         out += '\n';
     }
 }
@@ -223,7 +259,7 @@ void appendImbricated(std::string& out, const TwelveToneRow& row) {
 Outcome twelveToneMatrixReport(const CommandInfo& info, const std::string& entry,
                                const BusyStart& busy) {
     return rowCommand(info, entry, busy, [&](const TwelveToneRow& row) {
-        std::string out;
+        MarkedText out;
         appendHeader(out, info, {row}, kLabelConventions, kMatrixConventions);
         appendMatrix(out, twelveToneMatrix(row));
         out += '\n';
@@ -240,11 +276,11 @@ Outcome twelveToneMatrixReport(const CommandInfo& info, const std::string& entry
 Outcome rowFormsReport(const CommandInfo& info, const std::string& entry, const BusyStart& busy) {
     return rowPairCommand(
         info, entry, busy, [&](const TwelveToneRow& row, const TwelveToneRow& other) {
-            std::string out;
+            MarkedText out;
             appendHeader(out, info, {row, other}, kLabelConventions, kMultipleConventions);
-            appendField(out, "row", row.print());
-            appendField(out, "form", other.print());
-            appendList(out, "labels", labelsOf(matchingForms(row, other)));
+            appendRowField(out, "row", row);
+            appendRowField(out, "form", other);
+            appendList(out.text(), "labels", labelsOf(matchingForms(row, other)));
             return finished(out);
         });
 }
@@ -252,18 +288,19 @@ Outcome rowFormsReport(const CommandInfo& info, const std::string& entry, const 
 Outcome rowCombinatorialityReport(const CommandInfo& info, const std::string& entry,
                                   const BusyStart& busy) {
     return rowCommand(info, entry, busy, [&](const TwelveToneRow& row) {
-        std::string out;
+        MarkedText out;
         appendHeader(out, info, {row}, kLabelConventions, kCombinatorialityConventions);
         const HexachordalCombinatoriality h = hexachordalCombinatoriality(row);
-        appendField(
-            out, "first hexachord",
-            row.segmentText(0, 6) + " (" + identifySetClass(h.firstHexachord).setClass->name + ")");
-        appendList(out, "complementary", labelsOf(h.complementary));
-        appendList(out, "invariant", labelsOf(h.invariant));
-        appendField(out, "verdict", verdictText(h));
+        appendLeft(out.text(), "first hexachord", kFieldWidth - 2);
+        out += ": ";
+        out.appendMarked(row.segmentText(0, 6), segmentSequence(row, 0, 6));
+        out += " (" + identifySetClass(h.firstHexachord).setClass->name + ")\n";
+        appendList(out.text(), "complementary", labelsOf(h.complementary));
+        appendList(out.text(), "invariant", labelsOf(h.invariant));
+        appendField(out.text(), "verdict", verdictText(h));
         out += '\n';
-        appendList(out, "tetrachordal pairs", groupsOf(tetrachordalCombinatoriality(row)));
-        appendList(out, "trichordal triples", groupsOf(trichordalCombinatoriality(row)));
+        appendList(out.text(), "tetrachordal pairs", groupsOf(tetrachordalCombinatoriality(row)));
+        appendList(out.text(), "trichordal triples", groupsOf(trichordalCombinatoriality(row)));
         return finished(out);
     });
 }
@@ -271,13 +308,13 @@ Outcome rowCombinatorialityReport(const CommandInfo& info, const std::string& en
 Outcome rowSegmentsReport(const CommandInfo& info, const std::string& entry,
                           const BusyStart& busy) {
     return rowCommand(info, entry, busy, [&](const TwelveToneRow& row) {
-        std::string out;
+        MarkedText out;
         appendHeader(out, info, {row}, kSegmentConventions);
         std::vector<std::string> intervals;
         for (unsigned int interval : intervalSuccession(row))
             intervals.push_back(std::to_string(interval));
-        appendList(out, "intervals", intervals);
-        appendField(out, "all-interval", isAllInterval(row) ? "yes" : "no");
+        appendList(out.text(), "intervals", intervals);
+        appendField(out.text(), "all-interval", isAllInterval(row) ? "yes" : "no");
         out += '\n';
         appendDiscrete(out, row, "discrete trichords", 3);
         appendDiscrete(out, row, "discrete tetrachords", 4);

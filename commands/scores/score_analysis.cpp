@@ -42,8 +42,9 @@ const SonorityText& SonorityTexts::of(PitchMask mask) {
         std::vector<unsigned int> pcs = mask.pitchClasses();
         std::string json;
         appendJsonNumbers(json, pcs);
-        text.reset(new SonorityText{identifySetClass(mask), mask.print(),
-                                    compactText(forteNormalOrder(mask)), std::move(json)});
+        const std::vector<unsigned int> normalOrder = forteNormalOrder(mask);
+        text.reset(new SonorityText{identifySetClass(mask), mask.print(), compactText(normalOrder),
+                                    std::move(json), sequenceOf(pcs), sequenceOf(normalOrder)});
     }
     return *text;
 }

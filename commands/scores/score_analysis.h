@@ -40,6 +40,9 @@ struct SonorityText {
     std::string pitchClasses;  // as the set prints
     std::string normalOrder;   // compact text
     std::string pcsJson;       // the pitch classes as a JSON array
+    // What the report's marks record of the two texts above.
+    PcSequence ascendingPcs;
+    PcSequence normalOrderPcs;
 };
 
 class SonorityTexts {

@@ -17,41 +17,63 @@ const std::string kHeadingTexts[kColumns] = {"measure",      "time",    "pitch c
                                              "normal order", "Tn-type", "common name"};
 const std::string kNoName;
 
-// Calls row(columns) for the headings and then for each segment, one row at a time: a score
-// may have a million segments, too many to hold as rows of texts.
+// The columns of a segment's pitch classes and of its normal order, which its line marks.
+constexpr std::size_t kPitchClassColumn = 2;
+constexpr std::size_t kNormalOrderColumn = 3;
+
+// Calls row(columns, text) for the headings (text null) and then for each segment, one row at a
+// time: a score may have a million segments, too many to hold as rows of texts.
 template <typename EachRow>
 void forEachRow(const ScoreSegments& found, SonorityTexts& texts, EachRow&& row) {
     row(Row{&kHeadingTexts[0], &kHeadingTexts[1], &kHeadingTexts[2], &kHeadingTexts[3],
-            &kHeadingTexts[4], &kHeadingTexts[5]});
+            &kHeadingTexts[4], &kHeadingTexts[5]},
+        nullptr);
     for (const Segment& s : found.segments) {
         const SonorityText& text = texts.of(s.pitchClasses);
         const std::string offset = s.offset.decimal();
         const std::optional<std::string>& name = text.identity.commonName;
         row(Row{&s.measure, &offset, &text.pitchClasses, &text.normalOrder,
-                &text.identity.tnTypeName, name ? &*name : &kNoName});
+                &text.identity.tnTypeName, name ? &*name : &kNoName},
+            &text);
     }
 }
 
-// Columns as wide as their widest entry, two spaces apart; a line ends with its last entry.
-void appendSonorities(std::string& out, ScoreSegments& found) {
+// Columns as wide as their widest entry, two spaces apart; a line ends with its last entry. A
+// segment's line marks its pitch classes and its normal order, at the segment's place.
+void appendSonorities(MarkedText& out, ScoreSegments& found) {
     std::array<std::size_t, kColumns> widths{};
-    forEachRow(found, found.texts, [&](const Row& row) {
+    forEachRow(found, found.texts, [&](const Row& row, const SonorityText*) {
         for (std::size_t i = 0; i < kColumns; ++i)
             widths[i] = std::max(widths[i], row[i]->size());
     });
-    forEachRow(found, found.texts, [&](const Row& row) {
+    ReportMarks& marks = out.marks();
+    marks.file = found.file;
+    marks.places.reserve(found.segments.size());
+    marks.spans.reserve(2 * found.segments.size());
+    forEachRow(found, found.texts, [&](const Row& row, const SonorityText* text) {
         for (std::size_t i = 0; i < kColumns; ++i) {
-            appendLeft(out, *row[i], widths[i]);
+            const std::size_t start = out.size();
+            out += *row[i];
+            if (text && i == kPitchClassColumn)
+                out.markSegment(start, text->ascendingPcs, marks.places.size());
+            if (text && i == kNormalOrderColumn)
+                out.markSegment(start, text->normalOrderPcs, marks.places.size());
+            if (row[i]->size() < widths[i])
+                out.text().append(widths[i] - row[i]->size(), ' ');
             out += "  ";
         }
+        if (text)
+            marks.places.push_back({*row[0], *row[1]});
         // The line has an entry in its first columns, so this stops within it.
-        while (out.back() == ' ')
-            out.pop_back();
+        std::string& written = out.text();
+        while (written.back() == ' ')
+            written.pop_back();
         out += '\n';
     });
 }
 
-void appendTallies(std::string& out, const std::vector<SetClassTally>& tallies) {
+void appendTallies(MarkedText& marked, const std::vector<SetClassTally>& tallies) {
+    std::string& out = marked.text();
     std::size_t nameWidth = 0;
     std::size_t countWidth = 0;
     for (const SetClassTally& t : tallies) {
@@ -75,7 +97,7 @@ Outcome analyseScore(const CommandInfo& info, const std::string& path, const Bus
 }
 
 Outcome scoreReport(const CommandInfo& info, ScoreSegments& found) {
-    std::string out = info.report.header;
+    MarkedText out(info.report.header);
     out += found.file;
     out += " by ";
     out += info.cli.choice;
@@ -90,5 +112,5 @@ Outcome scoreReport(const CommandInfo& info, ScoreSegments& found) {
     out += '\n';
     appendTallies(out, found.tallies);
     out += kReportSeparator;
-    return Outcome::report(std::move(out));
+    return std::move(out).report();
 }

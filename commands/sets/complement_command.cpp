@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "commands/report/json_report.h"
+#include "commands/report/marked_text.h"
 #include "commands/report/report_text.h"
 #include "commands/sets/set_class_entries.h"
 #include "model/normal_order.h"
@@ -37,21 +38,27 @@ ComplementResult complementOf(const std::string& text, const PitchSet& set) {
     return result;
 }
 
-void appendLine(std::string& out, const char* label, const std::string& value) {
-    appendLeft(out, label, 19);
+// "label    : value", the value marked as naming `pcs` where it names a set.
+void appendLine(MarkedText& out, const char* label, const std::string& value,
+                const std::vector<unsigned int>* pcs = nullptr) {
+    appendLeft(out.text(), label, 19);
     out += ": ";
-    out += value;
+    if (pcs && !pcs->empty())
+        out.appendMarked(value, sequenceOf(*pcs));
+    else
+        out += value;
     out += '\n';
 }
 
-std::string reportOf(const CommandInfo& info, const ComplementResult& r) {
-    std::string out;
+Outcome reportOf(const CommandInfo& info, const ComplementResult& r) {
+    MarkedText out;
     appendGroupsHeader(out, info.report.header, {r.set});
-    appendLine(out, kComplementLabel, r.setClass ? compactText(r.pcs) : "none");
-    appendLine(out, kNormalOrderLabel, r.setClass ? compactText(r.normal) : "none");
+    appendLine(out, kComplementLabel, r.setClass ? compactText(r.pcs) : "none", &r.pcs);
+    appendLine(out, kNormalOrderLabel, r.setClass ? compactText(r.normal) : "none", &r.normal);
     appendLine(out, "Forte name", r.setClass ? r.setClass->name : "none");
     out += kReportSeparator;
-    return out;
+    out.setSubject(sequenceOf(r.set));
+    return std::move(out).report();
 }
 
 JsonObject jsonOf(const ComplementResult& r) {
@@ -66,10 +73,9 @@ JsonObject jsonOf(const ComplementResult& r) {
 
 }  // namespace
 
-Outcome complementReport(const CommandInfo& info, const std::string& entry,
-                         const BusyStart& busy) {
+Outcome complementReport(const CommandInfo& info, const std::string& entry, const BusyStart& busy) {
     return profileCommand(info, entry, busy, [&info](const std::string& text, const PitchSet& set) {
-        return Outcome::report(reportOf(info, complementOf(text, set)));
+        return reportOf(info, complementOf(text, set));
     });
 }
 

@@ -38,102 +38,117 @@ TranspositionTable transpositionsOf(const PcSequence& x) {
 // The analysis's labels are padded to this width before their colon.
 constexpr std::size_t kLabelWidth = 14;
 
-void appendValue(std::string& out, const std::string& value) {
+void appendLine(std::string& out, const char* label, const std::string& value) {
+    out += label;
     out += value;
     out += '\n';
 }
 
-void appendValue(std::string& out, const PcSequence& value) {
-    value.appendTo(out);
+// A line whose value is a set: its label padded to the labels' column, then the colon. The
+// line is marked from its label to the end of the set.
+void appendSetLine(MarkedText& out, const char* label, const PcSequence& value) {
+    const std::size_t start = out.size();
+    out += label;
+    out.text().append(start + kLabelWidth - out.size(), ' ');
+    out += ": ";
+    value.appendTo(out.text());
+    out.mark(start, value);
     out += '\n';
 }
 
-void appendLine(std::string& out, const char* label, const std::string& value) {
-    out += label;
-    appendValue(out, value);
-}
-
-// A line whose value is a set: its label padded to the labels' column, then the colon.
-template <typename Value>
-void appendSetLine(std::string& out, const char* label, const Value& value) {
+void appendSetLine(MarkedText& out, const char* label, const PitchSet& value) {
     const std::size_t start = out.size();
     out += label;
-    out.append(start + kLabelWidth - out.size(), ' ');
+    out.text().append(start + kLabelWidth - out.size(), ' ');
     out += ": ";
-    appendValue(out, value);
+    out += value.print();
+    out.mark(start, sequenceOf(value));
+    out += '\n';
 }
 
-// A table is written line by line into one buffer: a batch writes two of them per entry.
-void appendTranspositions(std::string& out, const TranspositionTable& table) {
-    char text[12 * 28];
+// A table is written line by line into one buffer: a batch writes two of them per entry. Each
+// line holds two marks, the moved set and its rotation.
+void appendTranspositions(MarkedText& out, const TranspositionTable& table) {
+    char text[12 * 28] = {};
     char* p = text;
-    for (unsigned int i = 0; i < table.set.size; ++i) {
-        const TranspositionLine line = transpositionLine(table, i);
+    const unsigned int n = table.set.size;
+    std::array<TranspositionLine, 12> lines;
+    for (unsigned int i = 0; i < n; ++i) {
+        lines[i] = transpositionLine(table, i);
         *p++ = '\t';
-        for (unsigned char pc : line.transposed)
+        for (unsigned char pc : lines[i].transposed)
             *p++ = kPitchClassNotation[pc];
         *p++ = ' ';
-        for (unsigned char pc : line.rotated)
+        for (unsigned char pc : lines[i].rotated)
             *p++ = kPitchClassNotation[pc];
         *p++ = '\n';
     }
-    out.append(text, static_cast<std::size_t>(p - text));
+    const std::size_t start = out.size();
+    out.text().append(text, static_cast<std::size_t>(p - text));
+    // Each line: a tab, the moved set, a space, its rotation, the line feed.
+    for (unsigned int i = 0; i < n; ++i) {
+        const std::size_t line = start + i * (2 * n + 3);
+        out.mark(line + 1, line + 1 + n, lines[i].transposed);
+        out.mark(line + n + 2, line + 2 * n + 2, lines[i].rotated);
+    }
 }
 
 // The report's lines that the order of the entry leaves alone, between the lines that depend
-// on it.
+// on it, with their marks.
 struct AnalysisText {
-    std::string cardinalityAndRow;  // through the empty line after the catalogue lines
-    std::string forms;              // normal and prime form
-    std::string inverseForms;       // inverse normal form and interval vector
-    std::string m7Forms;            // m7 prime form and interval vector
+    MarkedText cardinalityAndRow;  // through the empty line after the catalogue lines
+    MarkedText forms;              // normal and prime form
+    MarkedText inverseForms;       // inverse normal form and interval vector
+    MarkedText m7Forms;            // m7 prime form and interval vector
 };
 
 AnalysisText analysisTextOf(PitchMask mask) {
     const SetFacts facts = setFactsOf(mask);
     AnalysisText text;
-    appendLine(text.cardinalityAndRow, "cardinality   : ", std::to_string(mask.count()));
+    std::string& row = text.cardinalityAndRow.text();
+    appendLine(row, "cardinality   : ", std::to_string(mask.count()));
     if (facts.catalogueRow) {
-        appendLine(text.cardinalityAndRow, "info          : ", facts.catalogueRow->commentText);
-        appendLine(text.cardinalityAndRow, "number        : ", std::to_string(facts.number));
+        appendLine(row, "info          : ", facts.catalogueRow->commentText);
+        appendLine(row, "number        : ", std::to_string(facts.number));
     }
-    text.cardinalityAndRow += '\n';
-    appendSetLine(text.forms, kNormalFormLabel, facts.normalForm.print());
-    appendSetLine(text.forms, kPrimeFormLabel, facts.primeForm.print());
+    row += '\n';
+    appendSetLine(text.forms, kNormalFormLabel, facts.normalForm);
+    appendSetLine(text.forms, kPrimeFormLabel, facts.primeForm);
     text.forms += '\n';
-    appendSetLine(text.inverseForms, kInverseNormalLabel, facts.inverseNormalForm.print());
+    appendSetLine(text.inverseForms, kInverseNormalLabel, facts.inverseNormalForm);
     text.inverseForms += "int. vector   : ";
-    appendCounts(text.inverseForms, facts.intervalVector);
+    appendCounts(text.inverseForms.text(), facts.intervalVector);
     text.inverseForms += "\n\n";
-    appendSetLine(text.m7Forms, kM7PrimeFormLabel, facts.m7PrimeForm.print());
+    appendSetLine(text.m7Forms, kM7PrimeFormLabel, facts.m7PrimeForm);
     text.m7Forms += "m7 int. vector: ";
-    appendCounts(text.m7Forms, facts.m7IntervalVector);
+    appendCounts(text.m7Forms.text(), facts.m7IntervalVector);
     text.m7Forms += "\n\n";
     return text;
 }
 
-std::string analysisReport(const CommandInfo& info, const SetAnalysis& a) {
+Outcome analysisReport(const CommandInfo& info, const SetAnalysis& a) {
     static MaskCache<AnalysisText> cache;
     const AnalysisText& fixed = cache.get(a.mask, [&] { return analysisTextOf(a.mask); });
     // Written where the last report was, whose room is enough for most reports, then copied
     // out at its own size.
-    thread_local std::string out;
+    thread_local MarkedText out;
     out.clear();
     out += info.report.header;
     out += "\n\n";
-    out += fixed.cardinalityAndRow;
+    out.append(fixed.cardinalityAndRow);
     appendSetLine(out, kOriginalSetLabel, a.original);
-    out += fixed.forms;
+    out.append(fixed.forms);
     appendSetLine(out, kInverseLabel, a.inverse);
-    out += fixed.inverseForms;
+    out.append(fixed.inverseForms);
     appendSetLine(out, kM7TransformLabel, a.m7Transform);
-    out += fixed.m7Forms;
+    out.append(fixed.m7Forms);
     out += "transpositions:\n\noriginal\n";
     appendTranspositions(out, a.transpositions);
     out += "\nm7 transform\n";
     appendTranspositions(out, a.m7Transpositions);
     out += kReportSeparator;
-    return std::string(out);
+    out.setSubject(a.original);
+    return out.reportCopy();
 }
 
 }  // namespace
@@ -203,6 +218,6 @@ SetFacts setFactsOf(PitchMask mask) {
 Outcome enterSet(const CommandInfo& info, const std::string& entry, const BusyStart& busy) {
     return setAnalysisCommand(info, entry, busy,
                               [&info](const std::string&, const SetAnalysis& analysis) {
-                                  return Outcome::report(analysisReport(info, analysis));
+                                  return analysisReport(info, analysis);
                               });
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <string_view>
 
 #include "commands/report/mask_cache.h"
 #include "commands/sets/set_class_entries.h"
@@ -20,8 +21,17 @@ void appendLine(std::string& out, const std::string& label, const std::string& v
     out += '\n';
 }
 
-std::string withClass(const std::vector<unsigned int>& pitchClasses, const SetClass* setClass) {
-    return compactText(pitchClasses) + " (" + setClass->name + ")";
+// A line whose value is a set, marked from its label to the end of the set; `after` follows the
+// set on the line ("(9-11)").
+void appendSetLine(MarkedText& out, const char* label, const std::string& set,
+                   const PcSequence& pcs, const std::string& after = "") {
+    const std::size_t start = out.size();
+    appendLeft(out.text(), label, 19);
+    out += ": ";
+    out += set;
+    out.mark(start, pcs);
+    out += after;
+    out += '\n';
 }
 
 std::string nameOrNone(const SetClass* setClass) {
@@ -47,26 +57,30 @@ std::string decimal(const std::optional<double>& value) {
 // The lines of a profile that depend only on the set's pitch classes, between the two that
 // depend on their order.
 struct ProfileText {
-    std::string classLines;  // cardinality to complement
-    std::string m5Class;     // after the M5 line's pitch classes: " (5-20)"
+    MarkedText classLines;  // cardinality to complement
+    std::string m5Class;    // after the M5 line's pitch classes: " (5-20)"
     std::string symmetryAndSubsets;
 };
 
 ProfileText profileTextOf(const SetClassProfile& p) {
     const SetClass& c = *p.identity.setClass;
     ProfileText text;
-    std::string& out = text.classLines;
-    appendLine(out, "cardinality", std::to_string(c.cardinality));
-    appendLine(out, kNormalOrderLabel, compactText(p.normalOrder));
-    appendLine(out, "Forte name", c.name);
-    appendLine(out, "Tn-type", p.identity.tnTypeName);
-    appendLine(out, "common name", p.identity.commonName.value_or("none"));
-    appendLine(out, kFortePrimeFormLabel, c.primeForm.print());
-    appendLine(out, kRahnPrimeFormLabel, c.primeFormRahn.print());
-    appendLine(out, "interval vector", intervalVectorText(c.vector));
-    appendLine(out, "Z partner", nameOrNone(c.zPartner));
-    appendLine(out, kComplementLabel,
-               p.complementClass ? withClass(p.complement, p.complementClass) : "none");
+    MarkedText& out = text.classLines;
+    appendLine(out.text(), "cardinality", std::to_string(c.cardinality));
+    appendSetLine(out, kNormalOrderLabel, compactText(p.normalOrder), sequenceOf(p.normalOrder));
+    appendLine(out.text(), "Forte name", c.name);
+    appendLine(out.text(), "Tn-type", p.identity.tnTypeName);
+    appendLine(out.text(), "common name", p.identity.commonName.value_or("none"));
+    appendSetLine(out, kFortePrimeFormLabel, c.primeForm.print(), sequenceOf(c.primeForm));
+    appendSetLine(out, kRahnPrimeFormLabel, c.primeFormRahn.print(), sequenceOf(c.primeFormRahn));
+    appendLine(out.text(), "interval vector", intervalVectorText(c.vector));
+    appendLine(out.text(), "Z partner", nameOrNone(c.zPartner));
+    if (p.complementClass) {
+        appendSetLine(out, kComplementLabel, compactText(p.complement), sequenceOf(p.complement),
+                      " (" + p.complementClass->name + ")");
+    } else {
+        appendLine(out.text(), kComplementLabel, "none");
+    }
     text.m5Class = " (" + p.m5Class->name + ")";
     std::string& tail = text.symmetryAndSubsets;
     appendLine(tail, "symmetry",
@@ -87,10 +101,13 @@ ProfileText profileTextOf(const SetClassProfile& p) {
     return text;
 }
 
-void appendRelations(std::string& out, const PitchSet& a, const PitchSet& b,
+void appendRelations(MarkedText& marked, const PitchSet& a, const PitchSet& b,
                      const SetRelations& r) {
-    appendLine(out, kSetALabel, a.print() + " (" + setClassOf(PitchMask::fromSet(a))->name + ")");
-    appendLine(out, kSetBLabel, b.print() + " (" + setClassOf(PitchMask::fromSet(b))->name + ")");
+    appendSetLine(marked, kSetALabel, a.print(), sequenceOf(a),
+                  " (" + setClassOf(PitchMask::fromSet(a))->name + ")");
+    appendSetLine(marked, kSetBLabel, b.print(), sequenceOf(b),
+                  " (" + setClassOf(PitchMask::fromSet(b))->name + ")");
+    std::string& out = marked.text();
     appendLine(out, "literal subset", yesNo(r.literalSubset));
     appendLine(out, "literal superset", yesNo(r.literalSuperset));
     appendLine(out, "abstract subset", yesNo(r.abstractSubset));
@@ -109,7 +126,7 @@ void appendRelations(std::string& out, const PitchSet& a, const PitchSet& b,
 
 // One line per class: number, name, prime form, vector, Z partner ("-" for none) and common
 // name, in columns as wide as the listing needs.
-void appendClassList(std::string& out, const std::vector<const SetClass*>& classes) {
+void appendClassList(MarkedText& out, const std::vector<const SetClass*>& classes) {
     std::size_t nameWidth = 0;
     std::size_t vectorWidth = 0;
     for (const SetClass* c : classes) {
@@ -124,7 +141,9 @@ void appendClassList(std::string& out, const std::vector<const SetClass*>& class
         line += "    ";
         appendLeft(line, c->name, nameWidth);
         line += "    ";
+        const std::size_t primeForm = line.size();
         line += c->primeForm.print();
+        const std::size_t primeFormEnd = line.size();
         line += "    ";
         appendLeft(line, intervalVectorText(c->vector), vectorWidth);
         line += "    ";
@@ -133,7 +152,11 @@ void appendClassList(std::string& out, const std::vector<const SetClass*>& class
             line += "    ";
             line += *name;
         }
-        out += line.substr(0, line.find_last_not_of(' ') + 1);
+        const std::size_t start = out.size();
+        out += std::string_view(line).substr(0, primeFormEnd);
+        out.mark(start + primeForm, sequenceOf(c->primeForm));
+        out += std::string_view(line).substr(primeFormEnd,
+                                             line.find_last_not_of(' ') + 1 - primeFormEnd);
         out += '\n';
     }
 }
@@ -146,16 +169,18 @@ Outcome setClassProfile(const CommandInfo& info, const std::string& entry, const
         const ProfileText& fixed =
             cache.get(PitchMask::fromSet(set), [&] { return profileTextOf(profileSet(set)); });
         // Written where the last report was, then copied out at its own size.
-        thread_local std::string out;
+        thread_local MarkedText out;
         out.clear();
         out += info.report.header;
         out += "\n\n";
-        appendLine(out, kPitchClassesLabel, set.print());
-        out += fixed.classLines;
-        appendLine(out, kM5Label, compactText(m5InOrder(set)) + fixed.m5Class);
+        appendSetLine(out, kPitchClassesLabel, set.print(), sequenceOf(set));
+        out.append(fixed.classLines);
+        const std::vector<unsigned int> m5 = m5InOrder(set);
+        appendSetLine(out, kM5Label, compactText(m5), sequenceOf(m5), fixed.m5Class);
         out += fixed.symmetryAndSubsets;
         out += kReportSeparator;
-        return Outcome::report(std::string(out));
+        out.setSubject(sequenceOf(set));
+        return out.reportCopy();
     });
 }
 
@@ -163,22 +188,23 @@ Outcome compareSets(const CommandInfo& info, const std::string& entry, const Bus
     return compareCommand(
         info, entry, busy,
         [&info](const PitchSet& a, const PitchSet& b, const SetRelations& relations) {
-            std::string out;
+            MarkedText out;
             appendGroupsHeader(out, info.report.header, {a, b});
             appendRelations(out, a, b, relations);
             out += kReportSeparator;
-            return Outcome::report(std::move(out));
+            out.setSubject(sequenceOf(a));
+            return std::move(out).report();
         });
 }
 
 Outcome listOfSetClasses(const CommandInfo& info, const std::string& entry, const BusyStart& busy) {
     return setClassListCommand(
         info, entry, busy, [&info](unsigned int n, const std::vector<const SetClass*>& classes) {
-            std::string out = info.report.header;
+            MarkedText out(info.report.header);
             out += std::to_string(n);
             out += "...\n\n";
             appendClassList(out, classes);
             out += kReportSeparator;
-            return Outcome::report(std::move(out));
+            return std::move(out).report();
         });
 }

@@ -13,15 +13,6 @@
 
 namespace {
 
-PcSequence sequenceOf(const std::vector<unsigned int>& pitchClasses) {
-    PcSequence set;
-    for (unsigned int pc : pitchClasses) {
-        if (!set.mask().has(pc % 12))
-            set.pcs[set.size++] = static_cast<unsigned char>(pc % 12);
-    }
-    return set;
-}
-
 template <typename Map>
 PcSequence mapped(const PcSequence& set, Map map) {
     std::vector<unsigned int> pitchClasses;
@@ -84,6 +75,13 @@ InspectedEntry readInspectedEntry(const std::string& entry) {
         read.message = error.what();
     }
     return read;
+}
+
+std::optional<PcSequence> plainEntryOnLine(const std::string& line) {
+    const InspectedEntry read = readInspectedEntry(line);
+    if (!read.message.empty() || read.set.size == 0)
+        return std::nullopt;
+    return read.set;
 }
 
 std::string compactTextOf(const PcSequence& set) {

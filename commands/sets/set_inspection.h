@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "model/pc_sequence.h"
@@ -16,6 +17,12 @@ struct InspectedEntry {
     std::string message;
 };
 InspectedEntry readInspectedEntry(const std::string& entry);
+
+// The set a Workspace line names when the whole line, trimmed, reads as one entry of the
+// inspector ("047", "740", "C E G"), in its order; nothing for any other line. This is all the
+// window reads of text that no report marked (text typed or loaded from a file): a line is
+// taken as a set only when it is nothing else.
+std::optional<PcSequence> plainEntryOnLine(const std::string& line);
 
 // The set in the compact notation, in its order: "740".
 std::string compactTextOf(const PcSequence& set);

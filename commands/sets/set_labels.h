@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <iterator>
-
 // The labels of the report lines whose value is a set, as the set analysis, the set-class
-// profile and the comparison write them before their colon. The clock face follows the caret
-// onto any of these lines and reads the set after the colon, so the reports and the clock share
+// profile and the comparison write them before their colon, each line marked from its label to
+// the end of its set. The set inspector's facts use the profile's labels too, so the two keep
 // these constants instead of copies.
 
 // The set analysis.
@@ -26,21 +24,3 @@ inline constexpr char kM5Label[] = "M5";
 // The comparison of two sets.
 inline constexpr char kSetALabel[] = "set A";
 inline constexpr char kSetBLabel[] = "set B";
-
-inline constexpr const char* kSetLineLabels[] = {
-    kOriginalSetLabel,
-    kNormalFormLabel,
-    kPrimeFormLabel,
-    kInverseLabel,
-    kInverseNormalLabel,
-    kM7TransformLabel,
-    kM7PrimeFormLabel,
-    kPitchClassesLabel,
-    kNormalOrderLabel,
-    kFortePrimeFormLabel,
-    kRahnPrimeFormLabel,
-    kComplementLabel,
-    kM5Label,
-    kSetALabel,
-    kSetBLabel,
-};

@@ -12,7 +12,7 @@ const char kSetForm[] =
     "by one.\n";
 const char kRowForm[] = "As a row: its notes one by one, each in the octave from C4.\n";
 
-void appendKeys(std::string& out, const char* label, const std::vector<unsigned int>& keys) {
+void appendKeys(MarkedText& out, const char* label, const std::vector<unsigned int>& keys) {
     out += label;
     for (const unsigned int key : keys) {
         out += ' ';
@@ -54,8 +54,13 @@ JsonObject playDescription(const std::string& text, const PlaySubject& subject) 
 Outcome playReport(const CommandInfo& info, const std::string& entry, const BusyStart& busy) {
     return playEntry(entry, busy, [&](const std::string& text, const PlaySubject& subject) {
         const std::vector<unsigned int> keys = subjectKeys(subject);
-        std::string out = info.report.header;
-        out += text;
+        MarkedText out(info.report.header);
+        // The entry as typed: a row in its order, a set in the order it was typed in.
+        if (subject.form == PlayForm::Row)
+            out.appendMarked(text, sequenceOf(subject.pcs), MarkKind::Row);
+        else
+            out.appendMarked(text, sequenceOf(PitchSet(text)));
+        out.setSubject(sequenceOf(subject.pcs));
         out += " ]...\n\n";
         if (subject.form == PlayForm::Set) {
             out += kSetForm;
@@ -65,7 +70,7 @@ Outcome playReport(const CommandInfo& info, const std::string& entry, const Busy
         }
         appendKeys(out, "melody :", keys);
         out += kReportSeparator;
-        return Outcome::report(out);
+        return std::move(out).report();
     });
 }
 

@@ -3,12 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "commands/command_table.h"
 #include "dispatch/run_command.h"
+#include "tests/commands/score_fixtures.h"
+#include "tests/support/report_lines.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -17,60 +22,17 @@ std::string textOf(const std::optional<PitchMask>& set) {
     return set ? set->print() : "none";
 }
 
-TEST(ClockSubjectTest, ReadsCompactTextOnly) {
-    const struct {
-        const char* text;
-        const char* want;
-    } cases[] = {
-        {"047", "047"},   {"740", "047"},
-        {"0440", "04"},   {"AB", "ab"},
-        {"ba98", "89ab"}, {"", "none"},
-        {"04x", "none"},  {"0 4", "none"},
-        {"-1", "none"},   {"0123456789ab", "0123456789ab"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(textOf(setOfCompactText(c.text)), c.want);
-    }
+std::optional<PitchMask> maskOf(const ReportMark* mark) {
+    return mark ? std::optional<PitchMask>(mark->pcs.mask()) : std::nullopt;
 }
 
-TEST(ClockSubjectTest, TakesTheSetOrFirstGroupOfACommandsEntry) {
-    const struct {
-        CommandId id;
-        const char* entry;
-        const char* want;
-    } cases[] = {
-        {CommandId::EnterSet, " 047\t", "047"},
-        {CommandId::SetClassProfile, "0158", "0158"},
-        {CommandId::ZRelatedTetrachords, "0146", "0146"},
-        {CommandId::TrichordalGenerators, "02468a", "02468a"},
-        {CommandId::GroupPermutations, "0123456789ab", "0123456789ab"},
-        {CommandId::CommonTones, "012 0245", "012"},
-        {CommandId::HexachordalMosaic, "02468a 13579b", "02468a"},
-        {CommandId::TrichordalMosaic, "037 012 012 012", "037"},
-        {CommandId::CompareSets, "0146 0137", "0146"},
-        // Entries that hold no set.
-        {CommandId::EnterSet, "   ", "none"},
-        {CommandId::EnterSet, "04x", "none"},
-        {CommandId::CommonTones, " 012 0245", "none"},
-        {CommandId::ListOfSetClasses, "5", "none"},
-        {CommandId::ListOfTrichords, "", "none"},
-        {CommandId::Spell, "012.txt", "none"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.entry);
-        EXPECT_EQ(textOf(setOfCommandEntry(c.id, c.entry)), c.want);
-    }
-}
-
-// Every line of `report` that shows a set, with that set.
-std::vector<std::string> linesWithSets(const std::string& report) {
+// Every line of a report that names a set where the caret starts the line, with that set.
+std::vector<std::string> linesWithSets(const Outcome& outcome) {
     std::vector<std::string> found;
-    std::istringstream lines(report);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (std::optional<PitchMask> set = setOnReportLine(line))
-            found.push_back(line + " -> " + textOf(set));
+    const std::vector<std::string> lines = reportLines(outcome.text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (const std::optional<PitchMask> set = maskOf(outcome.marks.at(i, 0)))
+            found.push_back(lines[i] + " -> " + textOf(set));
     }
     return found;
 }
@@ -78,9 +40,9 @@ std::vector<std::string> linesWithSets(const std::string& report) {
 using Lines = std::vector<std::string>;
 
 // The reports as they are, so that a changed label cannot go unnoticed: every line that names
-// a set is found, and no count, vector or name is taken for one.
+// a set is marked, and no count, vector or name is taken for one.
 TEST(ClockSubjectTest, FindsTheSetsTheReportsShowAndNothingElse) {
-    EXPECT_EQ(linesWithSets(runCommand(CommandId::EnterSet, "047").text),
+    EXPECT_EQ(linesWithSets(runCommand(CommandId::EnterSet, "047")),
               (Lines{
                   "original set  : 047 -> 047",
                   "normal form   : 047 -> 047",
@@ -96,7 +58,7 @@ TEST(ClockSubjectTest, FindsTheSetsTheReportsShowAndNothingElse) {
                   "\t809 098 -> 089",
                   "\tb30 0b3 -> 03b",
               }));
-    EXPECT_EQ(linesWithSets(runCommand(CommandId::SetClassProfile, "047").text),
+    EXPECT_EQ(linesWithSets(runCommand(CommandId::SetClassProfile, "047")),
               (Lines{
                   "pitch classes      : 047 -> 047",
                   "normal order       : 047 -> 047",
@@ -105,17 +67,17 @@ TEST(ClockSubjectTest, FindsTheSetsTheReportsShowAndNothingElse) {
                   "complement         : 1235689ab (9-11) -> 1235689ab",
                   "M5                 : 08b (3-3) -> 08b",
               }));
-    EXPECT_EQ(linesWithSets(runCommand(CommandId::CompareSets, "0146 0137").text),
+    EXPECT_EQ(linesWithSets(runCommand(CommandId::CompareSets, "0146 0137")),
               (Lines{
                   "comparing sets [ 0146 0137 ]... -> 0146",
                   "set A              : 0146 (4-Z15) -> 0146",
                   "set B              : 0137 (4-Z29) -> 0137",
               }));
     // The twelve "SetN = " lines and the header that repeats the entry.
-    EXPECT_EQ(linesWithSets(runCommand(CommandId::CommonTones, "012 0245").text).size(), 13u);
+    EXPECT_EQ(linesWithSets(runCommand(CommandId::CommonTones, "012 0245")).size(), 13u);
     // Each catalogue row names its set.
-    EXPECT_EQ(linesWithSets(runCommand(CommandId::ListOfTrichords, "").text).size(), 19u);
-    EXPECT_EQ(linesWithSets(runCommand(CommandId::ZRelatedTetrachords, "0146").text),
+    EXPECT_EQ(linesWithSets(runCommand(CommandId::ListOfTrichords, "")).size(), 19u);
+    EXPECT_EQ(linesWithSets(runCommand(CommandId::ZRelatedTetrachords, "0146")),
               (Lines{
                   "22    0146    111111    4-Z15..29  All-interval Tetrachord.1 -> 0146",
                   "23    0256    111111    4-Z15B..29 All-interval Tetrachord.2 -> 0256",
@@ -125,85 +87,179 @@ TEST(ClockSubjectTest, FindsTheSetsTheReportsShowAndNothingElse) {
 }
 
 TEST(ClockSubjectTest, TheCaretPicksAmongTheLabelledSetsOfALine) {
-    const std::string mosaic =
-        "       Set3 = 0123459ab876     t0(012)  t3(012)         6-1*: 012345      6-7*(6): 012678";
-    const std::size_t first = mosaic.find("6-1*");
-    const std::size_t second = mosaic.find("6-7*");
+    const Outcome mosaic = runCommand(CommandId::TrichordalMosaic, "012 012 012 012");
+    const std::vector<std::string> lines = reportLines(mosaic.text);
+    std::size_t index = 0;
+    while (index < lines.size() && lines[index].find("Set3 =") == std::string::npos)
+        ++index;
+    ASSERT_LT(index, lines.size());
+    const std::string& line = lines[index];
+    ASSERT_EQ(line,
+              "       Set3 = 0123459ab876     t0(012)  t3(012)  t9(012) it8(012)         "
+              "6-1*: 012345         6-1*: 012345");
+    const std::size_t first = line.find("6-1*");
+    const std::size_t second = line.rfind("6-1*");
     const struct {
         std::size_t column;
         const char* want;
     } cases[] = {
         {0, "0123456789ab"},
-        {mosaic.find("Set3"), "0123456789ab"},
-        {mosaic.find("t0("), "012"},
+        {line.find("Set3"), "0123456789ab"},
+        {line.find("t0("), "012"},
         // The group the operation makes, as the set of the line writes it.
-        {mosaic.find("t3("), "345"},
-        {first - 1, "345"},
+        {line.find("t3("), "345"},
+        {line.find("it8("), "678"},
+        {first - 1, "678"},
         {first, "012345"},
-        {first + 8, "012345"},
-        {second, "012678"},
-        {mosaic.size(), "012678"},
+        {second - 1, "012345"},
+        {line.size(), "012345"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.column);
-        EXPECT_EQ(textOf(setOnReportLine(mosaic, c.column)), c.want);
-    }
-    // A line of the permutations report, with its line feed.
-    EXPECT_EQ(textOf(setOnReportLine("      Set12 = 0123674589ab          6-5: 012367\n", 40)),
-              "012367");
-}
-
-TEST(ClockSubjectTest, LinesWithoutALabelledSetShowNone) {
-    for (const char* line : {
-             "",
-             "cardinality   : 3",
-             "number        : 17",
-             "int. vector   : 001110",
-             "interval vector    : 001110",
-             "complement         : none",
-             "prime form    : ",
-             "prime form    : 03x",
-             "subsets of 2       : 2-3:1 2-4:1 2-5:1",
-             "Set = 047",
-             "SetX = 047",
-             "6-1*:012345",
-         }) {
-        SCOPED_TRACE(line);
-        EXPECT_EQ(textOf(setOnReportLine(line)), "none");
+        EXPECT_EQ(textOf(maskOf(mosaic.marks.at(index, c.column))), c.want);
     }
 }
 
 TEST(ClockSubjectTest, ShowsTheLastAnalysisUntilTheCaretMovesToASet) {
+    const auto set = [](const char* text) {
+        return std::optional<PitchMask>(PitchMask::fromText(text));
+    };
     ClockSubject subject;
     EXPECT_EQ(textOf(subject.shown()), "none");
-    EXPECT_FALSE(subject.caretAt(0, 0, "analysing set..."));
+    EXPECT_FALSE(subject.caretAt(0, 0, "analysing set...", std::nullopt));
 
-    EXPECT_TRUE(subject.commandRan(CommandId::EnterSet, "047"));
+    EXPECT_TRUE(subject.commandRan(runCommand(CommandId::EnterSet, "047")));
     EXPECT_EQ(textOf(subject.shown()), "047");
-    // A command without a set leaves the picture as it is.
-    EXPECT_FALSE(subject.commandRan(CommandId::ListOfTrichords, ""));
+    // A command without a set, a refusal and an error leave the picture as it is.
+    EXPECT_FALSE(subject.commandRan(runCommand(CommandId::ListOfTrichords, "")));
+    EXPECT_FALSE(subject.commandRan(runCommand(CommandId::EnterSet, "")));
+    EXPECT_FALSE(subject.commandRan(runCommand(CommandId::EnterSet, "04x")));
     EXPECT_EQ(textOf(subject.shown()), "047");
 
-    EXPECT_TRUE(subject.caretAt(8, 0, "prime form    : 037\n"));
+    EXPECT_TRUE(subject.caretAt(8, 0, "prime form    : 037\n", set("037")));
     EXPECT_EQ(textOf(subject.shown()), "037");
-    EXPECT_FALSE(subject.caretAt(8, 0, "prime form    : 037\n"));
+    EXPECT_FALSE(subject.caretAt(8, 0, "prime form    : 037\n", set("037")));
     // Off the line, back to the analysis.
-    EXPECT_TRUE(subject.caretAt(9, 0, "\n"));
+    EXPECT_TRUE(subject.caretAt(9, 0, "\n", std::nullopt));
     EXPECT_EQ(textOf(subject.shown()), "047");
 
-    // A new analysis takes over although the caret still rests on a line with a set ...
-    EXPECT_TRUE(subject.caretAt(8, 3, "prime form    : 037\n"));
-    EXPECT_TRUE(subject.commandRan(CommandId::CommonTones, "0369 0245"));
+    // A new analysis takes over although the caret still rests on a set ...
+    EXPECT_TRUE(subject.caretAt(8, 3, "prime form    : 037\n", set("037")));
+    EXPECT_TRUE(subject.commandRan(runCommand(CommandId::CommonTones, "0369 0245")));
     EXPECT_EQ(textOf(subject.shown()), "0369");
-    EXPECT_FALSE(subject.caretAt(8, 3, "prime form    : 037\n"));
+    EXPECT_FALSE(subject.caretAt(8, 3, "prime form    : 037\n", set("037")));
     EXPECT_EQ(textOf(subject.shown()), "0369");
     // ... until the caret moves again, even within the line.
-    EXPECT_TRUE(subject.caretAt(8, 4, "prime form    : 037\n"));
+    EXPECT_TRUE(subject.caretAt(8, 4, "prime form    : 037\n", set("037")));
     EXPECT_EQ(textOf(subject.shown()), "037");
 
     // The same set again changes nothing that would need drawing.
-    EXPECT_FALSE(subject.commandRan(CommandId::EnterSet, "730"));
+    EXPECT_FALSE(subject.commandRan(runCommand(CommandId::EnterSet, "730")));
     EXPECT_EQ(textOf(subject.shown()), "037");
+}
+
+// How many lines of each command's report of its default entry name a set, and how many spans
+// do: what the marks covered when they replaced the reading of report lines, which found these
+// same lines and sets. A command that writes a set without marking it, or a new command not
+// listed here, fails.
+struct MarkedLines {
+    CommandId id;
+    std::size_t lines;
+    std::size_t spans;
+};
+constexpr MarkedLines kMarkedLines[] = {
+    {CommandId::EnterSet, 19, 31},
+    {CommandId::ListOfTrichords, 19, 19},
+    {CommandId::ListOfTetrachords, 43, 43},
+    {CommandId::ListOfHexachords, 80, 80},
+    {CommandId::ZRelatedTrichords, 1, 1},
+    {CommandId::ZRelatedTetrachords, 1, 1},
+    {CommandId::ZRelatedHexachords, 1, 1},
+    {CommandId::CommonTones, 13, 26},
+    {CommandId::GeneratedHexachords, 19, 48},
+    {CommandId::TrichordalGenerators, 31, 115},
+    {CommandId::HexachordalMosaic, 3, 12},
+    {CommandId::TetrachordalMosaic, 9, 43},
+    {CommandId::TrichordalMosaic, 49, 340},
+    {CommandId::TriangularRelationship, 6, 18},
+    {CommandId::GroupPermutations, 750, 2250},
+    // A groups file: its report spells notes and names no set.
+    {CommandId::Spell, 0, 0},
+    {CommandId::SetClassProfile, 6, 6},
+    {CommandId::CompareSets, 3, 4},
+    {CommandId::ListOfSetClasses, 38, 38},
+    {CommandId::TwelveToneMatrix, 25, 73},
+    {CommandId::RowForms, 3, 4},
+    {CommandId::RowCombinatoriality, 2, 2},
+    {CommandId::RowSegments, 16, 58},
+    // The score below: its segments.
+    {CommandId::ScoreByOnsets, 6, 12},
+    {CommandId::ScoreByMeasures, 2, 4},
+    // Files, counts and set-class names only.
+    {CommandId::CorpusByOnsets, 0, 0},
+    {CommandId::CorpusByMeasures, 0, 0},
+    {CommandId::Play, 1, 1},
+    // The entry in the header, the complement and its normal order.
+    {CommandId::Complement, 3, 3},
+};
+
+// The caret walked over every byte of every line of every command's report: wherever a mark
+// stands, the clock shows its set; elsewhere the set the command worked on.
+TEST(ClockSubjectTest, TheCaretOnEveryMarkOfEveryReportDrivesTheClock) {
+    TempFolder folder;
+    const std::string score = folder.file("cadence.musicxml");
+    std::ofstream(score) << onePartScore("", cadenceMeasures());
+    for (const CommandInfo* row = commandTableBegin(); row != commandTableEnd(); ++row) {
+        SCOPED_TRACE(std::string(row->cli.name) + " " + row->cli.word + row->cli.choice);
+        // The clock draws only into files.
+        if (!row->build.text)
+            continue;
+        const MarkedLines* expected = nullptr;
+        for (const MarkedLines& m : kMarkedLines) {
+            if (m.id == row->id)
+                expected = &m;
+        }
+        ASSERT_NE(expected, nullptr) << "a new command: mark the sets its report names, and "
+                                        "list how many lines of its default report name one";
+        std::string entry = row->prompt.defaultValue;
+        if (row->entry.input == InputForm::FilePath || row->entry.input == InputForm::Folder) {
+            if (row->id == CommandId::Spell)
+                continue;
+            entry = row->entry.input == InputForm::Folder ? folder.path() : score;
+        }
+        const Outcome outcome = runCommand(row->id, entry);
+        ASSERT_TRUE(outcome.isReport()) << outcome.text;
+
+        const std::vector<std::string> lines = reportLines(outcome.text);
+        const std::vector<ReportMark>& spans = outcome.marks.spans;
+        for (std::size_t i = 0; i < spans.size(); ++i) {
+            ASSERT_LT(spans[i].line, lines.size());
+            EXPECT_LE(spans[i].first, spans[i].last);
+            EXPECT_LT(spans[i].last, lines[spans[i].line].size());
+            EXPECT_GT(spans[i].pcs.size, 0u);
+            if (i > 0) {
+                EXPECT_TRUE(spans[i - 1].line < spans[i].line || spans[i - 1].last < spans[i].first)
+                    << "spans out of order or overlapping on line " << spans[i].line;
+            }
+        }
+
+        std::size_t marked = 0;
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            bool named = false;
+            for (std::size_t column = 0; column <= lines[line].size(); ++column) {
+                ClockSubject subject;
+                subject.commandRan(outcome);
+                const std::optional<PitchMask> before = subject.shown();
+                const std::optional<PitchMask> set = maskOf(outcome.marks.at(line, column));
+                subject.caretAt(static_cast<int>(line), column, lines[line], set);
+                EXPECT_EQ(subject.shown(), set ? set : before) << lines[line] << " at " << column;
+                named = named || set;
+            }
+            marked += named;
+        }
+        EXPECT_EQ(marked, expected->lines);
+        EXPECT_EQ(spans.size(), expected->spans);
+    }
 }
 
 }  // namespace

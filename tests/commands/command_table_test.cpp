@@ -41,15 +41,6 @@ TEST(CommandTable, HasOneRowPerCommandInIdentifierOrder) {
             }
         }
         EXPECT_NE(*row->cli.name, '\0') << index;
-        // Only an entry of pitch classes names a set for the clock to follow.
-        if (row->entry.set == EntrySet::FirstGroup ||
-            row->entry.set == EntrySet::FirstGroupOrNoteNames) {
-            EXPECT_EQ(row->entry.input, InputForm::GroupList) << index;
-        }
-        if (row->entry.set == EntrySet::WholeEntry ||
-            row->entry.set == EntrySet::WholeEntryOrNoteNames) {
-            EXPECT_EQ(row->entry.input, InputForm::OneGroup) << index;
-        }
         EXPECT_EQ(row->menu.place == MenuPlace::None, *row->menu.label == '\0') << index;
     }
     EXPECT_EQ(index, kCommandCount);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -35,6 +36,42 @@ TEST(SetInspectionTest, ReadsTheEntryAsTheProfileDoesAndKeepsItsOrder) {
         const InspectedEntry read = readInspectedEntry(c.entry);
         EXPECT_EQ(compactTextOf(read.set), c.set);
         EXPECT_EQ(read.message, c.message);
+    }
+}
+
+// A Workspace line without marks is a set only when the whole of it is one entry: a report's
+// line typed or loaded without its marks names none, however set-like its words.
+TEST(SetInspectionTest, ALineIsASetOnlyWhenItIsAnEntryAndNothingElse) {
+    const struct {
+        const char* line;
+        const char* want;
+    } cases[] = {
+        {"047", "047"},
+        {"740\n", "740"},
+        {"\t 0440  \r\n", "04"},
+        {"C E G", "047"},
+        {"0123456789ab", "0123456789ab"},
+        // No set, or more than one.
+        {"", "none"},
+        {"   \n", "none"},
+        {"04x", "none"},
+        {"047 0369", "none"},
+        {"-1", "none"},
+        // Report lines, set-like words and all.
+        {"prime form    : 037", "none"},
+        {"complement         : none", "none"},
+        {"cardinality   : 3", "none"},
+        {"int. vector   : 001110", "none"},
+        {"Set = 047", "none"},
+        {"6-1*:012345", "none"},
+        {"\t047 047", "none"},
+        {"t3(037)", "none"},
+        {"012 - 345", "none"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::optional<PcSequence> set = plainEntryOnLine(c.line);
+        EXPECT_EQ(set ? compactTextOf(*set) : "none", c.want);
     }
 }
 

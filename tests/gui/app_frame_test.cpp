@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/app_frame.h"
+#include "app/command_runner.h"
 #include "app/ids.h"
 #include "app/message_board.h"
 #include "editor/edit.h"
@@ -635,8 +636,8 @@ TEST_F(AppFrameTest, MessagesScrollToTheNewestEntry) {
 // Messages, with no box; Stop has nothing to stop.
 TEST_F(WorkspaceKeysTest, PlayWithoutAnAudioDeviceSaysSoInMessages) {
     MessageBoard* board = frame->GetMessageBoard();
-    AppendReport("analysing set...\n\noriginal set  : 047\n");
-    edit->GotoPos(edit->PositionFromLine(2) + 17);
+    RunCommandOnEntry(*frame, CommandId::EnterSet, "047");
+    edit->GotoPos(edit->GetText().Find("original set  : 047") + 17);
     Press(WXK_F5, wxMOD_NONE);
     ASSERT_EQ(board->GetCount(), 1u);
     const std::string line = board->GetString(0).utf8_string();
@@ -655,10 +656,15 @@ TEST_F(WorkspaceKeysTest, PlayWithoutAnAudioDeviceSaysSoInMessages) {
 TEST_F(WorkspaceKeysTest, PlayOnALineThatNamesNoSetSaysSo) {
     MessageBoard* board = frame->GetMessageBoard();
     AppendReport("analysing set...\n\noriginal set  : 047\n");
-    edit->GotoPos(edit->PositionFromLine(1));
-    Press(WXK_F5, wxMOD_NONE);
-    ASSERT_EQ(board->GetCount(), 1u);
-    EXPECT_EQ(board->GetString(0).utf8_string(),
-              "Nothing to play: the line under the caret names no set or row");
+    // An empty line, and a line of report text typed or appended without its marks.
+    for (int line : {1, 2}) {
+        edit->GotoPos(edit->PositionFromLine(line) + 17 * (line - 1));
+        Press(WXK_F5, wxMOD_NONE);
+    }
+    ASSERT_EQ(board->GetCount(), 2u);
+    for (unsigned int n = 0; n < 2; ++n) {
+        EXPECT_EQ(board->GetString(n).utf8_string(),
+                  "Nothing to play: the line under the caret names no set or row");
+    }
     EXPECT_EQ(edit->GetText().utf8_string(), "analysing set...\n\noriginal set  : 047\n");
 }

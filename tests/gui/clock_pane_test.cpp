@@ -8,11 +8,13 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "app/clock_pane.h"
 #include "app/ids.h"
 #include "app/message_board.h"
+#include "app/workspace_marks.h"
 #include "drawing/clock_drawing.h"
 #include "model/pitch_set.h"
 #include "settings/common_prefs.h"
@@ -179,6 +181,61 @@ TEST_F(ClockPaneTest, FollowsAnAnalysisWhileHiddenAndRedrawsOnResize) {
     EXPECT_TRUE(PaintedSince(paints));
     EXPECT_NE(Pane()->GetClientSize(), before);
     ExpectPicture("012345");
+}
+
+// The marks of a report are kept beside the Workspace text: they move with it when text goes in
+// above them, a line typed by hand is read only when it is a set and nothing else, and emptying
+// the Workspace leaves no mark that could name a set on text put back later.
+TEST_F(ClockPaneTest, FollowsTheMarksOfAReportAsTheTextAboveItChanges) {
+    ShowPane();
+    Run(myID_ENTER_SET, "047");
+    const auto shows = [&](const char* set) {
+        return Until([&] { return Pane()->ShownSet() == BitsOf(set); });
+    };
+    const auto lineWith = [&](const char* part) {
+        const wxString text = edit->GetText();
+        return text.Left(text.Find(part)).Freq('\n');
+    };
+    edit->SetReadOnly(false);
+    edit->InsertText(0, "Db F Ab\nprime form    : 012\n\n");
+    edit->SetReadOnly(true);
+
+    edit->GotoPos(edit->PositionFromLine(lineWith("prime form    : 037")) + 3);
+    EXPECT_TRUE(shows("037"));
+    edit->GotoPos(edit->PositionFromLine(lineWith("inverse ")) + 16);
+    EXPECT_TRUE(shows("058"));
+    const int transpositions = lineWith("\t803 038");
+    edit->GotoPos(edit->PositionFromLine(transpositions) + 6);
+    EXPECT_TRUE(shows("038"));
+
+    // Typed lines: a set alone is one, a set after a label is not.
+    edit->GotoPos(edit->PositionFromLine(0) + 2);
+    EXPECT_TRUE(shows("158"));
+    edit->GotoPos(edit->PositionFromLine(1) + 17);
+    EXPECT_TRUE(shows("047"));
+    EXPECT_EQ(frame->GetWorkspaceMarks().NamedAt(edit->GetCurrentPos()), std::nullopt);
+
+    // Closed and brought back by undo: the text returns without its marks.
+    wxTEST_DIALOG(Command(wxID_CLOSE),
+                  ExpectMessage("Document is not saved, save before closing?", "Close", wxID_NO));
+    ASSERT_EQ(edit->GetLength(), 0);
+    edit->SetReadOnly(false);
+    edit->Undo();
+    edit->SetReadOnly(true);
+    ASSERT_NE(edit->GetText().Find("prime form    : 037"), wxNOT_FOUND);
+    const int line = lineWith("prime form    : 037");
+    for (int column = 0; column <= edit->GetLineLength(line); ++column) {
+        SCOPED_TRACE(column);
+        EXPECT_EQ(frame->GetWorkspaceMarks().NamedAt(edit->PositionFromLine(line) + column),
+                  std::nullopt);
+    }
+
+    // A report appended after that is marked afresh.
+    Run(myID_ENTER_SET, "0369");
+    edit->GotoPos(edit->GetText().Find("inverse       : 0963") + 2);
+    EXPECT_TRUE(shows("0369"));
+    edit->GotoPos(edit->GetText().Find("prime form    : 0369") + 2);
+    EXPECT_EQ(frame->GetWorkspaceMarks().NamedAt(edit->GetCurrentPos())->mask(), BitsOf("0369"));
 }
 
 TEST_F(ClockPaneTest, ShowsTheSetOnTheReportLineUnderTheCaret) {
