@@ -21,6 +21,25 @@ bool has(pugi::xml_node node, const char* child) {
     return !node.child(child).empty();
 }
 
+std::size_t dotsOf(pugi::xml_node note) {
+    std::size_t dots = 0;
+    for (pugi::xml_node dot = note.child("dot"); dot; dot = dot.next_sibling("dot"))
+        ++dots;
+    return dots;
+}
+
+// A written note value in quarter notes; zero for a name MusicXML does not have.
+Rational noteValue(const std::string& type) {
+    static const std::map<std::string, Rational> values = {
+        {"maxima", Rational(32)},    {"long", Rational(16)},      {"breve", Rational(8)},
+        {"whole", Rational(4)},      {"half", Rational(2)},       {"quarter", Rational(1)},
+        {"eighth", Rational(1, 2)},  {"16th", Rational(1, 4)},    {"32nd", Rational(1, 8)},
+        {"64th", Rational(1, 16)},   {"128th", Rational(1, 32)},  {"256th", Rational(1, 64)},
+        {"512th", Rational(1, 128)}, {"1024th", Rational(1, 256)}};
+    const auto found = values.find(type);
+    return found == values.end() ? Rational(0) : found->second;
+}
+
 }  // namespace
 
 const unsigned int kMusicXmlParseOptions = pugi::parse_default | pugi::parse_embed_pcdata;
@@ -197,19 +216,55 @@ void PartReader::readTies(pugi::xml_node note, bool& start, bool& stop) const {
     }
 }
 
+// Files write a chord note's <duration> carelessly (a dotted half given two thirds of its
+// length, a tuplet's notes without their ratio) while its written value is right, and a chord
+// note that outlasts its chord would sound on into the next beat. So it lasts as the chord's
+// first note does, unless its own written value says otherwise: then that value, scaled by its
+// tuplet, is its length.
+Rational PartReader::chordNoteLength(pugi::xml_node note) const {
+    const std::string type = childText(note, "type");
+    if (type.empty() || (type == m_chordType && dotsOf(note) == m_chordDots))
+        return m_chordLength;
+    Rational value = noteValue(type);
+    if (value == Rational(0))
+        return duration(note);
+    Rational dotted = value;
+    for (std::size_t d = 0; d < dotsOf(note) && d < 8; ++d) {
+        value = value / Rational(2);
+        dotted += value;
+    }
+    if (const pugi::xml_node ratio = note.child("time-modification")) {
+        // A ratio that cannot be read leaves the note's own <duration> the better guess.
+        Rational actual;
+        Rational normal;
+        if (!Rational::fromDecimal(childText(ratio, "actual-notes"), actual) ||
+            !Rational::fromDecimal(childText(ratio, "normal-notes"), normal) ||
+            actual <= Rational(0) || normal <= Rational(0))
+            return duration(note);
+        dotted = dotted * normal / actual;
+    }
+    return dotted;
+}
+
 void PartReader::readNote(pugi::xml_node note, std::vector<PlacedNote>& notes) {
     // Grace notes take no time of their own and are left out with it.
     if (has(note, "grace"))
         return;
-    const Rational length = duration(note);
+    Rational length;
     Rational onset = m_cursor;
     if (has(note, "chord") && m_haveLastOnset) {
         // A chord note leaves the position where the note it joins put it, so a longer one
         // sounds on past the measure's end without moving that end.
+        duration(note);
+        length = chordNoteLength(note);
         onset = m_lastOnset;
     } else {
+        length = duration(note);
         m_lastOnset = m_cursor;
         m_haveLastOnset = true;
+        m_chordLength = length;
+        m_chordType = childText(note, "type");
+        m_chordDots = dotsOf(note);
         m_cursor += length;
         m_reach = std::max(m_reach, m_cursor);
     }

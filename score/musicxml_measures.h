@@ -67,6 +67,7 @@ private:
     int transposition(int staff) const;
     int writtenPitch(pugi::xml_node pitch) const;
     void readTies(pugi::xml_node note, bool& start, bool& stop) const;
+    Rational chordNoteLength(pugi::xml_node note) const;
     void readNote(pugi::xml_node note, std::vector<PlacedNote>& notes);
 
     std::string m_label;
@@ -80,6 +81,10 @@ private:
     Rational m_reach;
     Rational m_lastOnset;
     bool m_haveLastOnset = false;
+    // The first note of the chord being read: how long it lasts and how it is written.
+    Rational m_chordLength;
+    std::string m_chordType;
+    std::size_t m_chordDots = 0;
 };
 
 // Every part's notes placed in their measures, and the measures as the parts line them up.
