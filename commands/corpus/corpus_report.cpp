@@ -228,7 +228,7 @@ std::string corpusCsvRows(const CorpusFile& file) {
         out += ',';
         appendCsvField(out, s.measure);
         out += ',';
-        out += s.offset.decimal();
+        out += offsetNumber(s.offset);
         out += ',';
         const std::vector<unsigned int> pcs = s.pitchClasses.pitchClasses();
         for (std::size_t i = 0; i < pcs.size(); ++i) {
