@@ -71,7 +71,7 @@ Outcome analyseScoreWithFiles(CommandId command, const std::string& path,
                               const ScoreFilesRequest& request, bool json) {
     const CommandInfo& info = commandInfo(command);
     return scoreCommandKeepingBytes(
-        info, path, [&](ScoreSegments& found, const std::string& bytes) {
+        info, path, request.reading, [&](ScoreSegments& found, const std::string& bytes) {
             Outcome report = json ? scoreReportJson(info, path, found) : scoreReport(info, found);
             // Everything is made before any file is touched.
             std::vector<FileToWrite> files;

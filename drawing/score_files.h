@@ -11,11 +11,13 @@
 #include "drawing/set_class_chart.h"
 
 // The files the score command can write besides its report: the score with each segment's
-// label under the music, and the bar chart of its set classes.
+// label under the music, and the bar chart of its set classes; and how it reads the score.
 struct ScoreFilesRequest {
     std::string annotatedPath;  // empty: none; ".mxl" (any case) asks for a compressed file
     SonorityLabel label = SonorityLabel::TnType;
     std::string chartPath;  // empty: none; ".svg" or ".png" says which picture
+    // What of the notation counts: grace notes left out (the default) or included.
+    ScoreReading reading;
 };
 
 // The annotated score a file of this name holds, by its extension (any case): MusicXML for
@@ -23,7 +25,8 @@ struct ScoreFilesRequest {
 std::optional<AnnotatedForm> annotatedFormOf(const std::string& path);
 
 // The score command `command` on the file at `path`, as runCommand (or, with `json`,
-// runCommandAsJson) runs it, and the asked files written besides: all of them or, when one
+// runCommandAsJson) runs it but reading the score as `request.reading` says, and the asked
+// files written besides (none when neither path is given): all of them or, when one
 // cannot be made or written, none, and the error line instead of the report ("cannot write
 // FILE: reason", or the reason a score cannot be annotated, such as a MIDI file). The score
 // being read is never written over.

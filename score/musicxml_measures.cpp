@@ -40,6 +40,12 @@ Rational noteValue(const std::string& type) {
     return found == values.end() ? Rational(0) : found->second;
 }
 
+// Written without a voice, a note is in the first.
+std::string voiceOf(pugi::xml_node note) {
+    const std::string voice = childText(note, "voice");
+    return voice.empty() ? "1" : voice;
+}
+
 }  // namespace
 
 const unsigned int kMusicXmlParseOptions = pugi::parse_default | pugi::parse_embed_pcdata;
@@ -246,10 +252,43 @@ Rational PartReader::chordNoteLength(pugi::xml_node note) const {
     return dotted;
 }
 
-void PartReader::readNote(pugi::xml_node note, std::vector<PlacedNote>& notes) {
-    // Grace notes take no time of their own and are left out with it.
-    if (has(note, "grace"))
+void PartReader::keep(const PlacedNote& note, std::vector<PlacedNote>& notes) const {
+    if (notes.size() >= kMaxScoreNotes)
+        fail("the score has more than " + std::to_string(kMaxScoreNotes) + " notes");
+    notes.push_back(note);
+}
+
+int PartReader::soundingPitch(pugi::xml_node note, pugi::xml_node pitch) const {
+    const int staff = note.child("staff") ? wholeNumber(note.child("staff"), "staff", 1, 99) : 1;
+    return writtenPitch(pitch) + transposition(staff);
+}
+
+void PartReader::readGraceNote(pugi::xml_node note) {
+    // A grace note without a pitch was never read, and is still passed over.
+    const pugi::xml_node pitch = note.child("pitch");
+    if (m_reading.graceNotes != GraceNotes::Included || !pitch || has(note, "cue"))
         return;
+    m_graceNotes.push_back({voiceOf(note), soundingPitch(note, pitch)});
+}
+
+void PartReader::placeGraceNotes(const std::string& voice, const Rational& onset,
+                                 const Rational& length, std::vector<PlacedNote>& notes) {
+    const Rational graceLength = std::min(length, kGraceNoteLength);
+    auto led = std::stable_partition(m_graceNotes.begin(), m_graceNotes.end(),
+                                     [&voice](const GraceNote& g) { return g.voice != voice; });
+    for (auto grace = led; grace != m_graceNotes.end(); ++grace) {
+        if (graceLength > Rational(0))
+            keep({m_measure, onset, graceLength, grace->pitch, false, false}, notes);
+    }
+    m_graceNotes.erase(led, m_graceNotes.end());
+}
+
+void PartReader::readNote(pugi::xml_node note, std::vector<PlacedNote>& notes) {
+    // Grace notes take no time of their own: left out, or waiting for the note they lead to.
+    if (has(note, "grace")) {
+        readGraceNote(note);
+        return;
+    }
     Rational length;
     Rational onset = m_cursor;
     if (has(note, "chord") && m_haveLastOnset) {
@@ -267,6 +306,8 @@ void PartReader::readNote(pugi::xml_node note, std::vector<PlacedNote>& notes) {
         m_chordDots = dotsOf(note);
         m_cursor += length;
         m_reach = std::max(m_reach, m_cursor);
+        if (!m_graceNotes.empty())
+            placeGraceNotes(voiceOf(note), onset, length, notes);
     }
 
     // A cue note shows another part's line and is not played; it still takes its time.
@@ -275,16 +316,14 @@ void PartReader::readNote(pugi::xml_node note, std::vector<PlacedNote>& notes) {
     const pugi::xml_node pitch = note.child("pitch");
     if (!pitch)
         fail("a note has no <pitch>, <unpitched> or <rest>");
-    const int staff = note.child("staff") ? wholeNumber(note.child("staff"), "staff", 1, 99) : 1;
-    const int sounding = writtenPitch(pitch) + transposition(staff);
+    const int sounding = soundingPitch(note, pitch);
     if (length == Rational(0))
         return;
-    if (notes.size() >= kMaxScoreNotes)
-        fail("the score has more than " + std::to_string(kMaxScoreNotes) + " notes");
     PlacedNote placed{m_measure, onset, length, sounding, false, false};
     readTies(note, placed.tieStart, placed.tieStop);
-    notes.push_back(placed);
+    keep(placed, notes);
 }
+
 void PlacedParts::addMeasure(pugi::xml_node measure) {
     if (numbers.size() == kMaxScoreMeasures)
         tooManyMeasures();

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "score/score.h"
 
+// Well within the 1/256 of a quarter note that makes onsets one, so that the grace note has
+// stopped by the next onset after the note it leads to.
+const Rational kGraceNoteLength(1, 1024);
+
 #include <algorithm>
 #include <tuple>
 

@@ -221,6 +221,47 @@ TEST(MusicXmlRulesTest, GraceNotesAreLeftOutAndTakeNoTime) {
     EXPECT_EQ(noteLines(score), "1 0-1 C4\n1 0-1 E4\n1 1-2 G4\n");
 }
 
+// Grace notes in two voices: before a note, as a chord before the next, at the end of a measure
+// before the first note of the next, and in the lower voice after a backup.
+const char kGraceNotes[] = R"(<part id="P1">
+  <measure number="1">
+    <attributes><divisions>1</divisions></attributes>
+    <note><grace slash="yes"/><pitch><step>D</step><octave>4</octave></pitch><voice>1</voice><type>eighth</type></note>
+    <note><pitch><step>C</step><octave>4</octave></pitch><duration>1</duration><voice>1</voice></note>
+    <note><grace/><pitch><step>F</step><octave>4</octave></pitch><voice>1</voice><type>16th</type></note>
+    <note><grace/><chord/><pitch><step>A</step><octave>4</octave></pitch><voice>1</voice><type>16th</type></note>
+    <note><pitch><step>E</step><octave>4</octave></pitch><duration>1</duration><voice>1</voice></note>
+    <note><grace/><pitch><step>B</step><octave>3</octave></pitch><voice>1</voice><type>eighth</type></note>
+    <backup><duration>2</duration></backup>
+    <note><grace/><pitch><step>G</step><alter>1</alter><octave>2</octave></pitch><voice>2</voice><type>eighth</type></note>
+    <note><pitch><step>C</step><octave>3</octave></pitch><duration>2</duration><voice>2</voice></note>
+  </measure>
+  <measure number="2">
+    <note><pitch><step>G</step><octave>4</octave></pitch><duration>2</duration><voice>1</voice></note>
+  </measure>
+</part>
+)";
+
+TEST(MusicXmlRulesTest, IncludedGraceNotesSoundWithTheNoteTheyLeadTo) {
+    const std::string text = partwise(kGraceNotes);
+    const ScoreReading included{GraceNotes::Included};
+    const Score left = read(text);
+    const Score with = readMusicXml(text, "grace.musicxml", included);
+    EXPECT_EQ(segmentLines(left, Segmentation::Onsets), "1 0 0\n1 1 04\n2 2 7\n");
+    EXPECT_EQ(segmentLines(with, Segmentation::Onsets), "1 0 028\n1 1 0459\n2 2 7b\n");
+    EXPECT_EQ(segmentLines(with, Segmentation::Measures), "1 0 024589\n2 2 7b\n");
+    // They take no time: the measures and the other notes are where they were.
+    EXPECT_EQ(measureLines(with), measureLines(left));
+    EXPECT_EQ(noteLines(with),
+              "1 0-0.0009765625 G#2\n1 0-2 C3\n1 0-1 C4\n1 0-0.0009765625 D4\n"
+              "1 1-2 E4\n1 1-1.0009765625 F4\n1 1-1.0009765625 A4\n"
+              "2 2-2.0009765625 B3\n2 2-4 G4\n");
+    const std::optional<Score> byMeasure = readMusicXmlByMeasure(text, included);
+    ASSERT_TRUE(byMeasure.has_value());
+    EXPECT_EQ(noteLines(*byMeasure), noteLines(readMusicXmlDocument(text, included)));
+    EXPECT_EQ(noteLines(*byMeasure), noteLines(with));
+}
+
 TEST(MusicXmlRulesTest, ThePickupMeasureStartsAtZero) {
     const Score score = read(partwise(R"(<part id="P1">
   <measure number="0" implicit="yes">
