@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <map>
+#include <set>
 #include <sstream>
 #include <utility>
 
@@ -71,7 +73,18 @@ struct Place {
     pugi::xml_node element;
     Rational time;
     Rational divisions;
-    bool beforeNote;  // a note that takes time begins there
+    // The staff of a note that takes time and begins there; 0 for no such note.
+    int noteStaff;
+};
+
+// A part's measure as the annotation sees it.
+struct MeasurePlaces {
+    std::vector<Place> places;
+    // Where a label that no place reaches goes, with a <backup> and a <forward> around it: after
+    // the music, before the barlines that end the measure.
+    Place tail;
+    // A voice no note of the measure is in, for the <forward> that returns from the label.
+    int freeVoice = 1;
 };
 
 // Follows a part through its measures as the reader moves its position: a note moves it by its
@@ -79,18 +92,26 @@ struct Place {
 // <forward> by theirs.
 class PartWalk {
 public:
-    // The places of `measure`, in the order of its elements.
-    std::vector<Place> places(pugi::xml_node measure) {
-        std::vector<Place> found;
+    MeasurePlaces places(pugi::xml_node measure) {
+        MeasurePlaces found;
         Rational position;
         bool haveNote = false;
+        std::set<int> voices;
         for (pugi::xml_node element : measure.children()) {
             const std::string kind = element.name();
             const bool grace = kind == "note" && element.child("grace");
             const bool chord = kind == "note" && !grace && element.child("chord") && haveNote;
+            if (kind == "note") {
+                const std::string voice = oneLine(element.child_value("voice"));
+                voices.insert(voice.empty() ? 1 : std::atoi(voice.c_str()));
+            }
             // A direction between a note and its chord's other notes would split the chord.
-            if (!chord)
-                found.push_back({element, position, m_divisions, kind == "note" && !grace});
+            if (!chord) {
+                const bool takesTime = kind == "note" && !grace;
+                found.places.push_back(
+                    {element, position, m_divisions,
+                     takesTime ? std::max(1, element.child("staff").text().as_int(1)) : 0});
+            }
             if (kind == "attributes") {
                 if (const pugi::xml_node divisions = element.child("divisions")) {
                     const Rational value = numberIn(divisions);
@@ -108,7 +129,14 @@ public:
                 position += duration(element);
             }
         }
-        found.push_back({pugi::xml_node(), position, m_divisions, false});
+        found.places.push_back({pugi::xml_node(), position, m_divisions, 0});
+        // The barlines at the end stay last.
+        std::size_t tail = found.places.size() - 1;
+        while (tail > 0 && std::string(found.places[tail - 1].element.name()) == "barline")
+            --tail;
+        found.tail = found.places[tail];
+        while (voices.count(found.freeVoice) != 0)
+            ++found.freeVoice;
         return found;
     }
 
@@ -124,44 +152,147 @@ private:
     int m_staves = 1;
 };
 
-// Where a label at `time` goes: the place the position reaches latest without passing it,
-// before a note beginning there if one does; the first place when every one lies after it.
-const Place& placeFor(const std::vector<Place>& places, const Rational& time) {
+// The place the part's position reaches exactly at `time`: before a note of `staff` beginning
+// there, else before any note beginning there, else any; null when the position never is there.
+const Place* exactPlace(const std::vector<Place>& places, const Rational& time, int staff) {
+    const Place* best = nullptr;
+    auto rank = [staff](const Place& place) {
+        return place.noteStaff == staff ? 2 : place.noteStaff > 0 ? 1 : 0;
+    };
+    for (const Place& place : places) {
+        if (place.time == time && (!best || rank(place) > rank(*best)))
+            best = &place;
+    }
+    return best;
+}
+
+// The place the position reaches latest without passing `time`; the first when every one lies
+// after it.
+const Place& earlierPlace(const std::vector<Place>& places, const Rational& time) {
     const Place* best = nullptr;
     for (const Place& place : places) {
-        if (place.time > time)
-            continue;
-        if (!best || place.time > best->time ||
-            (place.time == best->time && !best->beforeNote && place.beforeNote))
+        if (place.time <= time && (!best || place.time > best->time))
             best = &place;
     }
     return best ? *best : places.front();
 }
 
-// The number of divisions as MusicXML writes it: a decimal, rounded where the division does
-// not end (the offset of words only places them on the page).
+// A length in divisions as MusicXML writes it: a whole number or a decimal, cut (never rounded
+// up) to six places, so that a <forward> cannot reach past the measure. Scores name divisions
+// that make their notes whole numbers; only a label between a tuplet's notes in another part
+// can fall between them.
 std::string divisionsText(const Rational& value) {
-    if (value.denominator() == 1)
-        return std::to_string(value.numerator());
-    std::ostringstream text;
-    text.precision(6);
-    text << value.toDouble();
-    return text.str();
+    const Rational scaled = value * Rational(1000000);
+    const Rational cut(scaled.numerator() / scaled.denominator(), 1000000);
+    return cut.decimal();
 }
 
-void addDirection(pugi::xml_node measure, const Place& place, const Rational& time,
-                  const std::string& text, int staff) {
-    pugi::xml_node direction = place.element
-                                   ? measure.insert_child_before("direction", place.element)
-                                   : measure.append_child("direction");
-    direction.append_attribute("placement") = "below";
-    direction.append_child("direction-type").append_child("words").text() = text.c_str();
+// Tonfeld's own labels carry an id of this form, so that annotating an annotated score replaces
+// them rather than adding a second set.
+const char kLabelIdPrefix[] = "tonfeld-label-";
+
+bool isOurLabel(pugi::xml_node direction) {
+    return std::string(direction.name()) == "direction" &&
+           std::string(direction.attribute("id").value()).rfind(kLabelIdPrefix, 0) == 0;
+}
+
+class LabelWriter {
+public:
+    explicit LabelWriter(pugi::xml_node root) {
+        // Ids are unique in a document: ours are numbered past any the file already uses.
+        for (pugi::xpath_node found : root.select_nodes("//*[@id]"))
+            m_usedIds.insert(found.node().attribute("id").value());
+    }
+
+    pugi::xml_node direction(pugi::xml_node parent, pugi::xml_node before, const std::string& text,
+                             int staff) {
+        pugi::xml_node direction = before ? parent.insert_child_before("direction", before)
+                                          : parent.append_child("direction");
+        direction.append_attribute("placement") = "below";
+        std::string id;
+        do
+            id = kLabelIdPrefix + std::to_string(++m_count);
+        while (m_usedIds.count(id) != 0);
+        direction.append_attribute("id") = id.c_str();
+        direction.append_child("direction-type").append_child("words").text() = text.c_str();
+        if (staff > 1)
+            direction.append_child("staff").text() = staff;
+        return direction;
+    }
+
+private:
+    std::set<std::string> m_usedIds;
+    int m_count = 0;
+};
+
+// Writes the label at `time` exactly where the part's position reaches it, or between a
+// <backup> and a <forward> (or a <forward> and a <backup>) at the end of the measure, in a voice
+// of its own: notation programs place words by the position they stand at and pass over an
+// <offset>. False when neither can be done: no place there, and no divisions to move by.
+bool placeLabel(LabelWriter& writer, pugi::xml_node measure, const MeasurePlaces& found,
+                const Rational& time, const std::string& text, int staff) {
+    if (const Place* place = exactPlace(found.places, time, staff)) {
+        writer.direction(measure, place->element, text, staff);
+        return true;
+    }
+    const Place& tail = found.tail;
+    if (!(tail.divisions > Rational(0)))
+        return false;
+    const bool back = time < tail.time;
+    const std::string length =
+        divisionsText((back ? tail.time - time : time - tail.time) * tail.divisions);
+    if (length == "0")
+        return false;
+    auto insert = [&](const char* name) {
+        return tail.element ? measure.insert_child_before(name, tail.element)
+                            : measure.append_child(name);
+    };
+    auto forward = [&] {
+        pugi::xml_node node = insert("forward");
+        node.append_child("duration").text() = length.c_str();
+        node.append_child("voice").text() = found.freeVoice;
+        if (staff > 1)
+            node.append_child("staff").text() = staff;
+    };
+    auto backup = [&] { insert("backup").append_child("duration").text() = length.c_str(); };
+    back ? backup() : forward();
+    writer.direction(measure, tail.element, text, staff);
+    back ? forward() : backup();
+    return true;
+}
+
+// As a last resort, from the nearest earlier place by an <offset>.
+void placeLabelByOffset(LabelWriter& writer, pugi::xml_node measure, const MeasurePlaces& found,
+                        const Rational& time, const std::string& text, int staff) {
+    const Place& place = earlierPlace(found.places, time);
+    pugi::xml_node direction = writer.direction(measure, place.element, text, staff);
     if (time != place.time && place.divisions > Rational(0)) {
         const std::string offset = divisionsText((time - place.time) * place.divisions);
-        direction.append_child("offset").text() = offset.c_str();
+        pugi::xml_node node =
+            direction.insert_child_after("offset", direction.child("direction-type"));
+        node.text() = offset.c_str();
     }
-    if (staff > 1)
-        direction.append_child("staff").text() = staff;
+}
+
+// Takes out the labels an earlier annotation wrote, with the <backup> and <forward> around
+// each that has them.
+void removeOurLabels(pugi::xml_node root) {
+    std::vector<pugi::xml_node> ours;
+    for (pugi::xpath_node found : root.select_nodes("//direction[@id]")) {
+        if (isOurLabel(found.node()))
+            ours.push_back(found.node());
+    }
+    for (pugi::xml_node direction : ours) {
+        pugi::xml_node before = direction.previous_sibling();
+        pugi::xml_node after = direction.next_sibling();
+        const std::string pair = std::string(before.name()) + " " + after.name();
+        if ((pair == "backup forward" || pair == "forward backup") &&
+            oneLine(before.child_value("duration")) == oneLine(after.child_value("duration"))) {
+            before.parent().remove_child(before);
+            after.parent().remove_child(after);
+        }
+        direction.parent().remove_child(direction);
+    }
 }
 
 struct Placed {
@@ -171,15 +302,8 @@ struct Placed {
 
 // Writes the labels into the document; `score` is what the reader made of it.
 void insertLabels(pugi::xml_node root, const Score& score, const std::vector<ScoreLabel>& labels) {
+    removeOurLabels(root);
     const std::vector<PartMeasures> parts = partMeasures(root);
-    // The lowest part that has each measure.
-    std::vector<std::size_t> lowest(score.measures.size(), parts.size());
-    for (std::size_t p = 0; p < parts.size(); ++p) {
-        for (const PartMeasure& measure : parts[p]) {
-            if (measure.index < lowest.size())
-                lowest[measure.index] = p;
-        }
-    }
     std::map<std::size_t, std::vector<Placed>> byMeasure;
     for (const ScoreLabel& label : labels) {
         const ScoreMeasure* measure = measureAt(score.measures, label.time);
@@ -193,17 +317,44 @@ void insertLabels(pugi::xml_node root, const Score& score, const std::vector<Sco
                          [](const Placed& a, const Placed& b) { return a.within < b.within; });
     }
 
+    // Every part's measures as the walk finds them, before any label moves them.
+    struct Found {
+        pugi::xml_node node;
+        MeasurePlaces places;
+        int staves;
+    };
+    std::vector<std::map<std::size_t, Found>> walked(parts.size());
     for (std::size_t p = 0; p < parts.size(); ++p) {
         PartWalk walk;
         for (const PartMeasure& measure : parts[p]) {
-            const std::vector<Place> places = walk.places(measure.node);
-            const auto labelled = byMeasure.find(measure.index);
-            if (labelled == byMeasure.end() || lowest[measure.index] != p)
-                continue;
-            for (const Placed& label : labelled->second) {
-                addDirection(measure.node, placeFor(places, label.within), label.within,
-                             *label.text, walk.staves());
+            MeasurePlaces places = walk.places(measure.node);
+            if (byMeasure.count(measure.index) != 0)
+                walked[p][measure.index] = {measure.node, std::move(places), walk.staves()};
+        }
+    }
+    LabelWriter writer(root);
+    for (const auto& [index, placed] : byMeasure) {
+        // Under the lowest staff: the last part that has the measure, or the part above it where
+        // that part cannot reach the label's time.
+        std::vector<const Found*> candidates;
+        for (std::size_t p = parts.size(); p-- > 0;) {
+            const auto found = walked[p].find(index);
+            if (found != walked[p].end())
+                candidates.push_back(&found->second);
+        }
+        if (candidates.empty())
+            continue;
+        for (const Placed& label : placed) {
+            bool done = false;
+            for (const Found* part : candidates) {
+                done = placeLabel(writer, part->node, part->places, label.within, *label.text,
+                                  part->staves);
+                if (done)
+                    break;
             }
+            if (!done)
+                placeLabelByOffset(writer, candidates.front()->node, candidates.front()->places,
+                                   label.within, *label.text, candidates.front()->staves);
         }
     }
 }

@@ -79,27 +79,16 @@ TEST(AnnotatedScoreTest, EachLabelGoesUnderTheLowestStaffWhereThePartReachesItsT
     const std::string out =
         annotateScore(kPianoScore, "piano.musicxml", onsetLabels(kPianoScore, "piano.musicxml"),
                       AnnotatedForm::MusicXml);
-    // Time 0 before the first note; 1 from there by an offset of one quarter, as the bass
-    // holds; 2 before the upper staff's second note; 3 before the last bass note, not between
-    // the chord's notes.
+    // Time 0 before the first bass note, after the backup; 2 before the upper staff's second
+    // note, where no bass note begins; 3 before the last bass note, not between the chord's
+    // notes. At 1 no note begins: the label stands between a <backup> from the end of the
+    // measure and the <forward> back, in a voice of its own, never by an <offset> that notation
+    // programs pass over.
     EXPECT_EQ(written(out, "/score-partwise/part[2]/measure"), R"(<measure number="1">
   <attributes>
     <divisions>2</divisions>
     <staves>2</staves>
   </attributes>
-  <direction placement="below">
-    <direction-type>
-      <words>04</words>
-    </direction-type>
-    <staff>2</staff>
-  </direction>
-  <direction placement="below">
-    <direction-type>
-      <words>024</words>
-    </direction-type>
-    <offset>2</offset>
-    <staff>2</staff>
-  </direction>
   <note>
     <pitch>
       <step>E</step>
@@ -108,7 +97,7 @@ TEST(AnnotatedScoreTest, EachLabelGoesUnderTheLowestStaffWhereThePartReachesItsT
     <duration>4</duration>
     <staff>1</staff>
   </note>
-  <direction placement="below">
+  <direction placement="below" id="tonfeld-label-3">
     <direction-type>
       <words>047</words>
     </direction-type>
@@ -125,6 +114,12 @@ TEST(AnnotatedScoreTest, EachLabelGoesUnderTheLowestStaffWhereThePartReachesItsT
   <backup>
     <duration>8</duration>
   </backup>
+  <direction placement="below" id="tonfeld-label-1">
+    <direction-type>
+      <words>04</words>
+    </direction-type>
+    <staff>2</staff>
+  </direction>
   <note>
     <pitch>
       <step>C</step>
@@ -142,7 +137,7 @@ TEST(AnnotatedScoreTest, EachLabelGoesUnderTheLowestStaffWhereThePartReachesItsT
     <duration>6</duration>
     <staff>2</staff>
   </note>
-  <direction placement="below">
+  <direction placement="below" id="tonfeld-label-4">
     <direction-type>
       <words>257</words>
     </direction-type>
@@ -156,6 +151,20 @@ TEST(AnnotatedScoreTest, EachLabelGoesUnderTheLowestStaffWhereThePartReachesItsT
     <duration>2</duration>
     <staff>2</staff>
   </note>
+  <backup>
+    <duration>6</duration>
+  </backup>
+  <direction placement="below" id="tonfeld-label-2">
+    <direction-type>
+      <words>024</words>
+    </direction-type>
+    <staff>2</staff>
+  </direction>
+  <forward>
+    <duration>6</duration>
+    <voice>2</voice>
+    <staff>2</staff>
+  </forward>
 </measure>
 )");
     EXPECT_EQ(written(out, "/score-partwise/part[1]//direction"), "<none>");
@@ -198,7 +207,7 @@ TEST(AnnotatedScoreTest, ATimewiseScoreGetsItsLabelsInTheLowestPartOfEachMeasure
   <attributes>
     <divisions>1</divisions>
   </attributes>
-  <direction placement="below">
+  <direction placement="below" id="tonfeld-label-1">
     <direction-type>
       <words>7</words>
     </direction-type>
@@ -207,7 +216,7 @@ TEST(AnnotatedScoreTest, ATimewiseScoreGetsItsLabelsInTheLowestPartOfEachMeasure
     <rest />
     <duration>1</duration>
   </note>
-  <direction placement="below">
+  <direction placement="below" id="tonfeld-label-2">
     <direction-type>
       <words>09</words>
     </direction-type>
@@ -222,7 +231,7 @@ TEST(AnnotatedScoreTest, ATimewiseScoreGetsItsLabelsInTheLowestPartOfEachMeasure
 </part>
 )");
     EXPECT_EQ(written(out, "/score-timewise/measure[2]/part[1]/direction"),
-              R"(<direction placement="below">
+              R"(<direction placement="below" id="tonfeld-label-3">
   <direction-type>
     <words>b</words>
   </direction-type>
@@ -255,8 +264,13 @@ std::map<std::string, int> elementCounts(const std::string& text) {
         std::map<std::string, int>* counts;
         bool for_each(pugi::xml_node& node) override {
             ++(*counts)[std::to_string(node.type()) + " " + node.name()];
-            for (pugi::xml_attribute a : node.attributes())
-                ++(*counts)["@" + std::string(a.name()) + "=" + a.value()];
+            for (pugi::xml_attribute a : node.attributes()) {
+                // Each label's id is its own: counted together.
+                std::string value = a.value();
+                if (value.rfind("tonfeld-label-", 0) == 0)
+                    value = "tonfeld-label-*";
+                ++(*counts)["@" + std::string(a.name()) + "=" + value];
+            }
             return true;
         }
     } counter;
@@ -273,13 +287,24 @@ TEST(AnnotatedScoreTest, EverythingElseOfTheFileIsKept) {
     std::map<std::string, int> before = elementCounts(bytes);
     std::map<std::string, int> after = elementCounts(out);
     const int added = static_cast<int>(labels.size());
-    // One direction, direction-type, words and text each; the lowest part has one staff.
+    // One direction, direction-type, words and text each, with an id of ours; the lowest part
+    // has one staff.
     for (const char* name : {"2 direction", "2 direction-type", "2 words"})
         before[name] += added;
     before["@placement=below"] += added;
-    const int offsets = after["2 offset"] - before["2 offset"];
-    before["2 offset"] += offsets;
-    before["3 "] += added + offsets;  // the text of the words and of the offsets
+    EXPECT_EQ(after["@id=tonfeld-label-*"], added);
+    before["@id=tonfeld-label-*"] += added;
+    // A label where the bass holds stands between a <backup> and a <forward> of equal length,
+    // the forward in a voice of its own.
+    const int pairs = after["2 forward"] - before["2 forward"];
+    EXPECT_GT(pairs, 0);
+    EXPECT_EQ(after["2 backup"] - before["2 backup"], pairs);
+    before["2 forward"] += pairs;
+    before["2 backup"] += pairs;
+    before["2 duration"] += 2 * pairs;
+    before["2 voice"] += pairs;
+    before["3 "] += added + 3 * pairs;  // the text of the words, the durations and the voice
+    EXPECT_EQ(after["2 offset"], before["2 offset"]);
     for (const auto& [key, count] : after)
         EXPECT_EQ(count, before[key]) << key;
     for (const auto& [key, count] : before)
