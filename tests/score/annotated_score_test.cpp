@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
@@ -253,6 +254,137 @@ TEST(AnnotatedScoreTest, TheSharedScoresReadBackToTheSameMusicWithEveryLabelAtIt
             EXPECT_EQ(annotationRoundTripFault(bytes, name, form), "");
         }
     }
+}
+
+// Where a notation program draws each <words>: at the position its part has reached, an
+// <offset> passed over as the common programs pass over it. Times in quarter notes.
+std::vector<PlacedWords> drawnWords(const std::string& text) {
+    std::string plain = text;
+    for (std::size_t at; (at = plain.find("<offset>")) != std::string::npos;)
+        plain.erase(at, plain.find("</offset>", at) + 9 - at);
+    return placedWords(plain);
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// The words of `after` that `before` does not hold, by time.
+std::vector<PlacedWords> addedInTimeOrder(std::vector<PlacedWords> before,
+                                          const std::vector<PlacedWords>& after) {
+    std::vector<PlacedWords> added;
+    for (const PlacedWords& words : after) {
+        const auto old = std::find_if(before.begin(), before.end(), [&](const PlacedWords& w) {
+            return w.text == words.text && w.time == words.time;
+        });
+        if (old == before.end())
+            added.push_back(words);
+        else
+            before.erase(old);
+    }
+    std::stable_sort(added.begin(), added.end(),
+                     [](const PlacedWords& a, const PlacedWords& b) { return a.time < b.time; });
+    return added;
+}
+
+// Upper part in quarters over a lowest part whose bar opens with a <forward>: the labels at 0
+// and 1 fall where the lowest part has no note.
+const char kForwardFirst[] = R"(<score-partwise version="4.0">
+  <part-list>
+    <score-part id="P1"><part-name>Upper</part-name></score-part>
+    <score-part id="P2"><part-name>Lower</part-name></score-part>
+  </part-list>
+  <part id="P1">
+    <measure number="1">
+      <attributes><divisions>2</divisions></attributes>
+      <note><pitch><step>C</step><octave>5</octave></pitch><duration>2</duration></note>
+      <note><pitch><step>D</step><octave>5</octave></pitch><duration>2</duration></note>
+      <note><pitch><step>E</step><octave>5</octave></pitch><duration>2</duration></note>
+      <note><pitch><step>F</step><octave>5</octave></pitch><duration>2</duration></note>
+    </measure>
+  </part>
+  <part id="P2">
+    <measure number="1">
+      <attributes><divisions>2</divisions></attributes>
+      <forward><duration>4</duration></forward>
+      <note><pitch><step>G</step><octave>3</octave></pitch><duration>4</duration></note>
+      <barline location="right"><bar-style>light-heavy</bar-style></barline>
+    </measure>
+  </part>
+</score-partwise>
+)";
+
+// The same with a lowest part of nothing but a <forward>.
+std::string forwardsOnly() {
+    std::string text = kForwardFirst;
+    const std::size_t from = text.find("<forward><duration>4");
+    const std::size_t to = text.find("</measure>", from);
+    text.replace(from, to - from, "<forward><duration>8</duration></forward>\n    ");
+    return text;
+}
+
+TEST(AnnotatedScoreTest, NotationProgramsDrawEveryLabelAtItsTime) {
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"a piano part whose bass holds", kPianoScore},
+        {"a lowest part that opens with a forward", kForwardFirst},
+        {"a lowest part of nothing but forwards", forwardsOnly()},
+        {"a timewise score", kTimewiseScore},
+        {"a chorale", readFile(scoreDataFile("bwv4.8.musicxml"))},
+        {"a piano piece",
+         compressedMusicXmlText(readFile(scoreDataFile("schoenberg-op19-2.mxl")), "op19.mxl")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<ScoreLabel> labels = onsetLabels(c.bytes, "in.musicxml");
+        const std::string out =
+            annotateScore(c.bytes, "in.musicxml", labels, AnnotatedForm::MusicXml);
+        EXPECT_EQ(occurrences(out, "<offset"), occurrences(c.bytes, "<offset"));
+        const std::vector<PlacedWords> drawn =
+            addedInTimeOrder(drawnWords(c.bytes), drawnWords(out));
+        ASSERT_EQ(drawn.size(), labels.size());
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            EXPECT_EQ(drawn[i].text, labels[i].text);
+            EXPECT_NEAR(drawn[i].time, labels[i].time.toDouble(), 1e-9) << labels[i].text;
+        }
+        EXPECT_EQ(annotationRoundTripFault(c.bytes, "in.musicxml", AnnotatedForm::MusicXml), "");
+    }
+}
+
+// Tonfeld's labels carry ids of their own: annotating an annotated score, or one a notation
+// program saved with them, replaces them, and the <backup> and <forward> around them go too.
+TEST(AnnotatedScoreTest, AnnotatingAnAnnotatedScoreReplacesItsLabels) {
+    for (const std::string& bytes : {std::string(kPianoScore), std::string(kForwardFirst),
+                                     readFile(scoreDataFile("bwv4.8.musicxml"))}) {
+        const std::vector<ScoreLabel> first = onsetLabels(bytes, "in.musicxml");
+        std::vector<ScoreLabel> second = first;
+        for (ScoreLabel& label : second)
+            label.text = "again " + label.text;
+        const std::string once =
+            annotateScore(bytes, "in.musicxml", first, AnnotatedForm::MusicXml);
+        const std::string twice =
+            annotateScore(once, "once.musicxml", second, AnnotatedForm::MusicXml);
+        EXPECT_EQ(twice, annotateScore(bytes, "in.musicxml", second, AnnotatedForm::MusicXml));
+        EXPECT_EQ(annotateScore(twice, "twice.musicxml", {}, AnnotatedForm::MusicXml),
+                  annotateScore(bytes, "in.musicxml", {}, AnnotatedForm::MusicXml));
+    }
+    // Words of the file's own, and a backup and forward around them, are the file's.
+    std::string own = kForwardFirst;
+    own.insert(own.find("<forward>"),
+               "<backup><duration>0</duration></backup><direction id=\"tempo\"><direction-type>"
+               "<words>Lento</words></direction-type></direction><forward><duration>0</duration>"
+               "</forward>");
+    const std::string out = annotateScore(
+        annotateScore(own, "own.musicxml", {{Rational(0), "x"}}, AnnotatedForm::MusicXml),
+        "out.musicxml", {}, AnnotatedForm::MusicXml);
+    EXPECT_EQ(occurrences(out, "Lento"), 1u);
+    EXPECT_EQ(occurrences(out, "<forward>"), 2u);
+    EXPECT_EQ(occurrences(out, "tonfeld-label"), 0u);
 }
 
 // How often each element and attribute occurs, the annotation's own taken out.
