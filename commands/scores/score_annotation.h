@@ -14,7 +14,7 @@ enum class SonorityLabel {
     ForteName,     // "3-11"
     TnType,        // "3-11B"
     PitchClasses,  // "047", as the report's "pitch classes" column
-    CommonName,    // "major triad"; nothing for a set without one
+    CommonName,    // "major triad", without the catalogue's ".1"; the Tn-type for a set without one
 };
 
 struct SonorityLabelWord {
