@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <map>
 #include <set>
-#include <sstream>
 #include <utility>
 
 #include "score/compressed_musicxml_reader.h"
@@ -182,9 +181,15 @@ const Place& earlierPlace(const std::vector<Place>& places, const Rational& time
 // that make their notes whole numbers; only a label between a tuplet's notes in another part
 // can fall between them.
 std::string divisionsText(const Rational& value) {
-    const Rational scaled = value * Rational(1000000);
-    const Rational cut(scaled.numerator() / scaled.denominator(), 1000000);
-    return cut.decimal();
+    // Wide enough that no time a score holds overflows on its way to millionths.
+    const __int128 millionths =
+        static_cast<__int128>(value.numerator()) * 1000000 / value.denominator();
+    std::string text = std::to_string(static_cast<long long>(millionths / 1000000));
+    std::string fraction = std::to_string(static_cast<long long>(millionths % 1000000 + 1000000));
+    fraction.erase(0, 1);
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+    return fraction.empty() ? text : text + "." + fraction;
 }
 
 // Tonfeld's own labels carry an id of this form, so that annotating an annotated score replaces

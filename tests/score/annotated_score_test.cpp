@@ -326,18 +326,38 @@ std::string forwardsOnly() {
     return text;
 }
 
+// Triplet eighths over a bass whose divisions have no thirds: the labels between its notes are
+// reached by lengths that do not end in decimals, cut to millionths of a division.
+std::string tripletsOverHalves() {
+    std::string text = kForwardFirst;
+    text.replace(text.find("<divisions>2"), 12, "<divisions>3");
+    std::string triplets;
+    for (const char* step : {"C", "D", "E", "F", "G", "A"})
+        triplets += std::string("<note><pitch><step>") + step +
+                    "</step><octave>5</octave></pitch><duration>1</duration></note>";
+    const std::size_t from = text.find("<note>");
+    text.replace(from, text.find("</measure>") - from, triplets);
+    const std::string forward = "<forward><duration>4</duration></forward>";
+    text.replace(
+        text.find(forward), forward.size(),
+        "<note><pitch><step>C</step><octave>3</octave></pitch><duration>4</duration></note>");
+    return text;
+}
+
 TEST(AnnotatedScoreTest, NotationProgramsDrawEveryLabelAtItsTime) {
     const struct {
         const char* what;
         std::string bytes;
+        double within;
     } cases[] = {
-        {"a piano part whose bass holds", kPianoScore},
-        {"a lowest part that opens with a forward", kForwardFirst},
-        {"a lowest part of nothing but forwards", forwardsOnly()},
-        {"a timewise score", kTimewiseScore},
-        {"a chorale", readFile(scoreDataFile("bwv4.8.musicxml"))},
+        {"a piano part whose bass holds", kPianoScore, 0},
+        {"a lowest part that opens with a forward", kForwardFirst, 0},
+        {"a lowest part of nothing but forwards", forwardsOnly(), 0},
+        {"triplets over a bass without thirds of a quarter", tripletsOverHalves(), 1e-6},
+        {"a timewise score", kTimewiseScore, 0},
+        {"a chorale", readFile(scoreDataFile("bwv4.8.musicxml")), 0},
         {"a piano piece",
-         compressedMusicXmlText(readFile(scoreDataFile("schoenberg-op19-2.mxl")), "op19.mxl")},
+         compressedMusicXmlText(readFile(scoreDataFile("schoenberg-op19-2.mxl")), "op19.mxl"), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -350,7 +370,8 @@ TEST(AnnotatedScoreTest, NotationProgramsDrawEveryLabelAtItsTime) {
         ASSERT_EQ(drawn.size(), labels.size());
         for (std::size_t i = 0; i < labels.size(); ++i) {
             EXPECT_EQ(drawn[i].text, labels[i].text);
-            EXPECT_NEAR(drawn[i].time, labels[i].time.toDouble(), 1e-9) << labels[i].text;
+            EXPECT_NEAR(drawn[i].time, labels[i].time.toDouble(), c.within + 1e-12)
+                << labels[i].text;
         }
         EXPECT_EQ(annotationRoundTripFault(c.bytes, "in.musicxml", AnnotatedForm::MusicXml), "");
     }
