@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "score/score.h"
 
+#include <algorithm>
+#include <tuple>
+
 // Well within the 1/256 of a quarter note that makes onsets one, so that the grace note has
 // stopped by the next onset after the note it leads to.
 const Rational kGraceNoteLength(1, 1024);
-
-#include <algorithm>
-#include <tuple>
 
 void sortNotes(std::vector<ScoreNote>& notes) {
     // Not a stable sort, which takes a buffer of half the notes: notes equal in onset, pitch and
