@@ -177,9 +177,9 @@ const Place& earlierPlace(const std::vector<Place>& places, const Rational& time
 }
 
 // A length in divisions as MusicXML writes it: a whole number or a decimal, cut (never rounded
-// up) to six places, so that a <forward> cannot reach past the measure. Scores name divisions
-// that make their notes whole numbers; only a label between a tuplet's notes in another part
-// can fall between them.
+// up) to six places, so that a <backup> cannot go back past the measure's start. Scores name
+// divisions that make their notes whole numbers; only a label between a tuplet's notes in another
+// part can fall between them.
 std::string divisionsText(const Rational& value) {
     // Wide enough that no time a score holds overflows on its way to millionths.
     const __int128 millionths =
@@ -230,10 +230,11 @@ private:
     int m_count = 0;
 };
 
-// Writes the label at `time` exactly where the part's position reaches it, or between a
-// <backup> and a <forward> (or a <forward> and a <backup>) at the end of the measure, in a voice
-// of its own: notation programs place words by the position they stand at and pass over an
-// <offset>. False when neither can be done: no place there, and no divisions to move by.
+// Writes the label at `time` exactly where the part's position reaches it, or else between a
+// <backup> from the end of the measure and a <forward> back, in a voice of its own: notation
+// programs place words by the position they stand at and pass over an <offset>. False when
+// neither can be done: no place there, and the part ends before `time` (another part, which
+// reaches it, takes the label) or names no divisions to move by.
 bool placeLabel(LabelWriter& writer, pugi::xml_node measure, const MeasurePlaces& found,
                 const Rational& time, const std::string& text, int staff) {
     if (const Place* place = exactPlace(found.places, time, staff)) {
@@ -241,28 +242,23 @@ bool placeLabel(LabelWriter& writer, pugi::xml_node measure, const MeasurePlaces
         return true;
     }
     const Place& tail = found.tail;
-    if (!(tail.divisions > Rational(0)))
+    if (!(tail.divisions > Rational(0)) || !(time < tail.time))
         return false;
-    const bool back = time < tail.time;
-    const std::string length =
-        divisionsText((back ? tail.time - time : time - tail.time) * tail.divisions);
+    const std::string length = divisionsText((tail.time - time) * tail.divisions);
     if (length == "0")
         return false;
     auto insert = [&](const char* name) {
         return tail.element ? measure.insert_child_before(name, tail.element)
                             : measure.append_child(name);
     };
-    auto forward = [&] {
-        pugi::xml_node node = insert("forward");
-        node.append_child("duration").text() = length.c_str();
-        node.append_child("voice").text() = found.freeVoice;
-        if (staff > 1)
-            node.append_child("staff").text() = staff;
-    };
-    auto backup = [&] { insert("backup").append_child("duration").text() = length.c_str(); };
-    back ? backup() : forward();
+    insert("backup").append_child("duration").text() = length.c_str();
     writer.direction(measure, tail.element, text, staff);
-    back ? forward() : backup();
+    // Back where the backup began, so the part's position and length are as they were.
+    pugi::xml_node forward = insert("forward");
+    forward.append_child("duration").text() = length.c_str();
+    forward.append_child("voice").text() = found.freeVoice;
+    if (staff > 1)
+        forward.append_child("staff").text() = staff;
     return true;
 }
 
@@ -290,8 +286,8 @@ void removeOurLabels(pugi::xml_node root) {
     for (pugi::xml_node direction : ours) {
         pugi::xml_node before = direction.previous_sibling();
         pugi::xml_node after = direction.next_sibling();
-        const std::string pair = std::string(before.name()) + " " + after.name();
-        if ((pair == "backup forward" || pair == "forward backup") &&
+        // A backup and a forward of one length cancel out: taking them away moves nothing.
+        if (std::string(before.name()) == "backup" && std::string(after.name()) == "forward" &&
             oneLine(before.child_value("duration")) == oneLine(after.child_value("duration"))) {
             before.parent().remove_child(before);
             after.parent().remove_child(after);

@@ -23,8 +23,9 @@ enum class AnnotatedForm {
 // sounding in the label's measure: in the last part that has that measure, on its
 // highest-numbered staff. A label stands exactly where the part's position reaches its time,
 // before a note of that staff beginning then if there is one; where the position never reaches
-// it, between a <backup> and a <forward> (or a <forward> and a <backup>) of equal length at the
-// end of the measure, the <forward> in a voice no note of the measure uses. No <offset> is
+// it, between a <backup> and a <forward> of equal length at the end of the measure, the <forward>
+// in a voice no note of the measure uses; a part that ends before the label's time leaves it to
+// the part above, which reaches it. No <offset> is
 // written: the common notation programs pass over it and draw the words at the note before. So
 // no note, rest or position moves and reading the result gives the same score. Labels of an
 // earlier annotation (directions with such an id, and the backup and forward around them) are

@@ -326,6 +326,15 @@ std::string forwardsOnly() {
     return text;
 }
 
+// The same with a lowest part that holds a half note and stops: its measure is shorter than the
+// upper part's, and the labels after it go to the upper part.
+std::string stopsShort() {
+    std::string text = kForwardFirst;
+    const std::string forward = "<forward><duration>4</duration></forward>";
+    text.erase(text.find(forward), forward.size());
+    return text;
+}
+
 // Triplet eighths over a bass whose divisions have no thirds: the labels between its notes are
 // reached by lengths that do not end in decimals, cut to millionths of a division.
 std::string tripletsOverHalves() {
@@ -353,6 +362,7 @@ TEST(AnnotatedScoreTest, NotationProgramsDrawEveryLabelAtItsTime) {
         {"a piano part whose bass holds", kPianoScore, 0},
         {"a lowest part that opens with a forward", kForwardFirst, 0},
         {"a lowest part of nothing but forwards", forwardsOnly(), 0},
+        {"a lowest part that stops short of the measure's end", stopsShort(), 0},
         {"triplets over a bass without thirds of a quarter", tripletsOverHalves(), 1e-6},
         {"a timewise score", kTimewiseScore, 0},
         {"a chorale", readFile(scoreDataFile("bwv4.8.musicxml")), 0},
