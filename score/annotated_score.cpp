@@ -7,7 +7,10 @@
 #include <cctype>
 #include <cstdlib>
 #include <map>
+#include <numeric>
+#include <optional>
 #include <set>
+#include <stdexcept>
 #include <utility>
 
 #include "score/compressed_musicxml_reader.h"
@@ -176,10 +179,9 @@ const Place& earlierPlace(const std::vector<Place>& places, const Rational& time
     return best ? *best : places.front();
 }
 
-// A length in divisions as MusicXML writes it: a whole number or a decimal, cut (never rounded
-// up) to six places, so that a <backup> cannot go back past the measure's start. Scores name
-// divisions that make their notes whole numbers; only a label between a tuplet's notes in another
-// part can fall between them.
+// A length in divisions as MusicXML writes it: a whole number, or, where the part's divisions
+// could not be made fine enough (see refineDivisions), a decimal cut (never rounded up) to six
+// places, so that a <backup> cannot go back past the measure's start.
 std::string divisionsText(const Rational& value) {
     // Wide enough that no time a score holds overflows on its way to millionths.
     const __int128 millionths =
@@ -230,35 +232,96 @@ private:
     int m_count = 0;
 };
 
-// Writes the label at `time` exactly where the part's position reaches it, or else between a
-// <backup> from the end of the measure and a <forward> back, in a voice of its own: notation
-// programs place words by the position they stand at and pass over an <offset>. False when
-// neither can be done: no place there, and the part ends before `time` (another part, which
-// reaches it, takes the label) or names no divisions to move by.
-bool placeLabel(LabelWriter& writer, pugi::xml_node measure, const MeasurePlaces& found,
-                const Rational& time, const std::string& text, int staff) {
-    if (const Place* place = exactPlace(found.places, time, staff)) {
-        writer.direction(measure, place->element, text, staff);
-        return true;
-    }
-    const Place& tail = found.tail;
+// A part's measure as the walk found it, before any label moved anything.
+struct WalkedMeasure {
+    pugi::xml_node node;
+    MeasurePlaces places;
+    int staves;
+    std::size_t part;
+};
+
+// Where a label goes: before the element of `exact`, where the part's position reaches its time,
+// or else (`exact` null) between a <backup> of `back` divisions from the end of the measure and a
+// <forward> back, in a voice of its own. Notation programs place words by the position they
+// stand at and pass over an <offset>.
+struct LabelPlan {
+    const WalkedMeasure* measure;
+    const Place* exact;
+    Rational back;
+    const std::string* text;
+};
+
+// How the label at `time` can go into `measure`; nothing when no place there reaches it and the
+// part ends before it (another part, which reaches it, takes the label) or names no divisions to
+// move by.
+std::optional<LabelPlan> planLabel(const WalkedMeasure& measure, const Rational& time,
+                                   const std::string& text) {
+    if (const Place* place = exactPlace(measure.places.places, time, measure.staves))
+        return LabelPlan{&measure, place, Rational(), &text};
+    const Place& tail = measure.places.tail;
     if (!(tail.divisions > Rational(0)) || !(time < tail.time))
-        return false;
-    const std::string length = divisionsText((tail.time - time) * tail.divisions);
-    if (length == "0")
-        return false;
+        return std::nullopt;
+    return LabelPlan{&measure, nullptr, (tail.time - time) * tail.divisions, &text};
+}
+
+void writeLabel(LabelWriter& writer, const LabelPlan& plan, std::int64_t refined) {
+    const WalkedMeasure& walked = *plan.measure;
+    pugi::xml_node measure = walked.node;
+    if (plan.exact) {
+        writer.direction(measure, plan.exact->element, *plan.text, walked.staves);
+        return;
+    }
+    const std::string length = divisionsText(plan.back * Rational(refined));
+    const pugi::xml_node tail = walked.places.tail.element;
     auto insert = [&](const char* name) {
-        return tail.element ? measure.insert_child_before(name, tail.element)
-                            : measure.append_child(name);
+        return tail ? measure.insert_child_before(name, tail) : measure.append_child(name);
     };
     insert("backup").append_child("duration").text() = length.c_str();
-    writer.direction(measure, tail.element, text, staff);
+    writer.direction(measure, tail, *plan.text, walked.staves);
     // Back where the backup began, so the part's position and length are as they were.
     pugi::xml_node forward = insert("forward");
     forward.append_child("duration").text() = length.c_str();
-    forward.append_child("voice").text() = found.freeVoice;
-    if (staff > 1)
-        forward.append_child("staff").text() = staff;
+    forward.append_child("voice").text() = walked.places.freeVoice;
+    if (walked.staves > 1)
+        forward.append_child("staff").text() = walked.staves;
+}
+
+// Notation programs read a <duration> as a whole number of divisions. A backup to a label that
+// falls between the part's divisions (a triplet in a part above a bass counted in halves) needs
+// finer ones: the part's divisions and every length in them (<duration>, <offset>, a note's
+// attack and release) multiplied by `factor`, so that every time stays as it was. False, and
+// nothing changed, when a length cannot be multiplied exactly.
+bool refineDivisions(const PartMeasures& measures, std::int64_t factor) {
+    std::vector<std::pair<pugi::xml_text, std::string>> elements;
+    std::vector<std::pair<pugi::xml_attribute, std::string>> attributes;
+    auto scaled = [factor](const std::string& text, std::string& out) {
+        Rational value;
+        if (!Rational::fromDecimal(oneLine(text.c_str()), value))
+            return false;
+        out = (value * Rational(factor)).decimal();
+        return true;
+    };
+    try {
+        for (const PartMeasure& measure : measures) {
+            std::string out;
+            for (pugi::xpath_node found : measure.node.select_nodes(
+                     ".//*[self::divisions or self::duration or self::offset]")) {
+                if (scaled(found.node().child_value(), out))
+                    elements.emplace_back(found.node().text(), out);
+            }
+            for (pugi::xpath_node found :
+                 measure.node.select_nodes(".//note/@attack | .//note/@release")) {
+                if (scaled(found.attribute().value(), out))
+                    attributes.emplace_back(found.attribute(), out);
+            }
+        }
+    } catch (const std::overflow_error&) {
+        return false;
+    }
+    for (auto& [text, value] : elements)
+        text.set(value.c_str());
+    for (auto& [attribute, value] : attributes)
+        attribute.set_value(value.c_str());
     return true;
 }
 
@@ -318,26 +381,26 @@ void insertLabels(pugi::xml_node root, const Score& score, const std::vector<Sco
                          [](const Placed& a, const Placed& b) { return a.within < b.within; });
     }
 
-    // Every part's measures as the walk finds them, before any label moves them.
-    struct Found {
-        pugi::xml_node node;
-        MeasurePlaces places;
-        int staves;
-    };
-    std::vector<std::map<std::size_t, Found>> walked(parts.size());
+    std::vector<std::map<std::size_t, WalkedMeasure>> walked(parts.size());
     for (std::size_t p = 0; p < parts.size(); ++p) {
         PartWalk walk;
         for (const PartMeasure& measure : parts[p]) {
             MeasurePlaces places = walk.places(measure.node);
             if (byMeasure.count(measure.index) != 0)
-                walked[p][measure.index] = {measure.node, std::move(places), walk.staves()};
+                walked[p][measure.index] = {measure.node, std::move(places), walk.staves(), p};
         }
     }
-    LabelWriter writer(root);
+
+    // Every label planned before any is written: a part whose divisions are refined for one is
+    // refined once, for all of them.
+    std::vector<LabelPlan> plans;
+    std::vector<std::pair<const WalkedMeasure*, const Placed*>> byOffset;
+    std::vector<std::int64_t> refine(parts.size(), 1);
+    constexpr std::int64_t kFinest = 1000000;
     for (const auto& [index, placed] : byMeasure) {
-        // Under the lowest staff: the last part that has the measure, or the part above it where
+        // Under the lowest staff: the last part that has the measure, or a part above it where
         // that part cannot reach the label's time.
-        std::vector<const Found*> candidates;
+        std::vector<const WalkedMeasure*> candidates;
         for (std::size_t p = parts.size(); p-- > 0;) {
             const auto found = walked[p].find(index);
             if (found != walked[p].end())
@@ -346,18 +409,32 @@ void insertLabels(pugi::xml_node root, const Score& score, const std::vector<Sco
         if (candidates.empty())
             continue;
         for (const Placed& label : placed) {
-            bool done = false;
-            for (const Found* part : candidates) {
-                done = placeLabel(writer, part->node, part->places, label.within, *label.text,
-                                  part->staves);
-                if (done)
+            std::optional<LabelPlan> plan;
+            for (const WalkedMeasure* measure : candidates) {
+                if ((plan = planLabel(*measure, label.within, *label.text)))
                     break;
             }
-            if (!done)
-                placeLabelByOffset(writer, candidates.front()->node, candidates.front()->places,
-                                   label.within, *label.text, candidates.front()->staves);
+            if (!plan) {
+                byOffset.emplace_back(candidates.front(), &label);
+                continue;
+            }
+            std::int64_t& factor = refine[plan->measure->part];
+            const std::int64_t finer = std::lcm(factor, plan->back.denominator());
+            if (!plan->exact && finer <= kFinest)
+                factor = finer;
+            plans.push_back(*plan);
         }
     }
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+        if (refine[p] > 1 && !refineDivisions(parts[p], refine[p]))
+            refine[p] = 1;
+    }
+    LabelWriter writer(root);
+    for (const LabelPlan& plan : plans)
+        writeLabel(writer, plan, refine[plan.measure->part]);
+    for (const auto& [measure, label] : byOffset)
+        placeLabelByOffset(writer, measure->node, measure->places, label->within, *label->text,
+                           measure->staves);
 }
 
 // pugixml writes UTF-8; a declaration that says otherwise would have the file misread.

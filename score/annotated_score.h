@@ -25,7 +25,9 @@ enum class AnnotatedForm {
 // before a note of that staff beginning then if there is one; where the position never reaches
 // it, between a <backup> and a <forward> of equal length at the end of the measure, the <forward>
 // in a voice no note of the measure uses; a part that ends before the label's time leaves it to
-// the part above, which reaches it. No <offset> is
+// the part above, which reaches it. Where the label falls between the part's divisions, the part
+// is written in finer ones (its divisions and every length in them multiplied alike), since
+// notation programs read a duration as a whole number. No <offset> is
 // written: the common notation programs pass over it and draw the words at the note before. So
 // no note, rest or position moves and reading the result gives the same score. Labels of an
 // earlier annotation (directions with such an id, and the backup and forward around them) are

@@ -191,7 +191,7 @@ std::string placementFaults(const std::string& mscore, const std::string& bytes,
 }
 
 // Upper part in quarters over a lowest part whose bar opens with a <forward>, and a measure of
-// triplets over a held bass.
+// triplets over a held bass counted in halves of a quarter.
 const char kForwardFirst[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 <score-partwise version="3.1">
   <part-list>
@@ -216,13 +216,13 @@ const char kForwardFirst[] = R"(<?xml version="1.0" encoding="UTF-8"?>
   </part>
   <part id="P2">
     <measure number="1">
-      <attributes><divisions>6</divisions><time><beats>4</beats><beat-type>4</beat-type></time>
+      <attributes><divisions>2</divisions><time><beats>4</beats><beat-type>4</beat-type></time>
         <clef><sign>F</sign><line>4</line></clef></attributes>
-      <forward><duration>12</duration></forward>
-      <note><pitch><step>G</step><octave>3</octave></pitch><duration>12</duration><type>half</type></note>
+      <forward><duration>4</duration></forward>
+      <note><pitch><step>G</step><octave>3</octave></pitch><duration>4</duration><type>half</type></note>
     </measure>
     <measure number="2">
-      <note><pitch><step>C</step><octave>3</octave></pitch><duration>24</duration><type>whole</type></note>
+      <note><pitch><step>C</step><octave>3</octave></pitch><duration>8</duration><type>whole</type></note>
     </measure>
   </part>
 </score-partwise>

@@ -290,6 +290,19 @@ std::vector<PlacedWords> addedInTimeOrder(std::vector<PlacedWords> before,
     return added;
 }
 
+// The <duration>s that are not whole numbers, one a line.
+std::string fractionalDurations(const std::string& text) {
+    std::string found;
+    pugi::xml_document document;
+    document.load_buffer(text.data(), text.size());
+    for (pugi::xpath_node duration : document.select_nodes("//duration")) {
+        const std::string value = duration.node().child_value();
+        if (value.find_first_not_of("0123456789") != std::string::npos)
+            found += value + "\n";
+    }
+    return found;
+}
+
 // Upper part in quarters over a lowest part whose bar opens with a <forward>: the labels at 0
 // and 1 fall where the lowest part has no note.
 const char kForwardFirst[] = R"(<score-partwise version="4.0">
@@ -335,8 +348,8 @@ std::string stopsShort() {
     return text;
 }
 
-// Triplet eighths over a bass whose divisions have no thirds: the labels between its notes are
-// reached by lengths that do not end in decimals, cut to millionths of a division.
+// Triplet eighths over a bass whose divisions have no thirds: the labels between its notes fall
+// between the bass's divisions.
 std::string tripletsOverHalves() {
     std::string text = kForwardFirst;
     text.replace(text.find("<divisions>2"), 12, "<divisions>3");
@@ -357,17 +370,16 @@ TEST(AnnotatedScoreTest, NotationProgramsDrawEveryLabelAtItsTime) {
     const struct {
         const char* what;
         std::string bytes;
-        double within;
     } cases[] = {
-        {"a piano part whose bass holds", kPianoScore, 0},
-        {"a lowest part that opens with a forward", kForwardFirst, 0},
-        {"a lowest part of nothing but forwards", forwardsOnly(), 0},
-        {"a lowest part that stops short of the measure's end", stopsShort(), 0},
-        {"triplets over a bass without thirds of a quarter", tripletsOverHalves(), 1e-6},
-        {"a timewise score", kTimewiseScore, 0},
-        {"a chorale", readFile(scoreDataFile("bwv4.8.musicxml")), 0},
+        {"a piano part whose bass holds", kPianoScore},
+        {"a lowest part that opens with a forward", kForwardFirst},
+        {"a lowest part of nothing but forwards", forwardsOnly()},
+        {"a lowest part that stops short of the measure's end", stopsShort()},
+        {"triplets over a bass without thirds of a quarter", tripletsOverHalves()},
+        {"a timewise score", kTimewiseScore},
+        {"a chorale", readFile(scoreDataFile("bwv4.8.musicxml"))},
         {"a piano piece",
-         compressedMusicXmlText(readFile(scoreDataFile("schoenberg-op19-2.mxl")), "op19.mxl"), 0},
+         compressedMusicXmlText(readFile(scoreDataFile("schoenberg-op19-2.mxl")), "op19.mxl")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -375,16 +387,39 @@ TEST(AnnotatedScoreTest, NotationProgramsDrawEveryLabelAtItsTime) {
         const std::string out =
             annotateScore(c.bytes, "in.musicxml", labels, AnnotatedForm::MusicXml);
         EXPECT_EQ(occurrences(out, "<offset"), occurrences(c.bytes, "<offset"));
+        // Notation programs read a duration as a whole number of divisions.
+        EXPECT_EQ(fractionalDurations(out), "");
         const std::vector<PlacedWords> drawn =
             addedInTimeOrder(drawnWords(c.bytes), drawnWords(out));
         ASSERT_EQ(drawn.size(), labels.size());
         for (std::size_t i = 0; i < labels.size(); ++i) {
             EXPECT_EQ(drawn[i].text, labels[i].text);
-            EXPECT_NEAR(drawn[i].time, labels[i].time.toDouble(), c.within + 1e-12)
-                << labels[i].text;
+            EXPECT_NEAR(drawn[i].time, labels[i].time.toDouble(), 1e-12) << labels[i].text;
         }
         EXPECT_EQ(annotationRoundTripFault(c.bytes, "in.musicxml", AnnotatedForm::MusicXml), "");
     }
+}
+
+// A label between the bass's divisions is reached by a whole number of finer ones: the part's
+// divisions and every length written in them are multiplied alike, and no time moves.
+TEST(AnnotatedScoreTest, ABassCountedInHalvesIsCountedInFinerDivisions) {
+    std::string bytes = tripletsOverHalves();
+    const std::string bass = "<note><pitch><step>C</step><octave>3</octave>";
+    bytes.replace(bytes.find(bass), bass.size(),
+                  "<direction><direction-type><words>dolce</words></direction-type>"
+                  "<offset>1</offset></direction><note attack=\"-1\" release=\"0.5\"><pitch>"
+                  "<step>C</step><octave>3</octave>");
+    const std::string out = annotateScore(bytes, "in.musicxml", onsetLabels(bytes, "in.musicxml"),
+                                          AnnotatedForm::MusicXml);
+    const std::string measure = written(out, "/score-partwise/part[2]/measure");
+    for (const char* part :
+         {"<divisions>6</divisions>", "<offset>3</offset>", R"(<note attack="-3" release="1.5">)",
+          "<duration>12</duration>", "<duration>22</duration>", "<duration>20</duration>"})
+        EXPECT_NE(measure.find(part), std::string::npos) << part << " in\n" << measure;
+    EXPECT_EQ(written(out, "/score-partwise/part[1]/measure"),
+              written(annotateScore(bytes, "in.musicxml", {}, AnnotatedForm::MusicXml),
+                      "/score-partwise/part[1]/measure"));
+    EXPECT_EQ(annotationRoundTripFault(bytes, "in.musicxml", AnnotatedForm::MusicXml), "");
 }
 
 // Tonfeld's labels carry ids of their own: annotating an annotated score, or one a notation
