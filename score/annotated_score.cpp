@@ -326,12 +326,13 @@ bool refineDivisions(const PartMeasures& measures, std::int64_t factor) {
 }
 
 // As a last resort, from the nearest earlier place by an <offset>.
-void placeLabelByOffset(LabelWriter& writer, pugi::xml_node measure, const MeasurePlaces& found,
-                        const Rational& time, const std::string& text, int staff) {
-    const Place& place = earlierPlace(found.places, time);
-    pugi::xml_node direction = writer.direction(measure, place.element, text, staff);
+void placeLabelByOffset(LabelWriter& writer, const WalkedMeasure& walked, const Rational& time,
+                        const std::string& text, std::int64_t refined) {
+    const Place& place = earlierPlace(walked.places.places, time);
+    pugi::xml_node direction = writer.direction(walked.node, place.element, text, walked.staves);
     if (time != place.time && place.divisions > Rational(0)) {
-        const std::string offset = divisionsText((time - place.time) * place.divisions);
+        const std::string offset =
+            divisionsText((time - place.time) * place.divisions * Rational(refined));
         pugi::xml_node node =
             direction.insert_child_after("offset", direction.child("direction-type"));
         node.text() = offset.c_str();
@@ -433,8 +434,7 @@ void insertLabels(pugi::xml_node root, const Score& score, const std::vector<Sco
     for (const LabelPlan& plan : plans)
         writeLabel(writer, plan, refine[plan.measure->part]);
     for (const auto& [measure, label] : byOffset)
-        placeLabelByOffset(writer, measure->node, measure->places, label->within, *label->text,
-                           measure->staves);
+        placeLabelByOffset(writer, *measure, label->within, *label->text, refine[measure->part]);
 }
 
 // pugixml writes UTF-8; a declaration that says otherwise would have the file misread.
