@@ -229,7 +229,7 @@ void PartReader::readTies(pugi::xml_node note, bool& start, bool& stop) const {
 // tuplet, is its length.
 Rational PartReader::chordNoteLength(pugi::xml_node note) const {
     const std::string type = childText(note, "type");
-    if (type.empty() || (type == m_chordType && dotsOf(note) == m_chordDots))
+    if (type.empty() || (type == lineOf(m_chordType.c_str()) && dotsOf(note) == m_chordDots))
         return m_chordLength;
     Rational value = noteValue(type);
     if (value == Rational(0))
@@ -302,7 +302,8 @@ void PartReader::readNote(pugi::xml_node note, std::vector<PlacedNote>& notes) {
         m_lastOnset = m_cursor;
         m_haveLastOnset = true;
         m_chordLength = length;
-        m_chordType = childText(note, "type");
+        // As written: most notes begin no chord, and a short name is kept without allocating.
+        m_chordType = note.child_value("type");
         m_chordDots = dotsOf(note);
         m_cursor += length;
         m_reach = std::max(m_reach, m_cursor);
