@@ -71,8 +71,8 @@ int runCorpusInvocation(const Invocation& invocation) {
     const bool csv = invocation.format == OutputFormat::Csv;
     const std::string chartPath = invocation.options.text("--chart");
     const CorpusSummary summary = analyseCorpusPaths(
-        info, invocation.paths, static_cast<unsigned>(invocation.options.number("--jobs").value_or(0)),
-        csv, {},
+        info, invocation.paths,
+        static_cast<unsigned>(invocation.options.number("--jobs").value_or(0)), csv, {},
         [&](std::size_t done, std::size_t total) {
             progress.show(done, total);
             // Once standard output has failed, nothing more would arrive.
@@ -90,7 +90,8 @@ int runCorpusInvocation(const Invocation& invocation) {
                 writer.write(Outcome::report(kCorpusCsvHeader));
             headerWritten = true;
             writer.write(Outcome::report(corpusCsvRows(file)));
-        });
+        },
+        scoreReadingOf(invocation.options));
     progress.clear();
     const std::string failed = std::to_string(summary.failures.size());
     if (summary.files.empty()) {

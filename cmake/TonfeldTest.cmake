@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# add_tonfeld_test(name SOURCES a.cpp b.cpp LIBS lib... LABELS unit|cli|gui|lilypond|fuzz
+# add_tonfeld_test(name SOURCES a.cpp b.cpp LIBS lib... LABELS unit|cli|gui|lilypond|notation|fuzz
 #                  [XVFB] [DEPENDS program...] [ENVIRONMENT VAR=value...] [ARGS ...])
 # Builds one GoogleTest executable and registers it with CTest under the given labels. Sources
 # include headers from the project root ("model/pitch_set.h", "tests/support/temp_folder.h"),
@@ -11,8 +11,8 @@
 # unit and CLI tests, without a display, LilyPond or a second package build inside the first.
 find_package(GTest REQUIRED)
 
-set(TONFELD_TEST_LABELS "unit;cli;gui;lilypond;package" CACHE STRING
-    "Labels of the tests to build (unit, cli, gui, lilypond, package)")
+set(TONFELD_TEST_LABELS "unit;cli;gui;lilypond;notation;package" CACHE STRING
+    "Labels of the tests to build (unit, cli, gui, lilypond, notation, package)")
 
 # Sets ${out} to TRUE when one of the labels after it is among TONFELD_TEST_LABELS.
 function(tonfeld_test_wanted out)

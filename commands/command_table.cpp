@@ -37,8 +37,17 @@ constexpr CommandOption kCutOption = {
     .kind = OptionKind::Cut,
     .help = "cut wherever a note begins (the default) or by measure"};
 
+// How a score is read, for the score and the corpus alike.
+constexpr CommandOption kGraceOption = {
+    .name = "--grace",
+    .kind = OptionKind::Word,
+    .value = "WORD",
+    .help = "include: count each grace note with the note it leads to (default: exclude)",
+    .words = "exclude include"};
+
 constexpr CommandOption kScoreOptions[] = {
     kCutOption,
+    kGraceOption,
     {.name = "--annotate",
      .kind = OptionKind::WriteFile,
      .value = "OUT",
@@ -62,6 +71,7 @@ constexpr int kMostJobs = 1024;
 
 constexpr CommandOption kCorpusOptions[] = {
     kCutOption,
+    kGraceOption,
     {.name = "--jobs",
      .kind = OptionKind::Number,
      .value = "N",

@@ -5,8 +5,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <map>
-#include <sstream>
+#include <numeric>
+#include <optional>
+#include <set>
+#include <stdexcept>
 #include <utility>
 
 #include "score/compressed_musicxml_reader.h"
@@ -71,7 +75,18 @@ struct Place {
     pugi::xml_node element;
     Rational time;
     Rational divisions;
-    bool beforeNote;  // a note that takes time begins there
+    // The staff of a note that takes time and begins there; 0 for no such note.
+    int noteStaff;
+};
+
+// A part's measure as the annotation sees it.
+struct MeasurePlaces {
+    std::vector<Place> places;
+    // Where a label that no place reaches goes, with a <backup> and a <forward> around it: after
+    // the music, before the barlines that end the measure.
+    Place tail;
+    // A voice no note of the measure is in, for the <forward> that returns from the label.
+    int freeVoice = 1;
 };
 
 // Follows a part through its measures as the reader moves its position: a note moves it by its
@@ -79,18 +94,26 @@ struct Place {
 // <forward> by theirs.
 class PartWalk {
 public:
-    // The places of `measure`, in the order of its elements.
-    std::vector<Place> places(pugi::xml_node measure) {
-        std::vector<Place> found;
+    MeasurePlaces places(pugi::xml_node measure) {
+        MeasurePlaces found;
         Rational position;
         bool haveNote = false;
+        std::set<int> voices;
         for (pugi::xml_node element : measure.children()) {
             const std::string kind = element.name();
             const bool grace = kind == "note" && element.child("grace");
             const bool chord = kind == "note" && !grace && element.child("chord") && haveNote;
+            if (kind == "note") {
+                const std::string voice = oneLine(element.child_value("voice"));
+                voices.insert(voice.empty() ? 1 : std::atoi(voice.c_str()));
+            }
             // A direction between a note and its chord's other notes would split the chord.
-            if (!chord)
-                found.push_back({element, position, m_divisions, kind == "note" && !grace});
+            if (!chord) {
+                const bool takesTime = kind == "note" && !grace;
+                found.places.push_back(
+                    {element, position, m_divisions,
+                     takesTime ? std::max(1, element.child("staff").text().as_int(1)) : 0});
+            }
             if (kind == "attributes") {
                 if (const pugi::xml_node divisions = element.child("divisions")) {
                     const Rational value = numberIn(divisions);
@@ -108,7 +131,14 @@ public:
                 position += duration(element);
             }
         }
-        found.push_back({pugi::xml_node(), position, m_divisions, false});
+        found.places.push_back({pugi::xml_node(), position, m_divisions, 0});
+        // The barlines at the end stay last.
+        std::size_t tail = found.places.size() - 1;
+        while (tail > 0 && std::string(found.places[tail - 1].element.name()) == "barline")
+            --tail;
+        found.tail = found.places[tail];
+        while (voices.count(found.freeVoice) != 0)
+            ++found.freeVoice;
         return found;
     }
 
@@ -124,44 +154,210 @@ private:
     int m_staves = 1;
 };
 
-// Where a label at `time` goes: the place the position reaches latest without passing it,
-// before a note beginning there if one does; the first place when every one lies after it.
-const Place& placeFor(const std::vector<Place>& places, const Rational& time) {
+// The place the part's position reaches exactly at `time`: before a note of `staff` beginning
+// there, else before any note beginning there, else any; null when the position never is there.
+const Place* exactPlace(const std::vector<Place>& places, const Rational& time, int staff) {
+    const Place* best = nullptr;
+    auto rank = [staff](const Place& place) {
+        return place.noteStaff == staff ? 2 : place.noteStaff > 0 ? 1 : 0;
+    };
+    for (const Place& place : places) {
+        if (place.time == time && (!best || rank(place) > rank(*best)))
+            best = &place;
+    }
+    return best;
+}
+
+// The place the position reaches latest without passing `time`; the first when every one lies
+// after it.
+const Place& earlierPlace(const std::vector<Place>& places, const Rational& time) {
     const Place* best = nullptr;
     for (const Place& place : places) {
-        if (place.time > time)
-            continue;
-        if (!best || place.time > best->time ||
-            (place.time == best->time && !best->beforeNote && place.beforeNote))
+        if (place.time <= time && (!best || place.time > best->time))
             best = &place;
     }
     return best ? *best : places.front();
 }
 
-// The number of divisions as MusicXML writes it: a decimal, rounded where the division does
-// not end (the offset of words only places them on the page).
+// A length in divisions as MusicXML writes it: a whole number, or, where the part's divisions
+// could not be made fine enough (see refineDivisions), a decimal cut (never rounded up) to six
+// places, so that a <backup> cannot go back past the measure's start.
 std::string divisionsText(const Rational& value) {
-    if (value.denominator() == 1)
-        return std::to_string(value.numerator());
-    std::ostringstream text;
-    text.precision(6);
-    text << value.toDouble();
-    return text.str();
+    // Wide enough that no time a score holds overflows on its way to millionths.
+    const __int128 millionths =
+        static_cast<__int128>(value.numerator()) * 1000000 / value.denominator();
+    std::string text = std::to_string(static_cast<long long>(millionths / 1000000));
+    std::string fraction = std::to_string(static_cast<long long>(millionths % 1000000 + 1000000));
+    fraction.erase(0, 1);
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+    return fraction.empty() ? text : text + "." + fraction;
 }
 
-void addDirection(pugi::xml_node measure, const Place& place, const Rational& time,
-                  const std::string& text, int staff) {
-    pugi::xml_node direction = place.element
-                                   ? measure.insert_child_before("direction", place.element)
-                                   : measure.append_child("direction");
-    direction.append_attribute("placement") = "below";
-    direction.append_child("direction-type").append_child("words").text() = text.c_str();
-    if (time != place.time && place.divisions > Rational(0)) {
-        const std::string offset = divisionsText((time - place.time) * place.divisions);
-        direction.append_child("offset").text() = offset.c_str();
+// Tonfeld's own labels carry an id of this form, so that annotating an annotated score replaces
+// them rather than adding a second set.
+const char kLabelIdPrefix[] = "tonfeld-label-";
+
+bool isOurLabel(pugi::xml_node direction) {
+    return std::string(direction.name()) == "direction" &&
+           std::string(direction.attribute("id").value()).rfind(kLabelIdPrefix, 0) == 0;
+}
+
+class LabelWriter {
+public:
+    explicit LabelWriter(pugi::xml_node root) {
+        // Ids are unique in a document: ours are numbered past any the file already uses.
+        for (pugi::xpath_node found : root.select_nodes("//*[@id]"))
+            m_usedIds.insert(found.node().attribute("id").value());
     }
-    if (staff > 1)
-        direction.append_child("staff").text() = staff;
+
+    pugi::xml_node direction(pugi::xml_node parent, pugi::xml_node before, const std::string& text,
+                             int staff) {
+        pugi::xml_node direction = before ? parent.insert_child_before("direction", before)
+                                          : parent.append_child("direction");
+        direction.append_attribute("placement") = "below";
+        std::string id;
+        do
+            id = kLabelIdPrefix + std::to_string(++m_count);
+        while (m_usedIds.count(id) != 0);
+        direction.append_attribute("id") = id.c_str();
+        direction.append_child("direction-type").append_child("words").text() = text.c_str();
+        if (staff > 1)
+            direction.append_child("staff").text() = staff;
+        return direction;
+    }
+
+private:
+    std::set<std::string> m_usedIds;
+    int m_count = 0;
+};
+
+// A part's measure as the walk found it, before any label moved anything.
+struct WalkedMeasure {
+    pugi::xml_node node;
+    MeasurePlaces places;
+    int staves;
+    std::size_t part;
+};
+
+// Where a label goes: before the element of `exact`, where the part's position reaches its time,
+// or else (`exact` null) between a <backup> of `back` divisions from the end of the measure and a
+// <forward> back, in a voice of its own. Notation programs place words by the position they
+// stand at and pass over an <offset>.
+struct LabelPlan {
+    const WalkedMeasure* measure;
+    const Place* exact;
+    Rational back;
+    const std::string* text;
+};
+
+// How the label at `time` can go into `measure`; nothing when no place there reaches it and the
+// part ends before it (another part, which reaches it, takes the label) or names no divisions to
+// move by.
+std::optional<LabelPlan> planLabel(const WalkedMeasure& measure, const Rational& time,
+                                   const std::string& text) {
+    if (const Place* place = exactPlace(measure.places.places, time, measure.staves))
+        return LabelPlan{&measure, place, Rational(), &text};
+    const Place& tail = measure.places.tail;
+    if (!(tail.divisions > Rational(0)) || !(time < tail.time))
+        return std::nullopt;
+    return LabelPlan{&measure, nullptr, (tail.time - time) * tail.divisions, &text};
+}
+
+void writeLabel(LabelWriter& writer, const LabelPlan& plan, std::int64_t refined) {
+    const WalkedMeasure& walked = *plan.measure;
+    pugi::xml_node measure = walked.node;
+    if (plan.exact) {
+        writer.direction(measure, plan.exact->element, *plan.text, walked.staves);
+        return;
+    }
+    const std::string length = divisionsText(plan.back * Rational(refined));
+    const pugi::xml_node tail = walked.places.tail.element;
+    auto insert = [&](const char* name) {
+        return tail ? measure.insert_child_before(name, tail) : measure.append_child(name);
+    };
+    insert("backup").append_child("duration").text() = length.c_str();
+    writer.direction(measure, tail, *plan.text, walked.staves);
+    // Back where the backup began, so the part's position and length are as they were.
+    pugi::xml_node forward = insert("forward");
+    forward.append_child("duration").text() = length.c_str();
+    forward.append_child("voice").text() = walked.places.freeVoice;
+    if (walked.staves > 1)
+        forward.append_child("staff").text() = walked.staves;
+}
+
+// Notation programs read a <duration> as a whole number of divisions. A backup to a label that
+// falls between the part's divisions (a triplet in a part above a bass counted in halves) needs
+// finer ones: the part's divisions and every length in them (<duration>, <offset>, a note's
+// attack and release) multiplied by `factor`, so that every time stays as it was. False, and
+// nothing changed, when a length cannot be multiplied exactly.
+bool refineDivisions(const PartMeasures& measures, std::int64_t factor) {
+    std::vector<std::pair<pugi::xml_text, std::string>> elements;
+    std::vector<std::pair<pugi::xml_attribute, std::string>> attributes;
+    auto scaled = [factor](const std::string& text, std::string& out) {
+        Rational value;
+        if (!Rational::fromDecimal(oneLine(text.c_str()), value))
+            return false;
+        out = (value * Rational(factor)).decimal();
+        return true;
+    };
+    try {
+        for (const PartMeasure& measure : measures) {
+            std::string out;
+            for (pugi::xpath_node found : measure.node.select_nodes(
+                     ".//*[self::divisions or self::duration or self::offset]")) {
+                if (scaled(found.node().child_value(), out))
+                    elements.emplace_back(found.node().text(), out);
+            }
+            for (pugi::xpath_node found :
+                 measure.node.select_nodes(".//note/@attack | .//note/@release")) {
+                if (scaled(found.attribute().value(), out))
+                    attributes.emplace_back(found.attribute(), out);
+            }
+        }
+    } catch (const std::overflow_error&) {
+        return false;
+    }
+    for (auto& [text, value] : elements)
+        text.set(value.c_str());
+    for (auto& [attribute, value] : attributes)
+        attribute.set_value(value.c_str());
+    return true;
+}
+
+// As a last resort, from the nearest earlier place by an <offset>.
+void placeLabelByOffset(LabelWriter& writer, const WalkedMeasure& walked, const Rational& time,
+                        const std::string& text, std::int64_t refined) {
+    const Place& place = earlierPlace(walked.places.places, time);
+    pugi::xml_node direction = writer.direction(walked.node, place.element, text, walked.staves);
+    if (time != place.time && place.divisions > Rational(0)) {
+        const std::string offset =
+            divisionsText((time - place.time) * place.divisions * Rational(refined));
+        pugi::xml_node node =
+            direction.insert_child_after("offset", direction.child("direction-type"));
+        node.text() = offset.c_str();
+    }
+}
+
+// Takes out the labels an earlier annotation wrote, with the <backup> and <forward> around
+// each that has them.
+void removeOurLabels(pugi::xml_node root) {
+    std::vector<pugi::xml_node> ours;
+    for (pugi::xpath_node found : root.select_nodes("//direction[@id]")) {
+        if (isOurLabel(found.node()))
+            ours.push_back(found.node());
+    }
+    for (pugi::xml_node direction : ours) {
+        pugi::xml_node before = direction.previous_sibling();
+        pugi::xml_node after = direction.next_sibling();
+        // A backup and a forward of one length cancel out: taking them away moves nothing.
+        if (std::string(before.name()) == "backup" && std::string(after.name()) == "forward" &&
+            oneLine(before.child_value("duration")) == oneLine(after.child_value("duration"))) {
+            before.parent().remove_child(before);
+            after.parent().remove_child(after);
+        }
+        direction.parent().remove_child(direction);
+    }
 }
 
 struct Placed {
@@ -171,15 +367,8 @@ struct Placed {
 
 // Writes the labels into the document; `score` is what the reader made of it.
 void insertLabels(pugi::xml_node root, const Score& score, const std::vector<ScoreLabel>& labels) {
+    removeOurLabels(root);
     const std::vector<PartMeasures> parts = partMeasures(root);
-    // The lowest part that has each measure.
-    std::vector<std::size_t> lowest(score.measures.size(), parts.size());
-    for (std::size_t p = 0; p < parts.size(); ++p) {
-        for (const PartMeasure& measure : parts[p]) {
-            if (measure.index < lowest.size())
-                lowest[measure.index] = p;
-        }
-    }
     std::map<std::size_t, std::vector<Placed>> byMeasure;
     for (const ScoreLabel& label : labels) {
         const ScoreMeasure* measure = measureAt(score.measures, label.time);
@@ -193,19 +382,59 @@ void insertLabels(pugi::xml_node root, const Score& score, const std::vector<Sco
                          [](const Placed& a, const Placed& b) { return a.within < b.within; });
     }
 
+    std::vector<std::map<std::size_t, WalkedMeasure>> walked(parts.size());
     for (std::size_t p = 0; p < parts.size(); ++p) {
         PartWalk walk;
         for (const PartMeasure& measure : parts[p]) {
-            const std::vector<Place> places = walk.places(measure.node);
-            const auto labelled = byMeasure.find(measure.index);
-            if (labelled == byMeasure.end() || lowest[measure.index] != p)
-                continue;
-            for (const Placed& label : labelled->second) {
-                addDirection(measure.node, placeFor(places, label.within), label.within,
-                             *label.text, walk.staves());
-            }
+            MeasurePlaces places = walk.places(measure.node);
+            if (byMeasure.count(measure.index) != 0)
+                walked[p][measure.index] = {measure.node, std::move(places), walk.staves(), p};
         }
     }
+
+    // Every label planned before any is written: a part whose divisions are refined for one is
+    // refined once, for all of them.
+    std::vector<LabelPlan> plans;
+    std::vector<std::pair<const WalkedMeasure*, const Placed*>> byOffset;
+    std::vector<std::int64_t> refine(parts.size(), 1);
+    constexpr std::int64_t kFinest = 1000000;
+    for (const auto& [index, placed] : byMeasure) {
+        // Under the lowest staff: the last part that has the measure, or a part above it where
+        // that part cannot reach the label's time.
+        std::vector<const WalkedMeasure*> candidates;
+        for (std::size_t p = parts.size(); p-- > 0;) {
+            const auto found = walked[p].find(index);
+            if (found != walked[p].end())
+                candidates.push_back(&found->second);
+        }
+        if (candidates.empty())
+            continue;
+        for (const Placed& label : placed) {
+            std::optional<LabelPlan> plan;
+            for (const WalkedMeasure* measure : candidates) {
+                if ((plan = planLabel(*measure, label.within, *label.text)))
+                    break;
+            }
+            if (!plan) {
+                byOffset.emplace_back(candidates.front(), &label);
+                continue;
+            }
+            std::int64_t& factor = refine[plan->measure->part];
+            const std::int64_t finer = std::lcm(factor, plan->back.denominator());
+            if (!plan->exact && finer <= kFinest)
+                factor = finer;
+            plans.push_back(*plan);
+        }
+    }
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+        if (refine[p] > 1 && !refineDivisions(parts[p], refine[p]))
+            refine[p] = 1;
+    }
+    LabelWriter writer(root);
+    for (const LabelPlan& plan : plans)
+        writeLabel(writer, plan, refine[plan.measure->part]);
+    for (const auto& [measure, label] : byOffset)
+        placeLabelByOffset(writer, *measure, label->within, *label->text, refine[measure->part]);
 }
 
 // pugixml writes UTF-8; a declaration that says otherwise would have the file misread.

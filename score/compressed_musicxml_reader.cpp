@@ -127,7 +127,8 @@ std::string scoreText(const std::string& bytes) {
 
 // The score's measures read as it unpacks, so that the unpacked text is never held whole; nothing
 // for an archive or a score the reading by measure leaves to the whole text.
-std::optional<MeasuresRead> measuresAsUnpacked(const std::string& bytes) {
+std::optional<MeasuresRead> measuresAsUnpacked(const std::string& bytes,
+                                               const ScoreReading& reading) {
     try {
         const Archive archive = openArchive(bytes);
         const zip_uint64_t index = scoreEntry(archive.get()).first;
@@ -135,17 +136,19 @@ std::optional<MeasuresRead> measuresAsUnpacked(const std::string& bytes) {
         if (!entry)
             return std::nullopt;
         std::size_t unpacked = 0;
-        return readMeasures([&entry, &unpacked](std::string& text) {
-            char buffer[65536];
-            const zip_int64_t got = zip_fread(entry.get(), buffer, sizeof buffer);
-            if (got < 0)
-                throw NotPlainXml();
-            unpacked += static_cast<std::size_t>(got);
-            if (unpacked > kMaxScoreBytes)
-                throw NotPlainXml();
-            text.append(buffer, static_cast<std::size_t>(got));
-            return got > 0;
-        });
+        return readMeasures(
+            [&entry, &unpacked](std::string& text) {
+                char buffer[65536];
+                const zip_int64_t got = zip_fread(entry.get(), buffer, sizeof buffer);
+                if (got < 0)
+                    throw NotPlainXml();
+                unpacked += static_cast<std::size_t>(got);
+                if (unpacked > kMaxScoreBytes)
+                    throw NotPlainXml();
+                text.append(buffer, static_cast<std::size_t>(got));
+                return got > 0;
+            },
+            reading);
     } catch (const std::runtime_error&) {
         // Whatever is wrong with the archive, or libzip itself missing where the command line
         // loads it on demand: the reading of the whole text says it.
@@ -169,9 +172,10 @@ std::string compressedMusicXmlText(const std::string& bytes, const std::string& 
     });
 }
 
-Score readCompressedMusicXml(const std::string& bytes, const std::string& name) {
-    if (std::optional<MeasuresRead> read = measuresAsUnpacked(bytes)) {
+Score readCompressedMusicXml(const std::string& bytes, const std::string& name,
+                             const ScoreReading& reading) {
+    if (std::optional<MeasuresRead> read = measuresAsUnpacked(bytes, reading)) {
         return readNamed(name, [&read] { return placeNotes(*read); });
     }
-    return readMusicXml(compressedMusicXmlText(bytes, name), name);
+    return readMusicXml(compressedMusicXmlText(bytes, name), name, reading);
 }

@@ -54,7 +54,8 @@ bool plainEmptyElement(std::string_view element, const std::string& name) {
 
 class MeasureByMeasureReader {
 public:
-    explicit MeasureByMeasureReader(XmlElementScanner scan) : m_scan(std::move(scan)) {}
+    MeasureByMeasureReader(XmlElementScanner scan, const ScoreReading& reading)
+        : m_scan(std::move(scan)), m_reading(reading) {}
 
     MeasuresRead read() {
         m_scan.toRoot();
@@ -105,7 +106,7 @@ private:
         const bool hasContent = m_scan.readStartTag(name, tag);
         const std::string id =
             m_parser.parseStartTag(tag, name, hasContent).attribute("id").value();
-        PartReader reader(partLabel(m_names, id, m_placed.notes.size()));
+        PartReader reader(partLabel(m_names, id, m_placed.notes.size()), m_reading);
         m_placed.notes.emplace_back();
         std::size_t m = 0;
         while (hasContent && m_scan.nextChild(name)) {
@@ -131,7 +132,7 @@ private:
             auto found = m_partById.find(id);
             if (found == m_partById.end()) {
                 found = m_partById.emplace(id, m_readers.size()).first;
-                m_readers.emplace_back(partLabel(m_names, id, m_readers.size()));
+                m_readers.emplace_back(partLabel(m_names, id, m_readers.size()), m_reading);
                 m_placed.notes.emplace_back();
             }
             const auto same = std::find_if(parts.begin(), parts.end(), [&](const auto& part) {
@@ -150,6 +151,7 @@ private:
     }
 
     XmlElementScanner m_scan;
+    ScoreReading m_reading;
     ElementParser m_parser;
     pugi::xml_document m_header;
     PartNames m_names;
@@ -159,9 +161,9 @@ private:
     std::vector<PartReader> m_readers;
 };
 
-std::optional<MeasuresRead> readWith(XmlElementScanner scan) {
+std::optional<MeasuresRead> readWith(XmlElementScanner scan, const ScoreReading& reading) {
     try {
-        return MeasureByMeasureReader(std::move(scan)).read();
+        return MeasureByMeasureReader(std::move(scan), reading).read();
     } catch (const NotPlainXml&) {
     } catch (const ScoreProblem&) {
     } catch (const std::overflow_error&) {
@@ -173,16 +175,16 @@ std::optional<MeasuresRead> readWith(XmlElementScanner scan) {
 
 }  // namespace
 
-std::optional<MeasuresRead> readMeasures(std::string_view text) {
-    return readWith(XmlElementScanner(text));
+std::optional<MeasuresRead> readMeasures(std::string_view text, const ScoreReading& reading) {
+    return readWith(XmlElementScanner(text), reading);
 }
 
-std::optional<MeasuresRead> readMeasures(XmlTextSource source) {
-    return readWith(XmlElementScanner(std::move(source)));
+std::optional<MeasuresRead> readMeasures(XmlTextSource source, const ScoreReading& reading) {
+    return readWith(XmlElementScanner(std::move(source)), reading);
 }
 
-std::optional<Score> readMusicXmlByMeasure(const std::string& text) {
-    return scoreOf(readMeasures(text));
+std::optional<Score> readMusicXmlByMeasure(const std::string& text, const ScoreReading& reading) {
+    return scoreOf(readMeasures(text, reading));
 }
 
 std::optional<Score> scoreOf(std::optional<MeasuresRead> read) {

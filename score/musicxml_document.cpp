@@ -76,7 +76,7 @@ std::vector<Part> collectParts(pugi::xml_node root, PlacedParts& placed) {
 
 }  // namespace
 
-Score readMusicXmlDocument(const std::string& text) {
+Score readMusicXmlDocument(const std::string& text, const ScoreReading& reading) {
     pugi::xml_document document;
     const pugi::xml_node root = parseRoot(document, text);
     MeasuresRead read{scoreTitle(root), scoreComposer(root), {}};
@@ -86,7 +86,7 @@ Score readMusicXmlDocument(const std::string& text) {
     // that leaves the end of a measure unwritten does not pull the later measures early.
     placed.notes.resize(parts.size());
     for (std::size_t p = 0; p < parts.size(); ++p) {
-        PartReader reader(parts[p].label);
+        PartReader reader(parts[p].label, reading);
         for (const auto& [m, measure] : parts[p].measures)
             placed.readMeasure(reader, measure, m, p);
         placed.count(placed.notes[p].size());

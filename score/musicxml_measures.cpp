@@ -21,6 +21,31 @@ bool has(pugi::xml_node node, const char* child) {
     return !node.child(child).empty();
 }
 
+std::size_t dotsOf(pugi::xml_node note) {
+    std::size_t dots = 0;
+    for (pugi::xml_node dot = note.child("dot"); dot; dot = dot.next_sibling("dot"))
+        ++dots;
+    return dots;
+}
+
+// A written note value in quarter notes; zero for a name MusicXML does not have.
+Rational noteValue(const std::string& type) {
+    static const std::map<std::string, Rational> values = {
+        {"maxima", Rational(32)},    {"long", Rational(16)},      {"breve", Rational(8)},
+        {"whole", Rational(4)},      {"half", Rational(2)},       {"quarter", Rational(1)},
+        {"eighth", Rational(1, 2)},  {"16th", Rational(1, 4)},    {"32nd", Rational(1, 8)},
+        {"64th", Rational(1, 16)},   {"128th", Rational(1, 32)},  {"256th", Rational(1, 64)},
+        {"512th", Rational(1, 128)}, {"1024th", Rational(1, 256)}};
+    const auto found = values.find(type);
+    return found == values.end() ? Rational(0) : found->second;
+}
+
+// Written without a voice, a note is in the first.
+std::string voiceOf(pugi::xml_node note) {
+    const std::string voice = childText(note, "voice");
+    return voice.empty() ? "1" : voice;
+}
+
 }  // namespace
 
 const unsigned int kMusicXmlParseOptions = pugi::parse_default | pugi::parse_embed_pcdata;
@@ -197,21 +222,93 @@ void PartReader::readTies(pugi::xml_node note, bool& start, bool& stop) const {
     }
 }
 
-void PartReader::readNote(pugi::xml_node note, std::vector<PlacedNote>& notes) {
-    // Grace notes take no time of their own and are left out with it.
-    if (has(note, "grace"))
+// Files write a chord note's <duration> carelessly (a dotted half given two thirds of its
+// length, a tuplet's notes without their ratio) while its written value is right, and a chord
+// note that outlasts its chord would sound on into the next beat. So it lasts as the chord's
+// first note does, unless its own written value says otherwise: then that value, scaled by its
+// tuplet, is its length.
+Rational PartReader::chordNoteLength(pugi::xml_node note) const {
+    const std::string type = childText(note, "type");
+    if (type.empty() || (type == lineOf(m_chordType.c_str()) && dotsOf(note) == m_chordDots))
+        return m_chordLength;
+    Rational value = noteValue(type);
+    if (value == Rational(0))
+        return duration(note);
+    Rational dotted = value;
+    for (std::size_t d = 0; d < dotsOf(note) && d < 8; ++d) {
+        value = value / Rational(2);
+        dotted += value;
+    }
+    if (const pugi::xml_node ratio = note.child("time-modification")) {
+        // A ratio that cannot be read leaves the note's own <duration> the better guess.
+        Rational actual;
+        Rational normal;
+        if (!Rational::fromDecimal(childText(ratio, "actual-notes"), actual) ||
+            !Rational::fromDecimal(childText(ratio, "normal-notes"), normal) ||
+            actual <= Rational(0) || normal <= Rational(0))
+            return duration(note);
+        dotted = dotted * normal / actual;
+    }
+    return dotted;
+}
+
+void PartReader::keep(const PlacedNote& note, std::vector<PlacedNote>& notes) const {
+    if (notes.size() >= kMaxScoreNotes)
+        fail("the score has more than " + std::to_string(kMaxScoreNotes) + " notes");
+    notes.push_back(note);
+}
+
+int PartReader::soundingPitch(pugi::xml_node note, pugi::xml_node pitch) const {
+    const int staff = note.child("staff") ? wholeNumber(note.child("staff"), "staff", 1, 99) : 1;
+    return writtenPitch(pitch) + transposition(staff);
+}
+
+void PartReader::readGraceNote(pugi::xml_node note) {
+    // A grace note without a pitch was never read, and is still passed over.
+    const pugi::xml_node pitch = note.child("pitch");
+    if (m_reading.graceNotes != GraceNotes::Included || !pitch || has(note, "cue"))
         return;
-    const Rational length = duration(note);
+    m_graceNotes.push_back({voiceOf(note), soundingPitch(note, pitch)});
+}
+
+void PartReader::placeGraceNotes(const std::string& voice, const Rational& onset,
+                                 const Rational& length, std::vector<PlacedNote>& notes) {
+    const Rational graceLength = std::min(length, kGraceNoteLength);
+    auto led = std::stable_partition(m_graceNotes.begin(), m_graceNotes.end(),
+                                     [&voice](const GraceNote& g) { return g.voice != voice; });
+    for (auto grace = led; grace != m_graceNotes.end(); ++grace) {
+        if (graceLength > Rational(0))
+            keep({m_measure, onset, graceLength, grace->pitch, false, false}, notes);
+    }
+    m_graceNotes.erase(led, m_graceNotes.end());
+}
+
+void PartReader::readNote(pugi::xml_node note, std::vector<PlacedNote>& notes) {
+    // Grace notes take no time of their own: left out, or waiting for the note they lead to.
+    if (has(note, "grace")) {
+        readGraceNote(note);
+        return;
+    }
+    Rational length;
     Rational onset = m_cursor;
     if (has(note, "chord") && m_haveLastOnset) {
         // A chord note leaves the position where the note it joins put it, so a longer one
         // sounds on past the measure's end without moving that end.
+        duration(note);
+        length = chordNoteLength(note);
         onset = m_lastOnset;
     } else {
+        length = duration(note);
         m_lastOnset = m_cursor;
         m_haveLastOnset = true;
+        m_chordLength = length;
+        // As written: most notes begin no chord, and a short name is kept without allocating.
+        m_chordType = note.child_value("type");
+        m_chordDots = dotsOf(note);
         m_cursor += length;
         m_reach = std::max(m_reach, m_cursor);
+        if (!m_graceNotes.empty())
+            placeGraceNotes(voiceOf(note), onset, length, notes);
     }
 
     // A cue note shows another part's line and is not played; it still takes its time.
@@ -220,16 +317,14 @@ void PartReader::readNote(pugi::xml_node note, std::vector<PlacedNote>& notes) {
     const pugi::xml_node pitch = note.child("pitch");
     if (!pitch)
         fail("a note has no <pitch>, <unpitched> or <rest>");
-    const int staff = note.child("staff") ? wholeNumber(note.child("staff"), "staff", 1, 99) : 1;
-    const int sounding = writtenPitch(pitch) + transposition(staff);
+    const int sounding = soundingPitch(note, pitch);
     if (length == Rational(0))
         return;
-    if (notes.size() >= kMaxScoreNotes)
-        fail("the score has more than " + std::to_string(kMaxScoreNotes) + " notes");
     PlacedNote placed{m_measure, onset, length, sounding, false, false};
     readTies(note, placed.tieStart, placed.tieStop);
-    notes.push_back(placed);
+    keep(placed, notes);
 }
+
 void PlacedParts::addMeasure(pugi::xml_node measure) {
     if (numbers.size() == kMaxScoreMeasures)
         tooManyMeasures();

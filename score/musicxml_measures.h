@@ -51,7 +51,8 @@ std::string measureNumber(pugi::xml_node measure, std::size_t index);
 // Reads one part's measures in order.
 class PartReader {
 public:
-    explicit PartReader(std::string label) : m_label(std::move(label)) {}
+    explicit PartReader(std::string label, const ScoreReading& reading = {})
+        : m_label(std::move(label)), m_reading(reading) {}
 
     // Reads one measure's notes into `notes`; returns the farthest the position gets in the
     // measure (notes, rests and forwards move it on, chord notes do not), its length in this part.
@@ -67,9 +68,16 @@ private:
     int transposition(int staff) const;
     int writtenPitch(pugi::xml_node pitch) const;
     void readTies(pugi::xml_node note, bool& start, bool& stop) const;
+    Rational chordNoteLength(pugi::xml_node note) const;
     void readNote(pugi::xml_node note, std::vector<PlacedNote>& notes);
+    int soundingPitch(pugi::xml_node note, pugi::xml_node pitch) const;
+    void readGraceNote(pugi::xml_node note);
+    void placeGraceNotes(const std::string& voice, const Rational& onset, const Rational& length,
+                         std::vector<PlacedNote>& notes);
+    void keep(const PlacedNote& note, std::vector<PlacedNote>& notes) const;
 
     std::string m_label;
+    ScoreReading m_reading;
     const std::string* m_number = nullptr;
     std::size_t m_measure = 0;
     // Zero until the part names its divisions: a duration before them has no length.
@@ -80,6 +88,17 @@ private:
     Rational m_reach;
     Rational m_lastOnset;
     bool m_haveLastOnset = false;
+    // The first note of the chord being read: how long it lasts and how it is written.
+    Rational m_chordLength;
+    std::string m_chordType;
+    std::size_t m_chordDots = 0;
+    // Grace notes read, waiting for the note of their voice they lead to, which may be in a
+    // later measure.
+    struct GraceNote {
+        std::string voice;
+        int pitch;
+    };
+    std::vector<GraceNote> m_graceNotes;
 };
 
 // Every part's notes placed in their measures, and the measures as the parts line them up.

@@ -13,21 +13,21 @@ namespace {
 // that far, the whole document's reading would have reached the placing too, and fails there
 // alike.
 template <typename Release>
-Score readEither(const std::string& text, Release release) {
-    std::optional<MeasuresRead> read = readMeasures(text);
+Score readEither(const std::string& text, const ScoreReading& reading, Release release) {
+    std::optional<MeasuresRead> read = readMeasures(text, reading);
     if (!read)
-        return readMusicXmlDocument(text);
+        return readMusicXmlDocument(text, reading);
     release();
     return placeNotes(*read);
 }
 
 }  // namespace
 
-Score readMusicXml(const std::string& text, const std::string& name) {
-    return readNamed(name, [&text] { return readEither(text, [] {}); });
+Score readMusicXml(const std::string& text, const std::string& name, const ScoreReading& reading) {
+    return readNamed(name, [&] { return readEither(text, reading, [] {}); });
 }
 
-Score readMusicXml(std::string&& text, const std::string& name) {
-    return readNamed(name,
-                     [&text] { return readEither(text, [&text] { std::string().swap(text); }); });
+Score readMusicXml(std::string&& text, const std::string& name, const ScoreReading& reading) {
+    return readNamed(
+        name, [&] { return readEither(text, reading, [&text] { std::string().swap(text); }); });
 }

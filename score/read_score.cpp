@@ -145,24 +145,25 @@ namespace {
 
 // Owned bytes (a file just read) are let go as soon as the reader is done with them.
 template <typename Bytes>
-Score readScoreOf(Bytes&& bytes, const std::string& name) {
+Score readScoreOf(Bytes&& bytes, const std::string& name, const ScoreReading& reading) {
     switch (scoreFileKind(bytes, name)) {
         case ScoreFileKind::Midi:
             return readMidi(bytes, name);
         case ScoreFileKind::CompressedMusicXml:
-            return readCompressedMusicXml(bytes, name);
+            return readCompressedMusicXml(bytes, name, reading);
         case ScoreFileKind::MusicXml:
             break;
     }
-    return readMusicXml(std::forward<Bytes>(bytes), name);
+    return readMusicXml(std::forward<Bytes>(bytes), name, reading);
 }
 
 }  // namespace
 
-Score readScore(const std::string& path) {
-    return readScoreOf(readWhole(path), path);
+Score readScore(const std::string& path, const ScoreReading& reading) {
+    return readScoreOf(readWhole(path), path, reading);
 }
 
-Score readScoreBytes(const std::string& bytes, const std::string& name) {
-    return readScoreOf(bytes, name);
+Score readScoreBytes(const std::string& bytes, const std::string& name,
+                     const ScoreReading& reading) {
+    return readScoreOf(bytes, name, reading);
 }

@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <tuple>
 
+// Well within the 1/256 of a quarter note that makes onsets one, so that the grace note has
+// stopped by the next onset after the note it leads to.
+const Rational kGraceNoteLength(1, 1024);
+
 void sortNotes(std::vector<ScoreNote>& notes) {
     // Not a stable sort, which takes a buffer of half the notes: notes equal in onset, pitch and
     // end are equal in their measure too (the one sounding at the onset), so their order shows

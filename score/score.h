@@ -39,6 +39,25 @@ struct Score {
     std::vector<ScoreMeasure> measures;
 };
 
+// What of a score's notation counts as sounding.
+enum class GraceNotes {
+    // Grace notes take no time of their own and sound in no segment: what is left of a score
+    // without its ornaments.
+    LeftOut,
+    // Each grace note sounds with the note it leads to (the next note of its part and voice),
+    // for the shortest of times: its pitch class counts in that note's onset segment and in its
+    // measure, and in no later segment.
+    Included,
+};
+
+// How a score file is read; the default reads the notes as written, ornaments left out.
+struct ScoreReading {
+    GraceNotes graceNotes = GraceNotes::LeftOut;
+};
+
+// How long an included grace note sounds (at most: no longer than the note it leads to).
+extern const Rational kGraceNoteLength;
+
 // Orders notes by onset, then pitch, then end.
 void sortNotes(std::vector<ScoreNote>& notes);
 

@@ -8,6 +8,8 @@
 #include <queue>
 #include <utility>
 
+const Rational kSameOnset(1, 256);
+
 namespace {
 
 bool byOnset(const ScoreNote& a, const ScoreNote& b) {
@@ -43,12 +45,19 @@ std::vector<Segment> byOnsets(const Score& score) {
     segments.reserve(onsets);
     std::size_t next = 0;
     while (next < count) {
-        const Rational onset = noteAt(next).onset;
-        while (!endings.empty() && endings.top().first <= onset) {
+        // Onsets a hair apart are one: parts that round a tuplet differently (139.3330078 in one,
+        // 139 1/3 in another) would otherwise cut slivers of segments no one hears. A note
+        // ending that close after the first of them has stopped by then.
+        const Rational first = noteAt(next).onset;
+        const Rational within = first + kSameOnset;
+        Rational onset = first;
+        while (!endings.empty() && endings.top().first < within) {
             --sounding[static_cast<std::size_t>(endings.top().second)];
             endings.pop();
         }
-        for (; next < count && noteAt(next).onset == onset; ++next) {
+        for (; next < count && noteAt(next).onset < within; ++next) {
+            if (noteAt(next).onset.denominator() < onset.denominator())
+                onset = noteAt(next).onset;
             const int pitchClass = pitchClassOf(noteAt(next).pitch);
             ++sounding[static_cast<std::size_t>(pitchClass)];
             endings.push({noteAt(next).end, pitchClass});

@@ -24,6 +24,10 @@ struct Segment {
     PitchMask pitchClasses;
 };
 
+// Onsets closer together than this (1/256 of a quarter note) are one onset, at the simplest of
+// their times: the one with the smallest denominator, the earliest of those.
+extern const Rational kSameOnset;
+
 // The segments in time order. A time or measure in which nothing sounds gives no segment.
 std::vector<Segment> segmentScore(const Score& score, Segmentation by);
 

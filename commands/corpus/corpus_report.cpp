@@ -94,7 +94,8 @@ void appendCsvField(std::string& out, const std::string& text) {
 CorpusSummary analyseCorpusPaths(const CommandInfo& info, const std::vector<std::string>& paths,
                                  unsigned jobs, bool keepSegments, const BusyStart& busy,
                                  const ProgressWatch& progress,
-                                 const std::function<void(const CorpusFile&)>& each) {
+                                 const std::function<void(const CorpusFile&)>& each,
+                                 const ScoreReading& reading) {
     CorpusSummary summary;
     summary.paths = paths;
     summary.by = info.cli.choice;
@@ -117,6 +118,7 @@ CorpusSummary analyseCorpusPaths(const CommandInfo& info, const std::vector<std:
     options.by = segmentationOf(info);
     options.jobs = jobs;
     options.keepSegments = keepSegments;
+    options.reading = reading;
     // A file in which nothing sounds fails as the score analysis fails on it.
     options.silentScore = commandInfo(CommandId::ScoreByOnsets).report.error;
     const std::size_t taken = runCorpus(
@@ -228,7 +230,7 @@ std::string corpusCsvRows(const CorpusFile& file) {
         out += ',';
         appendCsvField(out, s.measure);
         out += ',';
-        out += s.offset.decimal();
+        out += offsetNumber(s.offset);
         out += ',';
         const std::vector<unsigned int> pcs = s.pitchClasses.pitchClasses();
         for (std::size_t i = 0; i < pcs.size(); ++i) {

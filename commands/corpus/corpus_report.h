@@ -34,11 +34,12 @@ struct CorpusSummary {
 // Finds the score files of `paths` and reads them as `info` (a corpus row) cuts them, on
 // `jobs` threads; `each` sees every folder that could not be listed, then every file as it is
 // taken, in the order of the files, segments included when `keepSegments`. `busy` hears when the
-// reading starts, `progress` how far it got.
+// reading starts, `progress` how far it got. `reading` says what of each score's notation counts.
 CorpusSummary analyseCorpusPaths(const CommandInfo& info, const std::vector<std::string>& paths,
                                  unsigned jobs, bool keepSegments, const BusyStart& busy,
                                  const ProgressWatch& progress,
-                                 const std::function<void(const CorpusFile&)>& each = {});
+                                 const std::function<void(const CorpusFile&)>& each = {},
+                                 const ScoreReading& reading = {});
 
 // The Messages line when `paths` hold no score file at all.
 std::string noScoreFilesLine(const CommandInfo& info, const std::vector<std::string>& paths);

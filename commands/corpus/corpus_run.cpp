@@ -110,7 +110,7 @@ CorpusFile analyseCorpusFile(const std::string& path, const CorpusOptions& optio
     CorpusFile result;
     result.file = path;
     try {
-        const Score score = readScore(path);
+        const Score score = readScore(path, options.reading);
         const std::vector<Segment> segments = segmentScore(score, options.by);
         if (segments.empty()) {
             result.problem = options.silentScore;

@@ -12,6 +12,7 @@
 #include "model/pitch_mask.h"
 #include "model/set_class_catalogue.h"
 #include "score/rational.h"
+#include "score/score.h"
 #include "score/segments.h"
 
 // One segment of a corpus file, for the form that lists every segment (CSV).
@@ -43,6 +44,8 @@ struct CorpusOptions {
     // Threads reading files at once; 0 for one per core.
     unsigned jobs = 0;
     bool keepSegments = false;
+    // What of the notation counts: grace notes left out (the default) or included.
+    ScoreReading reading;
     // The problem of a file in which nothing sounds.
     std::string silentScore;
 };

@@ -27,11 +27,7 @@ Outcome scoreReportJson(const CommandInfo& info, const std::string& path, ScoreS
         first = false;
         appendJsonString(line, s.measure);
         line += ",\"offset\":";
-        // A whole number of quarters prints as one ("4", not "4.0"), as in the text.
-        if (s.offset.denominator() == 1)
-            line += std::to_string(s.offset.numerator());
-        else
-            line += jsonText(JsonObject(s.offset.toDouble()));
+        line += offsetNumber(s.offset);
         line += ",\"pcs\":";
         line += text.pcsJson;
         line += ",\"forte_name\":";

@@ -17,6 +17,12 @@ Segmentation segmentationOf(const CommandInfo& info) {
     throw std::invalid_argument("segmentationOf: not a score command");
 }
 
+std::string offsetNumber(const Rational& offset) {
+    if (offset.denominator() == 1)
+        return std::to_string(offset.numerator());
+    return jsonText(JsonObject(offset.toDouble()));
+}
+
 void cutScoreSegments(const Score& score, const std::string& path, Segmentation by,
                       ScoreSegments& out) {
     out.segments = segmentScore(score, by);

@@ -33,6 +33,12 @@ struct SetClassTally {
 // command.
 Segmentation segmentationOf(const CommandInfo& info);
 
+// A segment's time as the JSON and the CSV write it: a whole number of quarters as one ("4"),
+// any other time as the shortest decimal that reads back to its nearest double. Times that
+// never end in decimals (a triplet's 1/3) are not cut to a few places, so the numbers written
+// keep the segments' order: a triplet at 139 1/3 after another part's 139.3330078, say.
+std::string offsetNumber(const Rational& offset);
+
 // What the reports write of one set of pitch classes, worked out once per set for a score: a
 // score sounds a few hundred different sets in thousands of segments.
 struct SonorityText {

@@ -14,7 +14,7 @@ enum class SonorityLabel {
     ForteName,     // "3-11"
     TnType,        // "3-11B"
     PitchClasses,  // "047", as the report's "pitch classes" column
-    CommonName,    // "major triad"; nothing for a set without one
+    CommonName,    // "major triad", without the catalogue's ".1"; the Tn-type for a set without one
 };
 
 struct SonorityLabelWord {
@@ -34,15 +34,16 @@ std::string sonorityLabel(const SonorityText& sonority, SonorityLabel label);
 std::string annotatedScore(const std::string& bytes, const std::string& path, ScoreSegments& found,
                            SonorityLabel label, AnnotatedForm form);
 
-// The score command `info` on the file at `path` as scoreCommand runs it, the file read once and
-// its bytes handed to `body(segments, bytes)` with the segments: standard input ("-") cannot be
-// read a second time for the annotation.
+// The score command `info` on the file at `path` as scoreCommand runs it, the score read as
+// `reading` says, the file read once and its bytes handed to `body(segments, bytes)` with the
+// segments: standard input ("-") cannot be read a second time for the annotation.
 template <typename Body>
-Outcome scoreCommandKeepingBytes(const CommandInfo& info, const std::string& path, Body&& body) {
+Outcome scoreCommandKeepingBytes(const CommandInfo& info, const std::string& path,
+                                 const ScoreReading& reading, Body&& body) {
     std::string bytes;
     const auto read = [&] {
         bytes = readScoreFile(path);
-        return readScoreBytes(bytes, path);
+        return readScoreBytes(bytes, path, reading);
     };
     return scoreCommandOn(info, path, BusyStart(), read,
                           [&](ScoreSegments& found) { return body(found, bytes); });

@@ -43,6 +43,13 @@ std::string chartBytes(const std::string& path, const ScoreSegments& found,
 
 }  // namespace
 
+ScoreReading scoreReadingOf(const GivenOptions& options) {
+    ScoreReading reading;
+    if (options.text("--grace") == "include")
+        reading.graceNotes = GraceNotes::Included;
+    return reading;
+}
+
 std::optional<AnnotatedForm> annotatedFormOf(const std::string& path) {
     std::string extension = std::filesystem::path(path).extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
@@ -85,8 +92,9 @@ Outcome analyseScoreWithFiles(const CommandInfo& info, const std::string& path,
     const std::string annotatedPath = options.text("--annotate");
     const std::string chartPath = options.text("--chart");
     const SonorityLabel label = labelNamed(options.text("--label"));
+    const ScoreReading reading = scoreReadingOf(options);
     return scoreCommandKeepingBytes(
-        info, path, [&](ScoreSegments& found, const std::string& bytes) {
+        info, path, reading, [&](ScoreSegments& found, const std::string& bytes) {
             Outcome report = json ? scoreReportJson(info, path, found) : scoreReport(info, found);
             // Everything is made before any file is touched.
             std::vector<FileToWrite> files;
@@ -94,8 +102,7 @@ Outcome analyseScoreWithFiles(const CommandInfo& info, const std::string& path,
                 // A name the command line did not check is written as plain MusicXML.
                 const AnnotatedForm form =
                     annotatedFormOf(annotatedPath).value_or(AnnotatedForm::MusicXml);
-                files.push_back(
-                    {annotatedPath, annotatedScore(bytes, path, found, label, form)});
+                files.push_back({annotatedPath, annotatedScore(bytes, path, found, label, form)});
             }
             if (!chartPath.empty())
                 files.push_back({chartPath, chartBytes(chartPath, found, info)});

@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "commands/report/command_row.h"
-#include "commands/scores/score_analysis.h"
 #include "commands/report/outcome.h"
+#include "commands/scores/score_analysis.h"
 #include "commands/scores/score_annotation.h"
 #include "drawing/set_class_chart.h"
+
+// How the options --grace asks the score to be read.
+ScoreReading scoreReadingOf(const GivenOptions& options);
 
 // The annotated score a file of this name holds, by its extension (any case): MusicXML for
 // ".musicxml" and ".xml", compressed MusicXML for ".mxl"; nothing for another name.

@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -130,17 +132,40 @@ std::vector<PlacedWords> commonNames(const std::string& report) {
     return names;
 }
 
-TEST(CliScoreFiles, TheNameLabelIsLeftOutWhereASetHasNoCommonName) {
+// The catalogue's names number the forms of a class (".1", ".2"); a label says the name alone.
+std::string withoutFormNumbers(std::string name) {
+    for (std::size_t at = 0; (at = name.find('.', at)) != std::string::npos;) {
+        const bool numbered =
+            at + 1 < name.size() && name[at + 1] >= '1' && name[at + 1] <= '3' &&
+            (at + 2 == name.size() || !std::isalnum(static_cast<unsigned char>(name[at + 2])));
+        if (numbered)
+            name.erase(at, 2);
+        else
+            ++at;
+    }
+    return name;
+}
+
+TEST(CliScoreFiles, TheNameLabelIsTheTnTypeWhereASetHasNoCommonName) {
     TempFolder folder;
     const std::string in = scoreDataFile("schoenberg-op19-2.mxl");
     const ProcessResult result =
         cli({"score", in, "--annotate", folder.file("n.xml"), "--label=name"});
     ASSERT_EQ(result.status, 0);
-    const std::vector<PlacedWords> names = commonNames(result.out);
+    std::map<double, std::string> names;
+    for (const PlacedWords& name : commonNames(result.out))
+        names[name.time] = withoutFormNumbers(name.text);
+    const Json segments =
+        Json::parse(runCommandAsJson(CommandId::ScoreByOnsets, in).text)["segments"];
     EXPECT_GT(names.size(), 0u);
-    EXPECT_LT(names.size(),
-              Json::parse(runCommandAsJson(CommandId::ScoreByOnsets, in).text)["segments"].size());
-    EXPECT_EQ(lines(addedWords(scoreText(in), readFile(folder.file("n.xml")))), lines(names));
+    EXPECT_LT(names.size(), segments.size());
+    std::vector<PlacedWords> want;
+    for (const Json& segment : segments) {
+        const double time = segment["offset"].get<double>();
+        want.push_back(
+            {time, names.count(time) != 0 ? names[time] : segment["tn_type"].get<std::string>()});
+    }
+    EXPECT_EQ(lines(addedWords(scoreText(in), readFile(folder.file("n.xml")))), lines(want));
 }
 
 TEST(CliScoreFiles, TheChartIsTheDrawingOfTheReportsFrequencies) {

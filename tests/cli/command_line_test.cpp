@@ -169,7 +169,10 @@ TEST(CommandLine, NamesWhatIsWrongInOneLine) {
         {{"score", "a.mxl", "b.mxl"}, "'score' takes one FILE"},
         {{"analyse", "--by", "onsets", "047"}, "unknown option '--by' for 'analyse'"},
         {{"score", "a.mxl", "--jobs", "2"},
-         "unknown option '--jobs' for 'score' (use --by, --annotate, --label or --chart)"},
+         "unknown option '--jobs' for 'score' (use --by, --grace, --annotate, --label or "
+         "--chart)"},
+        {{"score", "a.mxl", "--grace", "all"},
+         "unknown value 'all' for '--grace': use exclude or include"},
         {{"score", "a.mxl", "--by"}, "'--by' needs onsets or measures"},
         {{"score", "a.mxl", "--by", "bars"},
          "unknown value 'bars' for '--by': use onsets or measures"},

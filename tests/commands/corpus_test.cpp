@@ -197,6 +197,25 @@ TEST(CorpusTotals, CountsSegmentsAndFilesOfEachClass) {
     }
 }
 
+// A spreadsheet sorts the rows by their numbers: times that never end in decimals must not be
+// cut so short that they pass a neighbour written exactly.
+TEST(CorpusCsv, WritesTimesThatKeepTheSegmentsOrder) {
+    CorpusFile file;
+    file.file = "song.musicxml";
+    const PitchMask fifth = PitchMask().with(0).with(7);
+    const Rational times[] = {Rational(2, 3), Rational(6668, 10000), Rational(9, 2),
+                              Rational(139) + Rational(1, 3), Rational(1393334, 10000)};
+    for (const Rational& time : times)
+        file.segmentList.push_back({"1", time, fifth, setClassOf(fifth)});
+    const std::string rows = corpusCsvRows(file);
+    EXPECT_EQ(rows,
+              "song.musicxml,1,0.6666666666666666,0 7,2-5,2-5\n"
+              "song.musicxml,1,0.6668,0 7,2-5,2-5\n"
+              "song.musicxml,1,4.5,0 7,2-5,2-5\n"
+              "song.musicxml,1,139.33333333333334,0 7,2-5,2-5\n"
+              "song.musicxml,1,139.3334,0 7,2-5,2-5\n");
+}
+
 // The row's three builders: an empty entry is refused, a folder without scores is the Messages
 // line, and a run stopped from the progress dialog reports the files it read.
 TEST(CorpusCommand, RefusesFailsAndStopsAsTheWindowNeeds) {
@@ -215,11 +234,11 @@ TEST(CorpusCommand, RefusesFailsAndStopsAsTheWindowNeeds) {
         writeFile(folder.file(name), readFile(scoreDataFile("bwv66.6.mxl")));
     std::vector<std::size_t> seen;
     const Outcome stopped = info.build.watched(info, folder.path(),
-                                             [&seen](std::size_t done, std::size_t total) {
-                                                 seen.push_back(total);
-                                                 return done < 2;
-                                             },
-                                             {});
+                                               [&seen](std::size_t done, std::size_t total) {
+                                                   seen.push_back(total);
+                                                   return done < 2;
+                                               },
+                                               {});
     ASSERT_TRUE(stopped.isReport()) << describe(stopped);
     EXPECT_NE(stopped.text.find("\nstopped after 2 of 3 score files; 2 files read, 0 could not "
                                 "be read; 102 segments\n"),

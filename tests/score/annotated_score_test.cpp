@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
@@ -79,27 +80,16 @@ TEST(AnnotatedScoreTest, EachLabelGoesUnderTheLowestStaffWhereThePartReachesItsT
     const std::string out =
         annotateScore(kPianoScore, "piano.musicxml", onsetLabels(kPianoScore, "piano.musicxml"),
                       AnnotatedForm::MusicXml);
-    // Time 0 before the first note; 1 from there by an offset of one quarter, as the bass
-    // holds; 2 before the upper staff's second note; 3 before the last bass note, not between
-    // the chord's notes.
+    // Time 0 before the first bass note, after the backup; 2 before the upper staff's second
+    // note, where no bass note begins; 3 before the last bass note, not between the chord's
+    // notes. At 1 no note begins: the label stands between a <backup> from the end of the
+    // measure and the <forward> back, in a voice of its own, never by an <offset> that notation
+    // programs pass over.
     EXPECT_EQ(written(out, "/score-partwise/part[2]/measure"), R"(<measure number="1">
   <attributes>
     <divisions>2</divisions>
     <staves>2</staves>
   </attributes>
-  <direction placement="below">
-    <direction-type>
-      <words>04</words>
-    </direction-type>
-    <staff>2</staff>
-  </direction>
-  <direction placement="below">
-    <direction-type>
-      <words>024</words>
-    </direction-type>
-    <offset>2</offset>
-    <staff>2</staff>
-  </direction>
   <note>
     <pitch>
       <step>E</step>
@@ -108,7 +98,7 @@ TEST(AnnotatedScoreTest, EachLabelGoesUnderTheLowestStaffWhereThePartReachesItsT
     <duration>4</duration>
     <staff>1</staff>
   </note>
-  <direction placement="below">
+  <direction placement="below" id="tonfeld-label-3">
     <direction-type>
       <words>047</words>
     </direction-type>
@@ -125,6 +115,12 @@ TEST(AnnotatedScoreTest, EachLabelGoesUnderTheLowestStaffWhereThePartReachesItsT
   <backup>
     <duration>8</duration>
   </backup>
+  <direction placement="below" id="tonfeld-label-1">
+    <direction-type>
+      <words>04</words>
+    </direction-type>
+    <staff>2</staff>
+  </direction>
   <note>
     <pitch>
       <step>C</step>
@@ -142,7 +138,7 @@ TEST(AnnotatedScoreTest, EachLabelGoesUnderTheLowestStaffWhereThePartReachesItsT
     <duration>6</duration>
     <staff>2</staff>
   </note>
-  <direction placement="below">
+  <direction placement="below" id="tonfeld-label-4">
     <direction-type>
       <words>257</words>
     </direction-type>
@@ -156,6 +152,20 @@ TEST(AnnotatedScoreTest, EachLabelGoesUnderTheLowestStaffWhereThePartReachesItsT
     <duration>2</duration>
     <staff>2</staff>
   </note>
+  <backup>
+    <duration>6</duration>
+  </backup>
+  <direction placement="below" id="tonfeld-label-2">
+    <direction-type>
+      <words>024</words>
+    </direction-type>
+    <staff>2</staff>
+  </direction>
+  <forward>
+    <duration>6</duration>
+    <voice>2</voice>
+    <staff>2</staff>
+  </forward>
 </measure>
 )");
     EXPECT_EQ(written(out, "/score-partwise/part[1]//direction"), "<none>");
@@ -198,7 +208,7 @@ TEST(AnnotatedScoreTest, ATimewiseScoreGetsItsLabelsInTheLowestPartOfEachMeasure
   <attributes>
     <divisions>1</divisions>
   </attributes>
-  <direction placement="below">
+  <direction placement="below" id="tonfeld-label-1">
     <direction-type>
       <words>7</words>
     </direction-type>
@@ -207,7 +217,7 @@ TEST(AnnotatedScoreTest, ATimewiseScoreGetsItsLabelsInTheLowestPartOfEachMeasure
     <rest />
     <duration>1</duration>
   </note>
-  <direction placement="below">
+  <direction placement="below" id="tonfeld-label-2">
     <direction-type>
       <words>09</words>
     </direction-type>
@@ -222,7 +232,7 @@ TEST(AnnotatedScoreTest, ATimewiseScoreGetsItsLabelsInTheLowestPartOfEachMeasure
 </part>
 )");
     EXPECT_EQ(written(out, "/score-timewise/measure[2]/part[1]/direction"),
-              R"(<direction placement="below">
+              R"(<direction placement="below" id="tonfeld-label-3">
   <direction-type>
     <words>b</words>
   </direction-type>
@@ -246,6 +256,203 @@ TEST(AnnotatedScoreTest, TheSharedScoresReadBackToTheSameMusicWithEveryLabelAtIt
     }
 }
 
+// Where a notation program draws each <words>: at the position its part has reached, an
+// <offset> passed over as the common programs pass over it. Times in quarter notes.
+std::vector<PlacedWords> drawnWords(const std::string& text) {
+    std::string plain = text;
+    for (std::size_t at; (at = plain.find("<offset>")) != std::string::npos;)
+        plain.erase(at, plain.find("</offset>", at) + 9 - at);
+    return placedWords(plain);
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// The words of `after` that `before` does not hold, by time.
+std::vector<PlacedWords> addedInTimeOrder(std::vector<PlacedWords> before,
+                                          const std::vector<PlacedWords>& after) {
+    std::vector<PlacedWords> added;
+    for (const PlacedWords& words : after) {
+        const auto old = std::find_if(before.begin(), before.end(), [&](const PlacedWords& w) {
+            return w.text == words.text && w.time == words.time;
+        });
+        if (old == before.end())
+            added.push_back(words);
+        else
+            before.erase(old);
+    }
+    std::stable_sort(added.begin(), added.end(),
+                     [](const PlacedWords& a, const PlacedWords& b) { return a.time < b.time; });
+    return added;
+}
+
+// The <duration>s that are not whole numbers, one a line.
+std::string fractionalDurations(const std::string& text) {
+    std::string found;
+    pugi::xml_document document;
+    document.load_buffer(text.data(), text.size());
+    for (pugi::xpath_node duration : document.select_nodes("//duration")) {
+        const std::string value = duration.node().child_value();
+        if (value.find_first_not_of("0123456789") != std::string::npos)
+            found += value + "\n";
+    }
+    return found;
+}
+
+// Upper part in quarters over a lowest part whose bar opens with a <forward>: the labels at 0
+// and 1 fall where the lowest part has no note.
+const char kForwardFirst[] = R"(<score-partwise version="4.0">
+  <part-list>
+    <score-part id="P1"><part-name>Upper</part-name></score-part>
+    <score-part id="P2"><part-name>Lower</part-name></score-part>
+  </part-list>
+  <part id="P1">
+    <measure number="1">
+      <attributes><divisions>2</divisions></attributes>
+      <note><pitch><step>C</step><octave>5</octave></pitch><duration>2</duration></note>
+      <note><pitch><step>D</step><octave>5</octave></pitch><duration>2</duration></note>
+      <note><pitch><step>E</step><octave>5</octave></pitch><duration>2</duration></note>
+      <note><pitch><step>F</step><octave>5</octave></pitch><duration>2</duration></note>
+    </measure>
+  </part>
+  <part id="P2">
+    <measure number="1">
+      <attributes><divisions>2</divisions></attributes>
+      <forward><duration>4</duration></forward>
+      <note><pitch><step>G</step><octave>3</octave></pitch><duration>4</duration></note>
+      <barline location="right"><bar-style>light-heavy</bar-style></barline>
+    </measure>
+  </part>
+</score-partwise>
+)";
+
+// The same with a lowest part of nothing but a <forward>.
+std::string forwardsOnly() {
+    std::string text = kForwardFirst;
+    const std::size_t from = text.find("<forward><duration>4");
+    const std::size_t to = text.find("</measure>", from);
+    text.replace(from, to - from, "<forward><duration>8</duration></forward>\n    ");
+    return text;
+}
+
+// The same with a lowest part that holds a half note and stops: its measure is shorter than the
+// upper part's, and the labels after it go to the upper part.
+std::string stopsShort() {
+    std::string text = kForwardFirst;
+    const std::string forward = "<forward><duration>4</duration></forward>";
+    text.erase(text.find(forward), forward.size());
+    return text;
+}
+
+// Triplet eighths over a bass whose divisions have no thirds: the labels between its notes fall
+// between the bass's divisions.
+std::string tripletsOverHalves() {
+    std::string text = kForwardFirst;
+    text.replace(text.find("<divisions>2"), 12, "<divisions>3");
+    std::string triplets;
+    for (const char* step : {"C", "D", "E", "F", "G", "A"})
+        triplets += std::string("<note><pitch><step>") + step +
+                    "</step><octave>5</octave></pitch><duration>1</duration></note>";
+    const std::size_t from = text.find("<note>");
+    text.replace(from, text.find("</measure>") - from, triplets);
+    const std::string forward = "<forward><duration>4</duration></forward>";
+    text.replace(
+        text.find(forward), forward.size(),
+        "<note><pitch><step>C</step><octave>3</octave></pitch><duration>4</duration></note>");
+    return text;
+}
+
+TEST(AnnotatedScoreTest, NotationProgramsDrawEveryLabelAtItsTime) {
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"a piano part whose bass holds", kPianoScore},
+        {"a lowest part that opens with a forward", kForwardFirst},
+        {"a lowest part of nothing but forwards", forwardsOnly()},
+        {"a lowest part that stops short of the measure's end", stopsShort()},
+        {"triplets over a bass without thirds of a quarter", tripletsOverHalves()},
+        {"a timewise score", kTimewiseScore},
+        {"a chorale", readFile(scoreDataFile("bwv4.8.musicxml"))},
+        {"a piano piece",
+         compressedMusicXmlText(readFile(scoreDataFile("schoenberg-op19-2.mxl")), "op19.mxl")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<ScoreLabel> labels = onsetLabels(c.bytes, "in.musicxml");
+        const std::string out =
+            annotateScore(c.bytes, "in.musicxml", labels, AnnotatedForm::MusicXml);
+        EXPECT_EQ(occurrences(out, "<offset"), occurrences(c.bytes, "<offset"));
+        // Notation programs read a duration as a whole number of divisions.
+        EXPECT_EQ(fractionalDurations(out), "");
+        const std::vector<PlacedWords> drawn =
+            addedInTimeOrder(drawnWords(c.bytes), drawnWords(out));
+        ASSERT_EQ(drawn.size(), labels.size());
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            EXPECT_EQ(drawn[i].text, labels[i].text);
+            EXPECT_NEAR(drawn[i].time, labels[i].time.toDouble(), 1e-12) << labels[i].text;
+        }
+        EXPECT_EQ(annotationRoundTripFault(c.bytes, "in.musicxml", AnnotatedForm::MusicXml), "");
+    }
+}
+
+// A label between the bass's divisions is reached by a whole number of finer ones: the part's
+// divisions and every length written in them are multiplied alike, and no time moves.
+TEST(AnnotatedScoreTest, ABassCountedInHalvesIsCountedInFinerDivisions) {
+    std::string bytes = tripletsOverHalves();
+    const std::string bass = "<note><pitch><step>C</step><octave>3</octave>";
+    bytes.replace(bytes.find(bass), bass.size(),
+                  "<direction><direction-type><words>dolce</words></direction-type>"
+                  "<offset>1</offset></direction><note attack=\"-1\" release=\"0.5\"><pitch>"
+                  "<step>C</step><octave>3</octave>");
+    const std::string out = annotateScore(bytes, "in.musicxml", onsetLabels(bytes, "in.musicxml"),
+                                          AnnotatedForm::MusicXml);
+    const std::string measure = written(out, "/score-partwise/part[2]/measure");
+    for (const char* part :
+         {"<divisions>6</divisions>", "<offset>3</offset>", R"(<note attack="-3" release="1.5">)",
+          "<duration>12</duration>", "<duration>22</duration>", "<duration>20</duration>"})
+        EXPECT_NE(measure.find(part), std::string::npos) << part << " in\n" << measure;
+    EXPECT_EQ(written(out, "/score-partwise/part[1]/measure"),
+              written(annotateScore(bytes, "in.musicxml", {}, AnnotatedForm::MusicXml),
+                      "/score-partwise/part[1]/measure"));
+    EXPECT_EQ(annotationRoundTripFault(bytes, "in.musicxml", AnnotatedForm::MusicXml), "");
+}
+
+// Tonfeld's labels carry ids of their own: annotating an annotated score, or one a notation
+// program saved with them, replaces them, and the <backup> and <forward> around them go too.
+TEST(AnnotatedScoreTest, AnnotatingAnAnnotatedScoreReplacesItsLabels) {
+    for (const std::string& bytes : {std::string(kPianoScore), std::string(kForwardFirst),
+                                     readFile(scoreDataFile("bwv4.8.musicxml"))}) {
+        const std::vector<ScoreLabel> first = onsetLabels(bytes, "in.musicxml");
+        std::vector<ScoreLabel> second = first;
+        for (ScoreLabel& label : second)
+            label.text = "again " + label.text;
+        const std::string once =
+            annotateScore(bytes, "in.musicxml", first, AnnotatedForm::MusicXml);
+        const std::string twice =
+            annotateScore(once, "once.musicxml", second, AnnotatedForm::MusicXml);
+        EXPECT_EQ(twice, annotateScore(bytes, "in.musicxml", second, AnnotatedForm::MusicXml));
+        EXPECT_EQ(annotateScore(twice, "twice.musicxml", {}, AnnotatedForm::MusicXml),
+                  annotateScore(bytes, "in.musicxml", {}, AnnotatedForm::MusicXml));
+    }
+    // Words of the file's own, and a backup and forward around them, are the file's.
+    std::string own = kForwardFirst;
+    own.insert(own.find("<forward>"),
+               "<backup><duration>0</duration></backup><direction id=\"tempo\"><direction-type>"
+               "<words>Lento</words></direction-type></direction><forward><duration>0</duration>"
+               "</forward>");
+    const std::string out = annotateScore(
+        annotateScore(own, "own.musicxml", {{Rational(0), "x"}}, AnnotatedForm::MusicXml),
+        "out.musicxml", {}, AnnotatedForm::MusicXml);
+    EXPECT_EQ(occurrences(out, "Lento"), 1u);
+    EXPECT_EQ(occurrences(out, "<forward>"), 2u);
+    EXPECT_EQ(occurrences(out, "tonfeld-label"), 0u);
+}
+
 // How often each element and attribute occurs, the annotation's own taken out.
 std::map<std::string, int> elementCounts(const std::string& text) {
     pugi::xml_document document;
@@ -255,8 +462,13 @@ std::map<std::string, int> elementCounts(const std::string& text) {
         std::map<std::string, int>* counts;
         bool for_each(pugi::xml_node& node) override {
             ++(*counts)[std::to_string(node.type()) + " " + node.name()];
-            for (pugi::xml_attribute a : node.attributes())
-                ++(*counts)["@" + std::string(a.name()) + "=" + a.value()];
+            for (pugi::xml_attribute a : node.attributes()) {
+                // Each label's id is its own: counted together.
+                std::string value = a.value();
+                if (value.rfind("tonfeld-label-", 0) == 0)
+                    value = "tonfeld-label-*";
+                ++(*counts)["@" + std::string(a.name()) + "=" + value];
+            }
             return true;
         }
     } counter;
@@ -273,13 +485,24 @@ TEST(AnnotatedScoreTest, EverythingElseOfTheFileIsKept) {
     std::map<std::string, int> before = elementCounts(bytes);
     std::map<std::string, int> after = elementCounts(out);
     const int added = static_cast<int>(labels.size());
-    // One direction, direction-type, words and text each; the lowest part has one staff.
+    // One direction, direction-type, words and text each, with an id of ours; the lowest part
+    // has one staff.
     for (const char* name : {"2 direction", "2 direction-type", "2 words"})
         before[name] += added;
     before["@placement=below"] += added;
-    const int offsets = after["2 offset"] - before["2 offset"];
-    before["2 offset"] += offsets;
-    before["3 "] += added + offsets;  // the text of the words and of the offsets
+    EXPECT_EQ(after["@id=tonfeld-label-*"], added);
+    before["@id=tonfeld-label-*"] += added;
+    // A label where the bass holds stands between a <backup> and a <forward> of equal length,
+    // the forward in a voice of its own.
+    const int pairs = after["2 forward"] - before["2 forward"];
+    EXPECT_GT(pairs, 0);
+    EXPECT_EQ(after["2 backup"] - before["2 backup"], pairs);
+    before["2 forward"] += pairs;
+    before["2 backup"] += pairs;
+    before["2 duration"] += 2 * pairs;
+    before["2 voice"] += pairs;
+    before["3 "] += added + 3 * pairs;  // the text of the words, the durations and the voice
+    EXPECT_EQ(after["2 offset"], before["2 offset"]);
     for (const auto& [key, count] : after)
         EXPECT_EQ(count, before[key]) << key;
     for (const auto& [key, count] : before)

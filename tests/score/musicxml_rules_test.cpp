@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "score/musicxml_reader.h"
+#include "score/musicxml_readings.h"
 #include "score/score_error.h"
 #include "score_lines.h"
 
@@ -219,6 +221,47 @@ TEST(MusicXmlRulesTest, GraceNotesAreLeftOutAndTakeNoTime) {
     EXPECT_EQ(noteLines(score), "1 0-1 C4\n1 0-1 E4\n1 1-2 G4\n");
 }
 
+// Grace notes in two voices: before a note, as a chord before the next, at the end of a measure
+// before the first note of the next, and in the lower voice after a backup.
+const char kGraceNotes[] = R"(<part id="P1">
+  <measure number="1">
+    <attributes><divisions>1</divisions></attributes>
+    <note><grace slash="yes"/><pitch><step>D</step><octave>4</octave></pitch><voice>1</voice><type>eighth</type></note>
+    <note><pitch><step>C</step><octave>4</octave></pitch><duration>1</duration><voice>1</voice></note>
+    <note><grace/><pitch><step>F</step><octave>4</octave></pitch><voice>1</voice><type>16th</type></note>
+    <note><grace/><chord/><pitch><step>A</step><octave>4</octave></pitch><voice>1</voice><type>16th</type></note>
+    <note><pitch><step>E</step><octave>4</octave></pitch><duration>1</duration><voice>1</voice></note>
+    <note><grace/><pitch><step>B</step><octave>3</octave></pitch><voice>1</voice><type>eighth</type></note>
+    <backup><duration>2</duration></backup>
+    <note><grace/><pitch><step>G</step><alter>1</alter><octave>2</octave></pitch><voice>2</voice><type>eighth</type></note>
+    <note><pitch><step>C</step><octave>3</octave></pitch><duration>2</duration><voice>2</voice></note>
+  </measure>
+  <measure number="2">
+    <note><pitch><step>G</step><octave>4</octave></pitch><duration>2</duration><voice>1</voice></note>
+  </measure>
+</part>
+)";
+
+TEST(MusicXmlRulesTest, IncludedGraceNotesSoundWithTheNoteTheyLeadTo) {
+    const std::string text = partwise(kGraceNotes);
+    const ScoreReading included{GraceNotes::Included};
+    const Score left = read(text);
+    const Score with = readMusicXml(text, "grace.musicxml", included);
+    EXPECT_EQ(segmentLines(left, Segmentation::Onsets), "1 0 0\n1 1 04\n2 2 7\n");
+    EXPECT_EQ(segmentLines(with, Segmentation::Onsets), "1 0 028\n1 1 0459\n2 2 7b\n");
+    EXPECT_EQ(segmentLines(with, Segmentation::Measures), "1 0 024589\n2 2 7b\n");
+    // They take no time: the measures and the other notes are where they were.
+    EXPECT_EQ(measureLines(with), measureLines(left));
+    EXPECT_EQ(noteLines(with),
+              "1 0-0.0009765625 G#2\n1 0-2 C3\n1 0-1 C4\n1 0-0.0009765625 D4\n"
+              "1 1-2 E4\n1 1-1.0009765625 F4\n1 1-1.0009765625 A4\n"
+              "2 2-2.0009765625 B3\n2 2-4 G4\n");
+    const std::optional<Score> byMeasure = readMusicXmlByMeasure(text, included);
+    ASSERT_TRUE(byMeasure.has_value());
+    EXPECT_EQ(noteLines(*byMeasure), noteLines(readMusicXmlDocument(text, included)));
+    EXPECT_EQ(noteLines(*byMeasure), noteLines(with));
+}
+
 TEST(MusicXmlRulesTest, ThePickupMeasureStartsAtZero) {
     const Score score = read(partwise(R"(<part id="P1">
   <measure number="0" implicit="yes">
@@ -286,8 +329,8 @@ TEST(MusicXmlRulesTest, AMeasureEndsWhereItsPositionEnds) {
         // The last chord of the measure has a note written longer than the note it joins: it
         // sounds on, but the measure still ends after the note it joins.
         {"a longer chord note at the end",
-         note("C", 4, 2) + note("E", 4, 2) + note("G", 4, 3, "<chord/>"), note("C", 3, 4),
-         "1 0-4\n2 4-8\n", "1 0-4 C3\n1 0-2 C4\n1 2-4 E4\n1 2-5 G4\n2 4-8 D5\n"},
+         note("C", 4, 2) + note("E", 4, 2) + note("G", 4, 3, "<chord/><type>half</type><dot/>"),
+         note("C", 3, 4), "1 0-4\n2 4-8\n", "1 0-4 C3\n1 0-2 C4\n1 2-4 E4\n1 2-5 G4\n2 4-8 D5\n"},
         // A part that really is longer lengthens the measure for every part.
         {"a rest and a forward", note("C", 4, 4),
          "<note><rest/><duration>1</duration></note><forward><duration>4</duration></forward>",
@@ -315,12 +358,13 @@ TEST(MusicXmlRulesTest, AChordNoteSoundsWithinTheScore) {
         const char* wantNotes;
     } cases[] = {
         // The last measure ends with the note the chord note joins, and so does the score.
-        {"a longer chord note in the last measure", note("C", 4, 2) + note("E", 4, 4, "<chord/>"),
-         "", "1 0-2\n", "1 0-2 C4\n1 0-2 E4\n"},
+        {"a longer chord note in the last measure",
+         note("C", 4, 2) + note("E", 4, 4, "<chord/><type>whole</type>"), "", "1 0-2\n",
+         "1 0-2 C4\n1 0-2 E4\n"},
         // The chord note begins where measure 1 ends: it sounds in measure 2.
         {"a chord on a note without duration",
-         note("C", 4, 4) + note("D", 4, 0) + note("E", 4, 2, "<chord/>"), note("F", 4, 4),
-         "1 0-4\n2 4-8\n", "1 0-4 C4\n2 4-6 E4\n2 4-8 F4\n"},
+         note("C", 4, 4) + note("D", 4, 0) + note("E", 4, 2, "<chord/><type>half</type>"),
+         note("F", 4, 4), "1 0-4\n2 4-8\n", "1 0-4 C4\n2 4-6 E4\n2 4-8 F4\n"},
         // The same at the end of the score: nothing of it sounds within the score.
         {"a chord on a note without duration at the end",
          note("C", 4, 4) + note("D", 4, 0) + note("E", 4, 2, "<chord/>"), "", "1 0-4\n",
@@ -337,6 +381,72 @@ TEST(MusicXmlRulesTest, AChordNoteSoundsWithinTheScore) {
         EXPECT_EQ(measureLines(score), c.wantMeasures) << c.what;
         EXPECT_EQ(noteLines(score), c.wantNotes) << c.what;
     }
+}
+
+// Two measures of a song's piano part as a notation program exported them: the right hand's
+// chord notes carry durations their written values contradict, the left hand moves in quarters.
+// Measure 1 ends in sextuplet sixteenths whose chord notes lack the 6:4 ratio, so the last one
+// would sound past the barline; in measure 2 the chord note of a dotted half is given two thirds
+// of it; in measure 3 a chord note is written shorter than its chord and lasts as written.
+const char kChordDurations[] = R"(<part id="P1">
+  <measure number="56">
+    <attributes><divisions>48</divisions></attributes>
+    <note><pitch><step>B</step><octave>4</octave></pitch><duration>48</duration><type>quarter</type></note>
+    <note><pitch><step>D</step><alter>1</alter><octave>5</octave></pitch><duration>8</duration><type>16th</type><time-modification><actual-notes>6</actual-notes><normal-notes>4</normal-notes></time-modification></note>
+    <note><pitch><step>C</step><alter>1</alter><octave>5</octave></pitch><duration>8</duration><type>16th</type><time-modification><actual-notes>6</actual-notes><normal-notes>4</normal-notes></time-modification></note>
+    <note><pitch><step>B</step><octave>4</octave></pitch><duration>8</duration><type>16th</type><time-modification><actual-notes>6</actual-notes><normal-notes>4</normal-notes></time-modification></note>
+    <note><pitch><step>A</step><alter>1</alter><octave>4</octave></pitch><duration>8</duration><type>16th</type><time-modification><actual-notes>6</actual-notes><normal-notes>4</normal-notes></time-modification></note>
+    <note><pitch><step>B</step><octave>4</octave></pitch><duration>8</duration><type>16th</type><time-modification><actual-notes>6</actual-notes><normal-notes>4</normal-notes></time-modification></note>
+    <note><pitch><step>B</step><octave>4</octave></pitch><duration>8</duration><type>16th</type><time-modification><actual-notes>6</actual-notes><normal-notes>4</normal-notes></time-modification></note>
+    <note><chord/><pitch><step>G</step><alter>1</alter><octave>4</octave></pitch><duration>12</duration><type>16th</type></note>
+  </measure>
+  <measure number="57">
+    <note><pitch><step>B</step><octave>4</octave></pitch><duration>144</duration><type>half</type><dot/></note>
+    <note><chord/><pitch><step>F</step><alter>1</alter><octave>5</octave></pitch><duration>96</duration><type>half</type><dot/></note>
+  </measure>
+  <measure number="58">
+    <note><pitch><step>C</step><octave>5</octave></pitch><duration>96</duration><type>half</type></note>
+    <note><chord/><pitch><step>E</step><octave>5</octave></pitch><duration>96</duration><type>eighth</type><time-modification><actual-notes>3</actual-notes><normal-notes>2</normal-notes></time-modification></note>
+  </measure>
+</part>
+<part id="P2">
+  <measure number="56">
+    <attributes><divisions>1</divisions></attributes>
+    <note><pitch><step>B</step><octave>2</octave></pitch><duration>2</duration></note>
+  </measure>
+  <measure number="57">
+    <note><pitch><step>A</step><octave>3</octave></pitch><duration>1</duration></note>
+    <note><pitch><step>D</step><octave>3</octave></pitch><duration>1</duration></note>
+    <note><pitch><step>E</step><octave>3</octave></pitch><duration>1</duration></note>
+  </measure>
+  <measure number="58">
+    <note><pitch><step>C</step><octave>3</octave></pitch><duration>1</duration></note>
+    <note><pitch><step>G</step><octave>3</octave></pitch><duration>1</duration></note>
+  </measure>
+</part>
+)";
+
+TEST(MusicXmlRulesTest, AChordNoteLastsAsItsChordDoesUnlessWrittenOtherwise) {
+    const std::string text = partwise(kChordDurations);
+    const Score score = read(text);
+    EXPECT_EQ(segmentLines(score, Segmentation::Onsets),
+              "56 0 b\n"
+              "56 1 3b\n"
+              "56 1.167 1b\n"
+              "56 1.333 b\n"
+              "56 1.5 ab\n"
+              "56 1.667 b\n"
+              "56 1.833 8b\n"
+              "57 2 69b\n"
+              "57 3 26b\n"
+              "57 4 46b\n"
+              "58 5 04\n"
+              "58 6 07\n");
+    // Both readings of a MusicXML text share the rule.
+    const std::optional<Score> byMeasure = readMusicXmlByMeasure(text);
+    ASSERT_TRUE(byMeasure.has_value());
+    EXPECT_EQ(noteLines(*byMeasure), noteLines(readMusicXmlDocument(text)));
+    EXPECT_EQ(noteLines(*byMeasure), noteLines(score));
 }
 
 TEST(MusicXmlRulesTest, ATimewiseScoreReadsLikeItsPartwiseForm) {

@@ -69,6 +69,36 @@ TEST(SegmentsTest, OnsetsStayExactAtTripletsAndFineDivisions) {
     EXPECT_EQ(segmentLines(segments), "1 0 0\n1 0.333 26\n1 0.667 4\n");
 }
 
+TEST(SegmentsTest, OnsetsAHairApartAreOneAtTheSimplerTime) {
+    // A triplet that one part writes in rounded decimals and another exactly.
+    const Rational rounded(93330078, 10000000);  // 9.3330078
+    const Rational exact = Rational(9) + Rational(1, 3);
+    const Rational hair = kSameOnset;
+    const struct {
+        const char* what;
+        std::vector<ScoreNote> notes;
+        const char* want;
+    } cases[] = {
+        {"the rounded onset first",
+         {note(9, rounded, 60), note(rounded, 10, 62), note(9, exact, 64), note(exact, 10, 65)},
+         "3 9 04\n3 9.333 25\n"},
+        {"the exact onset first, earlier by a hair",
+         {note(Rational(4) - Rational(1, 1000), 5, 60), note(4, 5, 64)},
+         "2 4 04\n"},
+        {"a note ending a hair after the onset has stopped there",
+         {note(9, exact + Rational(1, 1000), 67), note(exact, 10, 60)},
+         "3 9 7\n3 9.333 0\n"},
+        {"onsets a whole 1/256 apart are two",
+         {note(9, 10, 60), note(Rational(9) + hair, 10, 64)},
+         "3 9 0\n3 9.00390625 04\n"},
+        {"of times divided alike, the earlier",
+         {note(Rational(9001, 1000), 10, 60), note(Rational(9003, 1000), 10, 64)},
+         "3 9.001 04\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(segmentLines(fiveMeasures(c.notes), Segmentation::Onsets), c.want) << c.what;
+}
+
 TEST(SegmentsTest, FindsTheMeasureOfATime) {
     const Score score = fiveMeasures({});
     const struct {
