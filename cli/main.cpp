@@ -14,6 +14,7 @@
 #include "cli/diagnostics.h"
 #include "cli/outcome_writer.h"
 #include "cli/terminal_text.h"
+#include "commands/report/marked_text.h"
 #include "dispatch/run_command.h"
 
 namespace {
@@ -87,6 +88,8 @@ int run(const Invocation& invocation) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Nothing here follows the sets a report's spans name: only the text is written.
+    recordMarks(false);
     try {
         const Invocation invocation =
             parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));

@@ -2,6 +2,17 @@
 #include "commands/report/marked_text.h"
 
 #include <algorithm>
+#include <atomic>
+
+namespace {
+
+std::atomic<bool> g_recordMarks{true};
+
+}  // namespace
+
+void recordMarks(bool on) {
+    g_recordMarks.store(on, std::memory_order_relaxed);
+}
 
 PcSequence sequenceOf(const std::vector<unsigned int>& pitchClasses) {
     PcSequence sequence;
@@ -56,7 +67,7 @@ void MarkedText::scanTo(std::size_t to) {
 }
 
 void MarkedText::mark(std::size_t from, std::size_t end, const PcSequence& pcs, MarkKind kind) {
-    if (from >= end)
+    if (from >= end || !g_recordMarks.load(std::memory_order_relaxed))
         return;
     scanTo(from);
     ReportMark& mark = m_marks.spans.emplace_back();
@@ -83,6 +94,10 @@ void MarkedText::markSegment(std::size_t from, const PcSequence& pcs, std::size_
 }
 
 void MarkedText::append(const MarkedText& piece) {
+    if (!g_recordMarks.load(std::memory_order_relaxed)) {
+        m_text += piece.m_text;
+        return;
+    }
     scanTo(m_text.size());
     const auto line = static_cast<std::uint32_t>(m_line);
     const auto column = static_cast<std::uint32_t>(m_text.size() - m_lineStart);

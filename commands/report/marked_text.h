@@ -20,6 +20,10 @@ PcSequence sequenceOf(const TwelveToneRow& row);
 // Ascending, as PitchMask::print writes them.
 PcSequence sequenceOf(PitchMask mask);
 
+// Whether reports record their marks (on at the start). The window follows them; a front end
+// that only writes the text, such as the command line, turns them off and spares the work.
+void recordMarks(bool on);
+
 // A report being written: its text and the marks of the spans that name sets or rows. The text
 // is one growing string that the report helpers (report_text.h) write into directly; a mark
 // names a byte offset, and the line and column are counted only as marks are made, each byte
