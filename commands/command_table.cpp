@@ -42,7 +42,7 @@ constexpr CommandOption kGraceOption = {
     .name = "--grace",
     .kind = OptionKind::Word,
     .value = "WORD",
-    .help = "include: count each grace note with the note it leads to (default: exclude)",
+    .help = "include: count grace notes with the notes they lead to; exclude: the default",
     .words = "exclude include"};
 
 constexpr CommandOption kScoreOptions[] = {

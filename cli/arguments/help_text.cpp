@@ -142,13 +142,20 @@ bool takes(const CommandInfo& row, const std::string& argument) {
     return args.find(" " + argument + " ") != std::string::npos;
 }
 
-// The option lines of the rows named `name`.
-std::string optionLines(const std::string& name) {
+// The column of the help of the options of the rows named `name`: past the longest of them, up
+// to the widest column.
+std::size_t optionColumn(const std::string& name) {
     const CommandInfo* row = findRowNamed(name);
     std::size_t column = kOptionColumn;
     for (const CommandOption& option : row->cli.options)
         column = std::max(column, optionUsage(*row, option).size() + 4);
-    column = std::min(column, kWidestOptionColumn);
+    return std::min(column, kWidestOptionColumn);
+}
+
+// The option lines of the rows named `name`.
+std::string optionLines(const std::string& name) {
+    const CommandInfo* row = findRowNamed(name);
+    const std::size_t column = optionColumn(name);
     std::string lines;
     for (const CommandOption& option : row->cli.options)
         appendOptionLine(lines, optionUsage(*row, option), option.help, column);
@@ -274,11 +281,13 @@ std::string commandHelp(const std::string& name) {
     }
     out += '\n';
     out += optionLines(name);
+    const std::size_t column = optionColumn(name);
     if (json)
-        appendOptionLine(out, "--format=json", kJsonOption);
+        appendOptionLine(out, "--format=json", kJsonOption, column);
     if (csv)
-        appendOptionLine(out, "--format=csv", kCsvOption);
-    out += "  --help         show this help\n\n";
+        appendOptionLine(out, "--format=csv", kCsvOption, column);
+    appendOptionLine(out, "--help", "show this help", column);
+    out += '\n';
     out += kExitStatus;
     return out;
 }
