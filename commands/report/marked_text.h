@@ -12,14 +12,6 @@
 #include "model/pitch_set.h"
 #include "model/twelve_tone_row.h"
 
-// The pitch classes a mark records, in the order the report writes them, each once (a typed
-// group may repeat one; the report's text then shows it where it first stands).
-PcSequence sequenceOf(const PitchSet& set);
-PcSequence sequenceOf(const std::vector<unsigned int>& pitchClasses);
-PcSequence sequenceOf(const TwelveToneRow& row);
-// Ascending, as PitchMask::print writes them.
-PcSequence sequenceOf(PitchMask mask);
-
 // A report being written: its text and the marks of the spans that name sets or rows. The text
 // is one growing string that the report helpers (report_text.h) write into directly; a mark
 // names a byte offset, and the line and column are counted only as marks are made, each byte
