@@ -22,7 +22,7 @@ namespace {
 
 // Twelve pitch classes are a row, in the line's order; fewer a set, played from its normal order.
 PlaySubject SubjectOf(const PcSequence& named) {
-    if (named.size == 12) {
+    if (named.size() == 12) {
         TwelveToneRow::Order order{};
         for (unsigned int i = 0; i < 12; ++i)
             order[i] = static_cast<std::uint8_t>(named[i]);
@@ -44,7 +44,7 @@ void AppFrame::OnPlay(wxCommandEvent&) {
     }
     if (!named)
         named = m_workspaceMarks->NamedAtCaret();
-    if (!named || named->size == 0) {
+    if (!named || named->empty()) {
         m_msgBoard->Append(_("Nothing to play: the line under the caret names no set or row"));
         return;
     }

@@ -136,10 +136,10 @@ SetInspector::SetInspector(wxWindow* parent, wxStyledTextCtrl* workspace,
     column->Add(buttons, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT, gap));
     wxButton* append = AddButton(column, _("&Append to Workspace"),
                                  _("Append the set's profile report to the Workspace (Alt+A)"),
-                                 [this] { m_appendProfile(compactTextOf(m_set)); });
+                                 [this] { m_appendProfile(m_set.text()); });
     append->SetName("inspectorAppend");
     Bind(
-        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(m_set.size > 0); }, append->GetId());
+        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(!m_set.empty()); }, append->GetId());
 
     m_facts = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                              wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP, wxDefaultValidator,
@@ -175,13 +175,13 @@ wxPoint SetInspector::ClockPosition(unsigned int pc) const {
 }
 
 void SetInspector::ShowSet(const PcSequence& set) {
-    m_entry->ChangeValue(wxString::FromUTF8(compactTextOf(set)));
+    m_entry->ChangeValue(wxString::FromUTF8(set.text()));
     m_message->SetLabel(wxEmptyString);
     Present(set);
 }
 
 void SetInspector::TogglePitchClass(unsigned int pc) {
-    ShowSet(toggled(m_set, pc));
+    ShowSet(m_set.toggled(pc));
 }
 
 void SetInspector::Present(const PcSequence& set) {

@@ -38,12 +38,12 @@ std::vector<std::string> randomEntries(std::size_t count) {
 }
 
 void BM_ProfileEverySet_Model(benchmark::State& state) {
-    std::vector<std::vector<unsigned int>> sets;
+    std::vector<PcSequence> sets;
     for (unsigned int mask = 1; mask < 4096; ++mask)
-        sets.push_back(PitchMask(mask).pitchClasses());
+        sets.push_back(PcSequence::ascending(PitchMask(mask)));
     benchmark::DoNotOptimize(profileSet(sets.front()));  // builds the shared tables
     for (auto _ : state) {
-        for (const std::vector<unsigned int>& set : sets) {
+        for (const PcSequence& set : sets) {
             SetClassProfile profile = profileSet(set);
             benchmark::DoNotOptimize(profile.subsets.data());
         }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/normal_order.h"
 
+#include <vector>
+
 namespace {
 
 // Ascending intervals from the rotation's first pitch class to each of the others.
@@ -28,7 +30,7 @@ bool forteBefore(const std::vector<unsigned int>& a, const std::vector<unsigned 
 
 // The form of `mask` transposed to start on 0 with the best Forte order among its rotations.
 std::vector<unsigned int> forteFormOnZero(PitchMask mask) {
-    const std::vector<unsigned int> order = forteNormalOrder(mask);
+    const PcSequence order = forteNormalOrder(mask);
     std::vector<unsigned int> form(order.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         form[i] = (order[i] + 12 - order[0]) % 12;
@@ -37,11 +39,12 @@ std::vector<unsigned int> forteFormOnZero(PitchMask mask) {
 
 }  // namespace
 
-std::vector<unsigned int> forteNormalOrder(PitchMask mask) {
-    const std::vector<unsigned int> ascending = mask.pitchClasses();
-    const std::size_t n = ascending.size();
+PcSequence forteNormalOrder(PitchMask mask) {
+    const PcSequence sorted = PcSequence::ascending(mask);
+    const std::size_t n = sorted.size();
     if (n < 2)
-        return ascending;
+        return sorted;
+    const std::vector<unsigned int> ascending(sorted.begin(), sorted.end());
     // The rotations are tried from the smallest first pitch class up and only a strictly better
     // one replaces the best, which settles the last tie for the smaller first pitch class.
     std::size_t best = 0;
@@ -53,10 +56,7 @@ std::vector<unsigned int> forteNormalOrder(PitchMask mask) {
             bestIntervals = std::move(intervals);
         }
     }
-    std::vector<unsigned int> order(n);
-    for (std::size_t i = 0; i < n; ++i)
-        order[i] = ascending[(best + i) % n];
-    return order;
+    return sorted.rotated(static_cast<unsigned int>(best));
 }
 
 PitchMask fortePrimeForm(PitchMask mask) {
@@ -67,7 +67,7 @@ PitchMask fortePrimeForm(PitchMask mask) {
     // Both start on 0, so their elements are the intervals from the first pitch class.
     const std::vector<unsigned int> a(original.begin() + 1, original.end());
     const std::vector<unsigned int> b(inverted.begin() + 1, inverted.end());
-    return PitchMask::fromPitchClasses(forteBefore(b, a) ? inverted : original);
+    return PcSequence::of(forteBefore(b, a) ? inverted : original).mask();
 }
 
 PitchMask rahnPrimeForm(PitchMask mask) {

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <vector>
-
-#include "model/pitch_mask.h"
+#include "model/pc_sequence.h"
 
 // Forte's normal order and the two prime-form conventions, on sets of any size. The existing
 // PitchSet forms transpose the normal form to 0; these keep the actual pitch classes where the
@@ -13,7 +11,7 @@
 // first to last; on a tie the smallest interval from the first to the second, then to the third
 // and so on; when all are equal (a set that maps onto itself under transposition) the rotation
 // that starts on the smaller pitch class. Empty for the empty set.
-std::vector<unsigned int> forteNormalOrder(PitchMask mask);
+PcSequence forteNormalOrder(PitchMask mask);
 
 // Forte's prime form: of the normal orders of the set and of its inversion, each transposed to
 // start on 0, the one more packed to the left, compared as the normal order compares.

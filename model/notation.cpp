@@ -9,11 +9,3 @@ std::string characterAt(const std::string& text, std::size_t i) {
     }
     return text.substr(i, end - i);
 }
-
-std::string compactText(const std::vector<unsigned int>& pitchClasses) {
-    std::string text;
-    text.reserve(pitchClasses.size());
-    for (unsigned int pc : pitchClasses)
-        text += kPitchClassNotation[pc % 12];
-    return text;
-}

@@ -30,6 +30,3 @@ constexpr std::optional<unsigned int> pitchClassOfCharacter(char c) {
 // that named only the first byte of a character would no longer be text (the Messages list
 // would show it empty).
 std::string characterAt(const std::string& text, std::size_t i);
-
-// The pitch classes in the given order in the notation, each taken modulo 12: "740".
-std::string compactText(const std::vector<unsigned int>& pitchClasses);

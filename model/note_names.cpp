@@ -83,12 +83,6 @@ int readAccidentals(char letter, std::string_view& text) {
     return alter;
 }
 
-void appendOnce(std::vector<unsigned int>& pitchClasses, int pitchClass) {
-    const unsigned int pc = static_cast<unsigned int>(((pitchClass % 12) + 12) % 12);
-    if (std::find(pitchClasses.begin(), pitchClasses.end(), pc) == pitchClasses.end())
-        pitchClasses.push_back(pc);
-}
-
 // The names run together in one word, or nothing when the word holds anything else.
 std::optional<std::vector<int>> namesOfWord(std::string_view word) {
     std::vector<int> names;
@@ -121,8 +115,8 @@ bool isCapitalWithFlats(const std::string& group) {
 
 }  // namespace
 
-std::vector<unsigned int> readNoteNames(const std::string& text) {
-    std::vector<unsigned int> pitchClasses;
+PcSequence readNoteNames(const std::string& text) {
+    PcSequence pitchClasses;
     bool any = false;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -141,7 +135,7 @@ std::vector<unsigned int> readNoteNames(const std::string& text) {
                                      "sharps or flats, as in C# or Db");
         }
         for (int name : *names)
-            appendOnce(pitchClasses, name);
+            pitchClasses.push(static_cast<unsigned int>(((name % 12) + 12) % 12));
         any = true;
     }
     if (!any)
@@ -154,6 +148,5 @@ std::string groupInCompactNotation(const std::string& group) {
         std::any_of(group.begin(), group.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (hasDigit || (isCompactWord(group) && !isCapitalWithFlats(group)))
         return group;
-    std::vector<unsigned int> pitchClasses = readNoteNames(group);
-    return compactText(pitchClasses);
+    return readNoteNames(group).text();
 }

@@ -2,7 +2,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
+
+#include "model/pc_sequence.h"
 
 // Note names as theorists type them, beside the compact notation (model/notation.h): a letter
 // A to G (H for B, as German writes it), either case, then any accidentals: # and ♯ up, b and ♭
@@ -13,7 +14,7 @@
 // The pitch classes the note names of `text` spell, in their order, each once (a repeat keeps
 // its first place). Throws std::runtime_error naming the first word that is not a note name,
 // and for text without any.
-std::vector<unsigned int> readNoteNames(const std::string& text);
+PcSequence readNoteNames(const std::string& text);
 
 // One group as typed, in the compact notation: the group itself when it is written in the
 // notation, else the pitch classes its note names spell. The notation wins where both could be

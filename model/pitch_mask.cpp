@@ -12,13 +12,6 @@ PitchMask PitchMask::fromSet(const PitchSet& set) {
     return mask;
 }
 
-PitchMask PitchMask::fromPitchClasses(const std::vector<unsigned int>& pitchClasses) {
-    PitchMask mask;
-    for (unsigned int pc : pitchClasses)
-        mask = mask.with(pc % 12);
-    return mask;
-}
-
 PitchMask PitchMask::fromText(const std::string& text) {
     PitchMask mask;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -58,16 +51,6 @@ PitchSet PitchMask::ascending() const {
             set.add(pc);
     }
     return set;
-}
-
-std::vector<unsigned int> PitchMask::pitchClasses() const {
-    std::vector<unsigned int> pcs;
-    pcs.reserve(12);
-    for (unsigned int pc = 0; pc < 12; ++pc) {
-        if (has(pc))
-            pcs.push_back(pc);
-    }
-    return pcs;
 }
 
 std::string PitchMask::print() const {

@@ -24,8 +24,6 @@ public:
 
     static constexpr PitchMask aggregate() { return PitchMask(0xfffu); }
     static PitchMask fromSet(const PitchSet& set);
-    // Each number taken modulo 12.
-    static PitchMask fromPitchClasses(const std::vector<unsigned int>& pitchClasses);
     // Raises the pitch-class error for a character outside the notation, as building a PitchSet
     // from the text does.
     static PitchMask fromText(const std::string& text);
@@ -73,7 +71,6 @@ public:
 
     // The pitch classes in ascending order.
     PitchSet ascending() const;
-    std::vector<unsigned int> pitchClasses() const;
     // The compact notation, ascending: "047".
     std::string print() const;
 

@@ -6,21 +6,22 @@
 #include <vector>
 
 #include "model/abstract_subsets.h"
+#include "model/pc_sequence.h"
 #include "model/set_class.h"
 
 class PitchSet;
 
 // Every set-class fact of one non-empty set, as the profile reports them.
 struct SetClassProfile {
-    std::vector<unsigned int> pitchClasses;  // as entered, repeats dropped
-    std::vector<unsigned int> normalOrder;   // Forte's, in the actual pitch classes
+    PcSequence pitchClasses;  // as entered, repeats dropped
+    PcSequence normalOrder;   // Forte's, in the actual pitch classes
     SetClassIdentity identity;
     // The pitch classes the set leaves out, ascending, and their class; empty and null for
     // the aggregate.
-    std::vector<unsigned int> complement;
+    PcSequence complement;
     const SetClass* complementClass;
     // Each pitch class times 5, in the entered order, and the class of the result.
-    std::vector<unsigned int> m5;
+    PcSequence m5;
     const SetClass* m5Class;
     Symmetry symmetry;
     // Index k: the classes of the subsets of k pitch classes, for k from 2 to n - 1 (shorter
@@ -29,5 +30,5 @@ struct SetClassProfile {
 };
 
 // Throws std::invalid_argument for the empty set.
-SetClassProfile profileSet(const std::vector<unsigned int>& pitchClasses);
+SetClassProfile profileSet(const PcSequence& pitchClasses);
 SetClassProfile profileSet(const PitchSet& set);

@@ -152,7 +152,7 @@ PlaySubject setSubject(PitchMask set) {
 }
 
 PlaySubject rowSubject(const TwelveToneRow& row) {
-    return {PlayForm::Row, std::vector<unsigned int>(row.order().begin(), row.order().end())};
+    return {PlayForm::Row, PcSequence::of(row)};
 }
 
 PlaySubject subjectOfEntry(const std::string& text) {

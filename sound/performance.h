@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/pc_sequence.h"
 #include "model/pitch_mask.h"
 #include "model/twelve_tone_row.h"
 
@@ -19,7 +20,7 @@ enum class PlayForm {
 // The pitch classes in the order they sound: a set's normal order, a row's own order.
 struct PlaySubject {
     PlayForm form = PlayForm::Set;
-    std::vector<unsigned int> pcs;
+    PcSequence pcs;
 };
 
 PlaySubject setSubject(PitchMask set);

@@ -16,17 +16,17 @@ Outcome triangularRelationship(const CommandInfo& info, const std::string& entry
             out += info.report.header;
             out += "\n\n";
             for (const TriangularPair& pair : pairs) {
-                out.appendMarked(pair.first, sequenceOf(PitchSet(pair.first)));
+                out.appendMarked(pair.first, PcSequence::of(PitchSet(pair.first)));
                 out += " - ";
-                out.appendMarked(pair.second, sequenceOf(PitchSet(pair.second)));
+                out.appendMarked(pair.second, PcSequence::of(PitchSet(pair.second)));
                 out += "   ";
-                out.appendMarked(pair.hexachord->print(), sequenceOf(*pair.hexachord));
+                out.appendMarked(pair.hexachord->print(), PcSequence::of(*pair.hexachord));
                 out += "    ";
                 out += pair.hexachord->commentText;
                 out += '\n';
             }
             out += kReportSeparator;
-            out.setSubject(sequenceOf(aggregate));
+            out.setSubject(PcSequence::of(aggregate));
             return std::move(out).report();
         });
 }
@@ -47,7 +47,7 @@ Outcome groupPermutations(const CommandInfo& info, const std::string& entry,
                 printSetCollection(out, segmentOrderings(aggregate, length), false);
             }
             out += kReportSeparator;
-            out.setSubject(sequenceOf(aggregate));
+            out.setSubject(PcSequence::of(aggregate));
             return std::move(out).report();
         });
 }

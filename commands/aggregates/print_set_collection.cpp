@@ -33,16 +33,16 @@ std::optional<PcSequence> transformedGroup(std::string_view label) {
     const std::optional<unsigned int> n = transpositionOf(label.substr(1, open - 1));
     if (!n)
         return std::nullopt;
-    std::vector<unsigned int> moved;
+    PcSequence moved;
     for (char c : label.substr(open + 1, label.size() - open - 2)) {
         const std::optional<unsigned int> pc = pitchClassOfCharacter(c);
         if (!pc)
             return std::nullopt;
-        moved.push_back(inverted ? (*n + 12 - *pc) % 12 : (*pc + *n) % 12);
+        moved.push(inverted ? *n + 12 - *pc : *pc + *n);
     }
     if (moved.empty())
         return std::nullopt;
-    return sequenceOf(moved);
+    return moved;
 }
 
 }  // namespace
@@ -73,8 +73,8 @@ void printSetCollection(MarkedText& out, const PitchSetCollection& sets, bool wi
         const std::array<int, 2> rows = hexachordRowsOf(t);
         const std::size_t label = appendSetLabel(out.text(), i);
         out += t;
-        const PcSequence aggregate = sequenceOf(set);
-        out.mark(label, aggregate, aggregate.size == 12 ? MarkKind::Row : MarkKind::Set);
+        const PcSequence aggregate = PcSequence::of(set);
+        out.mark(label, aggregate, aggregate.size() == 12 ? MarkKind::Row : MarkKind::Set);
         if (withComments) {
             out += "    ";
             appendTransformLabels(out, set.commentText);
@@ -85,7 +85,7 @@ void printSetCollection(MarkedText& out, const PitchSetCollection& sets, bool wi
             const std::string& tag = hexachordTag(row);
             const std::size_t name = out.size() + tag.find_first_not_of(' ');
             out += tag;
-            out.mark(name, sequenceOf(hexachords.get(static_cast<unsigned int>(row))));
+            out.mark(name, PcSequence::of(hexachords.get(static_cast<unsigned int>(row))));
         }
         out += '\n';
     }

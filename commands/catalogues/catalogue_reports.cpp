@@ -13,7 +13,7 @@ void appendCatalogueLines(MarkedText& out, const std::vector<CatalogueLine>& lin
             out += '0';
         out += std::to_string(line.position + 1);
         out += "    ";
-        out.appendMarked(line.row->print(), sequenceOf(*line.row));
+        out.appendMarked(line.row->print(), PcSequence::of(*line.row));
         out += "    ";
         appendCounts(out.text(), line.intervalVector);
         out += "    ";
@@ -41,7 +41,7 @@ Outcome zRelated(const CommandInfo& info, const std::string& entry, const BusySt
             MarkedText out(info.report.header);
             out += "\n\n";
             appendCatalogueLines(out, lines);
-            out.setSubject(sequenceOf(set));
+            out.setSubject(PcSequence::of(set));
             return reportWithCount(out, lines.size(), " occurence(s) found\n");
         });
 }

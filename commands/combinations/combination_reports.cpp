@@ -25,7 +25,7 @@ void padTo(MarkedText& out, std::size_t end) {
 void appendMember(MarkedText& out, std::size_t position, const PitchSet& member) {
     const std::size_t label = appendSetLabel(out.text(), position);
     out += member.print();
-    out.mark(label, sequenceOf(member));
+    out.mark(label, PcSequence::of(member));
     out += "    ";
     appendTransformLabels(out, member.commentText);
     out += "    ";
@@ -41,7 +41,7 @@ Outcome commonTones(const CommandInfo& info, const std::string& entry, const Bus
                 const std::size_t label = appendSetLabel(out.text(), j);
                 const std::size_t united = out.size();
                 out += lines[j].united.print();
-                out.mark(label, sequenceOf(lines[j].united));
+                out.mark(label, PcSequence::of(lines[j].united));
                 padTo(out, united + 13);
                 const std::size_t comment = out.size();
                 appendTransformLabels(out, lines[j].comment);
@@ -67,7 +67,7 @@ Outcome generatedHexachords(const CommandInfo& info, const std::string& entry,
             appendCount(out, result.found.elements.size(), " hexachord(s) found\n");
             out += "\nreduced list of hexachords...\n\n";
             for (const PitchSet& hexachord : result.reduced.elements) {
-                out.appendMarked(hexachord.print(), sequenceOf(hexachord));
+                out.appendMarked(hexachord.print(), PcSequence::of(hexachord));
                 out += "    ";
                 out += hexachord.commentText;
                 out += '\n';
@@ -82,8 +82,8 @@ Outcome trichordalGenerators(const CommandInfo& info, const std::string& entry,
         info, entry, busy,
         [&info](const std::string&, const PitchSet& hexachord, const TrichordalGenerators& result) {
             MarkedText out(info.report.header);
-            out.appendMarked(hexachord.print(), sequenceOf(hexachord));
-            out.setSubject(sequenceOf(hexachord));
+            out.appendMarked(hexachord.print(), PcSequence::of(hexachord));
+            out.setSubject(PcSequence::of(hexachord));
             out += " ]...\n\n";
             for (std::size_t j = 0; j < result.found.elements.size(); ++j) {
                 appendMember(out, j, result.found.elements[j]);
@@ -94,9 +94,9 @@ Outcome trichordalGenerators(const CommandInfo& info, const std::string& entry,
             out += "\nreduced list of generators (containing inversions)...\n\n";
             const std::vector<GeneratorPair>& pairs = result.pairs;
             for (std::size_t i = 0; i < pairs.size(); ++i) {
-                out.appendMarked(pairs[i].first, sequenceOf(PitchSet(pairs[i].first)));
+                out.appendMarked(pairs[i].first, PcSequence::of(PitchSet(pairs[i].first)));
                 out += " - ";
-                out.appendMarked(pairs[i].second, sequenceOf(PitchSet(pairs[i].second)));
+                out.appendMarked(pairs[i].second, PcSequence::of(PitchSet(pairs[i].second)));
                 if (i + 1 != pairs.size())
                     out += ", ";
                 if ((i + 1) % 5 == 0)

@@ -232,8 +232,8 @@ std::string corpusCsvRows(const CorpusFile& file) {
         out += ',';
         out += offsetNumber(s.offset);
         out += ',';
-        const std::vector<unsigned int> pcs = s.pitchClasses.pitchClasses();
-        for (std::size_t i = 0; i < pcs.size(); ++i) {
+        const PcSequence pcs = PcSequence::ascending(s.pitchClasses);
+        for (unsigned int i = 0; i < pcs.size(); ++i) {
             if (i > 0)
                 out += ' ';
             out += std::to_string(pcs[i]);

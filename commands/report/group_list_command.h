@@ -35,7 +35,7 @@ Outcome groupListCommand(const CommandInfo& info, const std::string& entry, cons
     return groupListEntry(info, entry, busy, [&](const std::vector<PitchSet>& groups) {
         MarkedText out;
         appendGroupsHeader(out, info.report.header, groups);
-        out.setSubject(sequenceOf(groups.front()));
+        out.setSubject(PcSequence::of(groups.front()));
         return body(groups, out);
     });
 }

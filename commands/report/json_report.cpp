@@ -42,12 +42,14 @@ double roundedToFourDecimals(double value) {
     return std::round(value * 10000) / 10000;
 }
 
-std::vector<unsigned int> pitchClassesInOrder(const PitchSet& set) {
-    std::vector<unsigned int> pcs;
-    pcs.reserve(set.elements.size());
-    for (const PitchClass& p : set.elements)
-        pcs.push_back(p.number);
-    return pcs;
+void to_json(JsonObject& out, const PcSequence& pcs) {
+    out = JsonObject::array();
+    for (const unsigned int pc : pcs)
+        out.push_back(pc);
+}
+
+PcSequence pitchClassesInOrder(const PitchSet& set) {
+    return PcSequence::of(set);
 }
 
 JsonObject entryAndGroupsJson(const std::string& entry, const std::vector<PitchSet>& groups) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "commands/report/outcome.h"
+#include "model/pc_sequence.h"
 #include "model/pitch_set.h"
 
 // The JSON objects keep their keys in the order they are written, so that the output reads in
@@ -50,8 +51,11 @@ JsonObject textOrNull(const std::string& text);
 // A measure rounded to the 4 decimals the text reports print.
 double roundedToFourDecimals(double value);
 
+// An array of integers, in the sequence's order.
+void to_json(JsonObject& out, const PcSequence& pcs);
+
 // The pitch classes of a set as the reports print them: in the set's own order.
-std::vector<unsigned int> pitchClassesInOrder(const PitchSet& set);
+PcSequence pitchClassesInOrder(const PitchSet& set);
 
 // The start of the object of a command on a list of groups: the entry as typed and the groups
 // its report's header names, each as its pitch classes in order.

@@ -14,44 +14,6 @@ void recordMarks(bool on) {
     g_recordMarks.store(on, std::memory_order_relaxed);
 }
 
-PcSequence sequenceOf(const std::vector<unsigned int>& pitchClasses) {
-    PcSequence sequence;
-    unsigned int seen = 0;
-    for (unsigned int pc : pitchClasses) {
-        pc %= 12;
-        if (seen & (1u << pc))
-            continue;
-        seen |= 1u << pc;
-        sequence.pcs[sequence.size++] = static_cast<unsigned char>(pc);
-    }
-    return sequence;
-}
-
-PcSequence sequenceOf(const PitchSet& set) {
-    std::vector<unsigned int> pitchClasses;
-    pitchClasses.reserve(set.cardinality());
-    for (unsigned int i = 0; i < set.cardinality(); ++i)
-        pitchClasses.push_back(set.get(i).get());
-    return sequenceOf(pitchClasses);
-}
-
-PcSequence sequenceOf(const TwelveToneRow& row) {
-    PcSequence sequence;
-    for (unsigned int i = 0; i < 12; ++i)
-        sequence.pcs[i] = static_cast<unsigned char>(row[i]);
-    sequence.size = 12;
-    return sequence;
-}
-
-PcSequence sequenceOf(PitchMask mask) {
-    PcSequence sequence;
-    for (unsigned int pc = 0; pc < 12; ++pc) {
-        if (mask.has(pc))
-            sequence.pcs[sequence.size++] = static_cast<unsigned char>(pc);
-    }
-    return sequence;
-}
-
 // Marks come a few bytes apart, too close for a call to memchr to pay.
 void MarkedText::scanTo(std::size_t to) {
     if (to <= m_scanned)

@@ -12,14 +12,6 @@
 #include "model/pitch_set.h"
 #include "model/twelve_tone_row.h"
 
-// The pitch classes a mark records, in the order the report writes them, each once (a typed
-// group may repeat one; the report's text then shows it where it first stands).
-PcSequence sequenceOf(const PitchSet& set);
-PcSequence sequenceOf(const std::vector<unsigned int>& pitchClasses);
-PcSequence sequenceOf(const TwelveToneRow& row);
-// Ascending, as PitchMask::print writes them.
-PcSequence sequenceOf(PitchMask mask);
-
 // Whether reports record their marks (on at the start). The window follows them; a front end
 // that only writes the text, such as the command line, turns them off and spares the work.
 void recordMarks(bool on);

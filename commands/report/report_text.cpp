@@ -57,7 +57,7 @@ std::vector<PitchSet> buildGroups(const std::vector<std::string>& tokens) {
 void appendGroupsHeader(MarkedText& out, const char* start, const std::vector<PitchSet>& groups) {
     out += start;
     for (const PitchSet& group : groups) {
-        out.appendMarked(group.print(), sequenceOf(group));
+        out.appendMarked(group.print(), PcSequence::of(group));
         out += ' ';
     }
     out += "]...\n\n";

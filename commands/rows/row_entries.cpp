@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "model/notation.h"
+#include "model/pc_sequence.h"
 
 namespace {
 
@@ -37,8 +38,7 @@ std::string reasonOf(const RowEntry& entry) {
             return filledIn(texts.badCharacter, std::to_string(entry.position + 1),
                             entry.character);
         case RowFault::RepeatedPitchClass:
-            return filledIn(texts.repeated,
-                            compactText(std::vector<unsigned int>{entry.pitchClass}));
+            return filledIn(texts.repeated, PcSequence{entry.pitchClass}.text());
         case RowFault::TooFewPitchClasses:
             if (entry.count == 0)
                 return texts.empty;
@@ -57,7 +57,8 @@ Outcome rowRefusal(const CommandInfo& info, const RowEntry& entry, const char* w
         reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
         reason.insert(0, which);
     }
-    return Outcome::refusal(info.refusal.caption, std::string(info.refusal.message) + "\n" + reason);
+    return Outcome::refusal(info.refusal.caption,
+                            std::string(info.refusal.message) + "\n" + reason);
 }
 
 const RowFaultTexts& rowFaultTexts() {

@@ -46,10 +46,10 @@ void appendHeader(MarkedText& out, const CommandInfo& info, const std::vector<Tw
                   const char* conventions, const char* moreConventions = "") {
     out += info.report.header;
     for (const TwelveToneRow& row : rows) {
-        out.appendMarked(row.print(), sequenceOf(row), MarkKind::Row);
+        out.appendMarked(row.print(), PcSequence::of(row), MarkKind::Row);
         out += ' ';
     }
-    out.setSubject(sequenceOf(rows.front()));
+    out.setSubject(PcSequence::of(rows.front()));
     out += "]...\n\n";
     out += conventions;
     out += moreConventions;
@@ -95,7 +95,7 @@ void appendList(std::string& out, const std::string& name, const std::vector<std
 void appendRowField(MarkedText& out, const std::string& name, const TwelveToneRow& row) {
     appendLeft(out.text(), name, kFieldWidth - 2);
     out += ": ";
-    out.appendMarked(row.print(), sequenceOf(row), MarkKind::Row);
+    out.appendMarked(row.print(), PcSequence::of(row), MarkKind::Row);
     out += '\n';
 }
 
@@ -103,7 +103,7 @@ void appendRowField(MarkedText& out, const std::string& name, const TwelveToneRo
 PcSequence segmentSequence(const TwelveToneRow& row, unsigned int start, unsigned int size) {
     PcSequence segment;
     for (unsigned int k = 0; k < size; ++k)
-        segment.pcs[segment.size++] = static_cast<unsigned char>(row[(start + k) % 12]);
+        segment.push(row[(start + k) % 12]);
     return segment;
 }
 
@@ -117,7 +117,7 @@ void appendSegment(MarkedText& out, const TwelveToneRow& row, const RowSegment& 
 }
 
 std::string pitchClassText(unsigned int pc) {
-    return compactText(std::vector<unsigned int>{pc});
+    return PcSequence{pc}.text();
 }
 
 Outcome finished(MarkedText& out) {
@@ -145,12 +145,11 @@ void appendMatrix(MarkedText& out, const TwelveToneMatrix& matrix) {
         PcSequence row;
         for (unsigned int j = 0; j < 12; ++j) {
             appendRight(out.text(), pitchClassText(matrix.cells[i][j]), kCell);
-            row.pcs[row.size++] = static_cast<unsigned char>(matrix.cells[i][j]);
+            row.push(matrix.cells[i][j]);
         }
         out.mark(start, row, MarkKind::Row);
         out += "    ";
-        std::reverse(row.pcs.begin(), row.pcs.begin() + row.size);
-        out.appendMarked(label(matrix.right(i)), row, MarkKind::Row);
+        out.appendMarked(label(matrix.right(i)), row.reversed(), MarkKind::Row);
         out += '\n';
     }
     appendLabels([&](unsigned int j) { return matrix.bottom(j); });
@@ -167,7 +166,7 @@ void appendForms(MarkedText& out, const TwelveToneRow& row) {
             const std::size_t start = out.size();
             appendLeft(out.text(), label(rowFormAt(index)), 5);
             out += forms[index].print();
-            out.mark(start, sequenceOf(forms[index]), MarkKind::Row);
+            out.mark(start, PcSequence::of(forms[index]), MarkKind::Row);
         }
         out += '\n';
     }

@@ -45,12 +45,12 @@ void cutScoreSegments(const Score& score, const std::string& path, Segmentation 
 const SonorityText& SonorityTexts::of(PitchMask mask) {
     std::unique_ptr<SonorityText>& text = m_byMask[mask.bits()];
     if (!text) {
-        std::vector<unsigned int> pcs = mask.pitchClasses();
+        const PcSequence pcs = PcSequence::ascending(mask);
         std::string json;
         appendJsonNumbers(json, pcs);
-        const std::vector<unsigned int> normalOrder = forteNormalOrder(mask);
-        text.reset(new SonorityText{identifySetClass(mask), mask.print(), compactText(normalOrder),
-                                    std::move(json), sequenceOf(pcs), sequenceOf(normalOrder)});
+        const PcSequence normalOrder = forteNormalOrder(mask);
+        text.reset(new SonorityText{identifySetClass(mask), mask.print(), normalOrder.text(),
+                                    std::move(json), pcs, normalOrder});
     }
     return *text;
 }

@@ -17,20 +17,16 @@ namespace {
 
 // What the complement command finds: the set as entered and the pitch classes it leaves out.
 struct ComplementResult {
-    std::string entry;                 // trimmed
-    PitchSet set;                      // entry order, repeats dropped
-    std::vector<unsigned int> pcs;     // the complement, ascending
-    std::vector<unsigned int> normal;  // its normal order; empty for the aggregate's
-    const SetClass* setClass;          // its class; null for the aggregate's
+    std::string entry;         // trimmed
+    PitchSet set;              // entry order, repeats dropped
+    PcSequence pcs;            // the complement, ascending
+    PcSequence normal;         // its normal order; empty for the aggregate's
+    const SetClass* setClass;  // its class; null for the aggregate's
 };
 
 ComplementResult complementOf(const std::string& text, const PitchSet& set) {
     const PitchMask complement = PitchMask::fromSet(set).complement();
-    ComplementResult result{text, set, {}, {}, nullptr};
-    for (unsigned int pc = 0; pc < 12; ++pc) {
-        if (complement.has(pc))
-            result.pcs.push_back(pc);
-    }
+    ComplementResult result{text, set, PcSequence::ascending(complement), {}, nullptr};
     if (!complement.empty()) {
         result.normal = forteNormalOrder(complement);
         result.setClass = setClassOf(complement);
@@ -40,11 +36,11 @@ ComplementResult complementOf(const std::string& text, const PitchSet& set) {
 
 // "label    : value", the value marked as naming `pcs` where it names a set.
 void appendLine(MarkedText& out, const char* label, const std::string& value,
-                const std::vector<unsigned int>* pcs = nullptr) {
+                const PcSequence* pcs = nullptr) {
     appendLeft(out.text(), label, 19);
     out += ": ";
     if (pcs && !pcs->empty())
-        out.appendMarked(value, sequenceOf(*pcs));
+        out.appendMarked(value, *pcs);
     else
         out += value;
     out += '\n';
@@ -53,11 +49,11 @@ void appendLine(MarkedText& out, const char* label, const std::string& value,
 Outcome reportOf(const CommandInfo& info, const ComplementResult& r) {
     MarkedText out;
     appendGroupsHeader(out, info.report.header, {r.set});
-    appendLine(out, kComplementLabel, r.setClass ? compactText(r.pcs) : "none", &r.pcs);
-    appendLine(out, kNormalOrderLabel, r.setClass ? compactText(r.normal) : "none", &r.normal);
+    appendLine(out, kComplementLabel, r.setClass ? r.pcs.text() : "none", &r.pcs);
+    appendLine(out, kNormalOrderLabel, r.setClass ? r.normal.text() : "none", &r.normal);
     appendLine(out, "Forte name", r.setClass ? r.setClass->name : "none");
     out += kReportSeparator;
-    out.setSubject(sequenceOf(r.set));
+    out.setSubject(PcSequence::of(r.set));
     return std::move(out).report();
 }
 

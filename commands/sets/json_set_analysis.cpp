@@ -41,7 +41,7 @@ char* writePcs(char* p, const PcSequence& pcs) {
     // a byte past its end, which the next write covers).
     static const char kNumbers[] = ",0 ,1 ,2 ,3 ,4 ,5 ,6 ,7 ,8 ,9 ,10,11";
     char* start = p;
-    for (unsigned int i = 0; i < pcs.size; ++i) {
+    for (unsigned int i = 0; i < pcs.size(); ++i) {
         const char* number = kNumbers + 3 * pcs[i];
         std::memcpy(p, number, 3);
         p += pcs[i] >= 10 ? 3 : 2;
@@ -71,7 +71,7 @@ void appendTable(std::string& out, const TranspositionTable& table) {
     char text[12 * 112];
     char* p = text;
     *p++ = '[';
-    for (unsigned int i = 0; i < table.set.size; ++i) {
+    for (unsigned int i = 0; i < table.set.size(); ++i) {
         const TranspositionLine line = transpositionLine(table, i);
         if (i > 0)
             *p++ = ',';

@@ -26,7 +26,7 @@ JsonObject measureOrNull(const std::optional<double>& value) {
     return value ? JsonObject(roundedToFourDecimals(*value)) : JsonObject(nullptr);
 }
 
-JsonObject setWithName(const std::vector<unsigned int>& pitchClasses, const SetClass* setClass) {
+JsonObject setWithName(const PcSequence& pitchClasses, const SetClass* setClass) {
     JsonObject set = JsonObject::object();
     set["pcs"] = pitchClasses;
     set["forte_name"] = nameOrNull(setClass);
@@ -49,8 +49,8 @@ ProfileJson profileJsonOf(const SetClassProfile& p) {
     out["forte_name"] = c.name;
     out["tn_type"] = p.identity.tnTypeName;
     out["description"] = textOrNull(p.identity.commonName);
-    out["prime_form"] = c.primeForm.pitchClasses();
-    out["prime_form_rahn"] = c.primeFormRahn.pitchClasses();
+    out["prime_form"] = PcSequence::ascending(c.primeForm);
+    out["prime_form_rahn"] = PcSequence::ascending(c.primeFormRahn);
     out["interval_vector"] = c.vector;
     out["z_partner"] = nameOrNull(c.zPartner);
     out["complement"] =
@@ -120,7 +120,7 @@ JsonObject listObject(unsigned int n, const std::vector<const SetClass*>& classe
         JsonObject row = JsonObject::object();
         row["number"] = c->number;
         row["forte_name"] = c->name;
-        row["prime_form"] = c->primeForm.pitchClasses();
+        row["prime_form"] = PcSequence::ascending(c->primeForm);
         row["interval_vector"] = c->vector;
         row["z_partner"] = nameOrNull(c->zPartner);
         row["description"] = textOrNull(commonNameOf(c->primeForm));

@@ -19,18 +19,11 @@ unsigned int pitchOf(char c) {
     throw std::runtime_error("invalid pitch specified\n\n");
 }
 
-PcSequence mapped(const PcSequence& x, unsigned int (*f)(unsigned int)) {
-    PcSequence out = x;
-    for (unsigned int i = 0; i < x.size; ++i)
-        out.pcs[i] = static_cast<unsigned char>(f(x[i]));
-    return out;
-}
-
 TranspositionTable transpositionsOf(const PcSequence& x) {
     TranspositionTable table;
     table.set = x;
     // The aligned inversion's pitch class i is 2 x[0] - x[i], so line i moves x by x[0] - x[i].
-    for (unsigned int i = 0; i < x.size; ++i)
+    for (unsigned int i = 0; i < x.size(); ++i)
         table.shifts[i] = static_cast<unsigned char>(x[0] >= x[i] ? x[0] - x[i] : x[0] + 12 - x[i]);
     return table;
 }
@@ -62,7 +55,7 @@ void appendSetLine(MarkedText& out, const char* label, const PitchSet& value) {
     out.text().append(start + kLabelWidth - out.size(), ' ');
     out += ": ";
     out += value.print();
-    out.mark(start, sequenceOf(value));
+    out.mark(start, PcSequence::of(value));
     out += '\n';
 }
 
@@ -71,7 +64,7 @@ void appendSetLine(MarkedText& out, const char* label, const PitchSet& value) {
 void appendTranspositions(MarkedText& out, const TranspositionTable& table) {
     char text[12 * 28] = {};
     char* p = text;
-    const unsigned int n = table.set.size;
+    const unsigned int n = table.set.size();
     std::array<TranspositionLine, 12> lines;
     for (unsigned int i = 0; i < n; ++i) {
         lines[i] = transpositionLine(table, i);
@@ -155,14 +148,8 @@ Outcome analysisReport(const CommandInfo& info, const SetAnalysis& a) {
 
 PcSequence analysedSet(const std::string& text) {
     PcSequence set;
-    unsigned int seen = 0;
-    for (char c : text) {
-        const unsigned int pc = pitchOf(c);
-        if (seen & (1u << pc))
-            continue;
-        seen |= 1u << pc;
-        set.pcs[set.size++] = static_cast<unsigned char>(pc);
-    }
+    for (char c : text)
+        set.push(pitchOf(c));
     return set;
 }
 
@@ -170,8 +157,8 @@ SetAnalysis analyseSet(const PcSequence& set) {
     SetAnalysis a;
     a.original = set;
     a.mask = set.mask();
-    a.inverse = mapped(set, [](unsigned int pc) { return (12 - pc) % 12; });
-    a.m7Transform = mapped(set, [](unsigned int pc) { return 7 * pc % 12; });
+    a.inverse = set.mapped([](unsigned int pc) { return 12 - pc; });
+    a.m7Transform = set.mapped([](unsigned int pc) { return 7 * pc; });
     a.transpositions = transpositionsOf(a.original);
     a.m7Transpositions = transpositionsOf(a.m7Transform);
     return a;
@@ -179,13 +166,10 @@ SetAnalysis analyseSet(const PcSequence& set) {
 
 TranspositionLine transpositionLine(const TranspositionTable& table, unsigned int i) {
     const PcSequence& x = table.set;
-    TranspositionLine line{x, x};
-    for (unsigned int k = 0; k < x.size; ++k) {
-        const unsigned int pc = x[k] + table.shifts[i];
-        line.transposed.pcs[k] = static_cast<unsigned char>(pc >= 12 ? pc - 12 : pc);
-    }
-    for (unsigned int k = 0; k < x.size; ++k)
-        line.rotated.pcs[k] = line.transposed.pcs[k + i < x.size ? k + i : k + i - x.size];
+    const unsigned int shift = table.shifts[i];
+    TranspositionLine line;
+    line.transposed = x.mapped([shift](unsigned int pc) { return pc + shift; });
+    line.rotated = line.transposed.rotated(i);
     return line;
 }
 

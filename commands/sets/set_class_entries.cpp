@@ -29,10 +29,6 @@ unsigned int listedCardinality(const std::string& entry) {
     return n <= 12 ? n : 0;
 }
 
-std::vector<unsigned int> m5InOrder(const PitchSet& set) {
-    std::vector<unsigned int> m5;
-    m5.reserve(set.elements.size());
-    for (const PitchClass& p : set.elements)
-        m5.push_back(p.number * 5 % 12);
-    return m5;
+PcSequence m5InOrder(const PitchSet& set) {
+    return PcSequence::of(set).mapped([](unsigned int pc) { return pc * 5; });
 }

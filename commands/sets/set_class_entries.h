@@ -37,7 +37,7 @@ Outcome profileCommand(const CommandInfo& info, const std::string& entry, const 
 }
 
 // Each pitch class of the set times 5, in the set's order: the profile's M5 line.
-std::vector<unsigned int> m5InOrder(const PitchSet& set);
+PcSequence m5InOrder(const PitchSet& set);
 
 // The groups of a comparison's entry: split on spaces as the other group-list prompts split
 // them, or, where the entry holds a slash, on the slashes and trimmed, so that groups of note

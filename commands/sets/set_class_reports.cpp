@@ -67,16 +67,18 @@ ProfileText profileTextOf(const SetClassProfile& p) {
     ProfileText text;
     MarkedText& out = text.classLines;
     appendLine(out.text(), "cardinality", std::to_string(c.cardinality));
-    appendSetLine(out, kNormalOrderLabel, compactText(p.normalOrder), sequenceOf(p.normalOrder));
+    appendSetLine(out, kNormalOrderLabel, p.normalOrder.text(), p.normalOrder);
     appendLine(out.text(), "Forte name", c.name);
     appendLine(out.text(), "Tn-type", p.identity.tnTypeName);
     appendLine(out.text(), "common name", p.identity.commonName.value_or("none"));
-    appendSetLine(out, kFortePrimeFormLabel, c.primeForm.print(), sequenceOf(c.primeForm));
-    appendSetLine(out, kRahnPrimeFormLabel, c.primeFormRahn.print(), sequenceOf(c.primeFormRahn));
+    appendSetLine(out, kFortePrimeFormLabel, c.primeForm.print(),
+                  PcSequence::ascending(c.primeForm));
+    appendSetLine(out, kRahnPrimeFormLabel, c.primeFormRahn.print(),
+                  PcSequence::ascending(c.primeFormRahn));
     appendLine(out.text(), "interval vector", intervalVectorText(c.vector));
     appendLine(out.text(), "Z partner", nameOrNone(c.zPartner));
     if (p.complementClass) {
-        appendSetLine(out, kComplementLabel, compactText(p.complement), sequenceOf(p.complement),
+        appendSetLine(out, kComplementLabel, p.complement.text(), p.complement,
                       " (" + p.complementClass->name + ")");
     } else {
         appendLine(out.text(), kComplementLabel, "none");
@@ -103,9 +105,9 @@ ProfileText profileTextOf(const SetClassProfile& p) {
 
 void appendRelations(MarkedText& marked, const PitchSet& a, const PitchSet& b,
                      const SetRelations& r) {
-    appendSetLine(marked, kSetALabel, a.print(), sequenceOf(a),
+    appendSetLine(marked, kSetALabel, a.print(), PcSequence::of(a),
                   " (" + setClassOf(PitchMask::fromSet(a))->name + ")");
-    appendSetLine(marked, kSetBLabel, b.print(), sequenceOf(b),
+    appendSetLine(marked, kSetBLabel, b.print(), PcSequence::of(b),
                   " (" + setClassOf(PitchMask::fromSet(b))->name + ")");
     std::string& out = marked.text();
     appendLine(out, "literal subset", yesNo(r.literalSubset));
@@ -154,7 +156,7 @@ void appendClassList(MarkedText& out, const std::vector<const SetClass*>& classe
         }
         const std::size_t start = out.size();
         out += std::string_view(line).substr(0, primeFormEnd);
-        out.mark(start + primeForm, sequenceOf(c->primeForm));
+        out.mark(start + primeForm, PcSequence::ascending(c->primeForm));
         out += std::string_view(line).substr(primeFormEnd,
                                              line.find_last_not_of(' ') + 1 - primeFormEnd);
         out += '\n';
@@ -173,13 +175,13 @@ Outcome setClassProfile(const CommandInfo& info, const std::string& entry, const
         out.clear();
         out += info.report.header;
         out += "\n\n";
-        appendSetLine(out, kPitchClassesLabel, set.print(), sequenceOf(set));
+        appendSetLine(out, kPitchClassesLabel, set.print(), PcSequence::of(set));
         out.append(fixed.classLines);
-        const std::vector<unsigned int> m5 = m5InOrder(set);
-        appendSetLine(out, kM5Label, compactText(m5), sequenceOf(m5), fixed.m5Class);
+        const PcSequence m5 = m5InOrder(set);
+        appendSetLine(out, kM5Label, m5.text(), m5, fixed.m5Class);
         out += fixed.symmetryAndSubsets;
         out += kReportSeparator;
-        out.setSubject(sequenceOf(set));
+        out.setSubject(PcSequence::of(set));
         return out.reportCopy();
     });
 }
@@ -192,7 +194,7 @@ Outcome compareSets(const CommandInfo& info, const std::string& entry, const Bus
             appendGroupsHeader(out, info.report.header, {a, b});
             appendRelations(out, a, b, relations);
             out += kReportSeparator;
-            out.setSubject(sequenceOf(a));
+            out.setSubject(PcSequence::of(a));
             return std::move(out).report();
         });
 }

@@ -13,14 +13,6 @@
 
 namespace {
 
-template <typename Map>
-PcSequence mapped(const PcSequence& set, Map map) {
-    std::vector<unsigned int> pitchClasses;
-    for (unsigned int pc : set)
-        pitchClasses.push_back(map(pc) % 12);
-    return sequenceOf(pitchClasses);
-}
-
 void appendLine(std::string& out, const std::string& label, const std::string& value) {
     appendLeft(out, label, 19);
     out += ": ";
@@ -60,7 +52,7 @@ InspectedEntry readInspectedEntry(const std::string& entry) {
         return read;
     try {
         const std::string compact = groupInCompactNotation(text);
-        std::vector<unsigned int> pitchClasses;
+        PcSequence set;
         for (std::size_t i = 0; i < compact.size(); ++i) {
             const std::optional<unsigned int> pc = pitchClassOfCharacter(compact[i]);
             if (!pc) {
@@ -68,9 +60,9 @@ InspectedEntry readInspectedEntry(const std::string& entry) {
                                "\" is not a pitch class: use 0 to 9, a and b, or note names";
                 return read;
             }
-            pitchClasses.push_back(*pc);
+            set.push(*pc);
         }
-        read.set = sequenceOf(pitchClasses);
+        read.set = set;
     } catch (const std::runtime_error& error) {
         read.message = error.what();
     }
@@ -79,26 +71,19 @@ InspectedEntry readInspectedEntry(const std::string& entry) {
 
 std::optional<PcSequence> plainEntryOnLine(const std::string& line) {
     const InspectedEntry read = readInspectedEntry(line);
-    if (!read.message.empty() || read.set.size == 0)
+    if (!read.message.empty() || read.set.empty())
         return std::nullopt;
     return read.set;
 }
 
-std::string compactTextOf(const PcSequence& set) {
-    std::string text;
-    set.appendTo(text);
-    return text;
-}
-
 std::string inspectedFacts(const PcSequence& set) {
-    if (set.size == 0)
+    if (set.empty())
         return "Type a set, click the clock or put the Workspace caret on a set.\n";
-    const std::vector<unsigned int> pitchClasses(set.begin(), set.end());
-    const SetClassProfile p = profileSet(pitchClasses);
+    const SetClassProfile p = profileSet(set);
     const SetClass& c = *p.identity.setClass;
     const PitchMask mask = set.mask();
     std::string out;
-    appendLine(out, kNormalOrderLabel, compactText(p.normalOrder));
+    appendLine(out, kNormalOrderLabel, p.normalOrder.text());
     appendLine(out, kFortePrimeFormLabel, c.primeForm.print());
     if (c.primeFormRahn != c.primeForm)
         appendLine(out, kRahnPrimeFormLabel, c.primeFormRahn.print());
@@ -127,32 +112,18 @@ std::string inspectedFacts(const PcSequence& set) {
     return out;
 }
 
-PcSequence toggled(const PcSequence& set, unsigned int pitchClass) {
-    std::vector<unsigned int> pitchClasses;
-    bool had = false;
-    for (unsigned int pc : set) {
-        if (pc == pitchClass)
-            had = true;
-        else
-            pitchClasses.push_back(pc);
-    }
-    if (!had)
-        pitchClasses.push_back(pitchClass % 12);
-    return sequenceOf(pitchClasses);
-}
-
 PcSequence transposed(const PcSequence& set, unsigned int n) {
-    return mapped(set, [n](unsigned int pc) { return pc + n; });
+    return set.mapped([n](unsigned int pc) { return pc + n; });
 }
 
 PcSequence inverted(const PcSequence& set) {
-    return mapped(set, [](unsigned int pc) { return 12 - pc; });
+    return set.mapped([](unsigned int pc) { return 12 - pc; });
 }
 
 PcSequence multipliedBy5(const PcSequence& set) {
-    return mapped(set, [](unsigned int pc) { return pc * 5; });
+    return set.mapped([](unsigned int pc) { return pc * 5; });
 }
 
 PcSequence complementOf(const PcSequence& set) {
-    return sequenceOf(set.mask().complement().pitchClasses());
+    return PcSequence::ascending(set.mask().complement());
 }

@@ -24,15 +24,10 @@ InspectedEntry readInspectedEntry(const std::string& entry);
 // taken as a set only when it is nothing else.
 std::optional<PcSequence> plainEntryOnLine(const std::string& line);
 
-// The set in the compact notation, in its order: "740".
-std::string compactTextOf(const PcSequence& set);
-
 // The facts of the profile, one "label : value" line each; a line asking for a set when it is
 // empty.
 std::string inspectedFacts(const PcSequence& set);
 
-// `pitchClass` added at the end, or taken out where the set has it.
-PcSequence toggled(const PcSequence& set, unsigned int pitchClass);
 // Tn (n from 0 to 11), T0I, M5 and the complement (ascending), each pitch class mapped in place.
 PcSequence transposed(const PcSequence& set, unsigned int n);
 PcSequence inverted(const PcSequence& set);

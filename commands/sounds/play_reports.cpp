@@ -57,10 +57,10 @@ Outcome playReport(const CommandInfo& info, const std::string& entry, const Busy
         MarkedText out(info.report.header);
         // The entry as typed: a row in its order, a set in the order it was typed in.
         if (subject.form == PlayForm::Row)
-            out.appendMarked(text, sequenceOf(subject.pcs), MarkKind::Row);
+            out.appendMarked(text, subject.pcs, MarkKind::Row);
         else
-            out.appendMarked(text, sequenceOf(PitchSet(text)));
-        out.setSubject(sequenceOf(subject.pcs));
+            out.appendMarked(text, PcSequence::of(PitchSet(text)));
+        out.setSubject(subject.pcs);
         out += " ]...\n\n";
         if (subject.form == PlayForm::Set) {
             out += kSetForm;

@@ -236,7 +236,7 @@ TEST(ClockSubjectTest, TheCaretOnEveryMarkOfEveryReportDrivesTheClock) {
             ASSERT_LT(spans[i].line, lines.size());
             EXPECT_LE(spans[i].first, spans[i].last);
             EXPECT_LT(spans[i].last, lines[spans[i].line].size());
-            EXPECT_GT(spans[i].pcs.size, 0u);
+            EXPECT_GT(spans[i].pcs.size(), 0u);
             if (i > 0) {
                 EXPECT_TRUE(spans[i - 1].line < spans[i].line || spans[i - 1].last < spans[i].first)
                     << "spans out of order or overlapping on line " << spans[i].line;

@@ -22,9 +22,7 @@ namespace {
 std::string textOf(const std::optional<PcSequence>& sequence) {
     if (!sequence)
         return "none";
-    std::string text;
-    sequence->appendTo(text);
-    return text;
+    return sequence->text();
 }
 
 std::string textOf(const ReportMark* mark) {
@@ -229,11 +227,7 @@ TEST(ReportMarksTest, MarksNothingElse) {
 // The writer counts lines and columns of marks made anywhere in the text, and moves the marks
 // of a piece to where the piece is appended, mid-line included.
 TEST(ReportMarksTest, TheWriterPlacesMarksByLineAndColumn) {
-    PcSequence a;
-    a.pcs[0] = 0;
-    a.pcs[1] = 4;
-    a.pcs[2] = 7;
-    a.size = 3;
+    const PcSequence a{0, 4, 7};
     MarkedText piece;
     piece += "x ";
     piece.appendMarked("047", a);

@@ -34,7 +34,7 @@ TEST(SetInspectionTest, ReadsTheEntryAsTheProfileDoesAndKeepsItsOrder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
         const InspectedEntry read = readInspectedEntry(c.entry);
-        EXPECT_EQ(compactTextOf(read.set), c.set);
+        EXPECT_EQ(read.set.text(), c.set);
         EXPECT_EQ(read.message, c.message);
     }
 }
@@ -71,7 +71,7 @@ TEST(SetInspectionTest, ALineIsASetOnlyWhenItIsAnEntryAndNothingElse) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         const std::optional<PcSequence> set = plainEntryOnLine(c.line);
-        EXPECT_EQ(set ? compactTextOf(*set) : "none", c.want);
+        EXPECT_EQ(set ? set->text() : "none", c.want);
     }
 }
 
@@ -103,15 +103,15 @@ what you typed     : T7I of 037
 }
 
 TEST(SetInspectionTest, ButtonsMapEachPitchClassInPlace) {
-    EXPECT_EQ(compactTextOf(toggled(setOf("047"), 10)), "047a");
-    EXPECT_EQ(compactTextOf(toggled(setOf("047"), 4)), "07");
-    EXPECT_EQ(compactTextOf(transposed(setOf("740"), 1)), "851");
-    EXPECT_EQ(compactTextOf(transposed(setOf("047"), 11)), "b36");
-    EXPECT_EQ(compactTextOf(inverted(setOf("047"))), "085");
-    EXPECT_EQ(compactTextOf(multipliedBy5(setOf("0147"))), "058b");
-    EXPECT_EQ(compactTextOf(complementOf(setOf("740"))), "1235689ab");
-    EXPECT_EQ(compactTextOf(complementOf(PcSequence())), "0123456789ab");
-    EXPECT_EQ(compactTextOf(inverted(PcSequence())), "");
+    EXPECT_EQ(setOf("047").toggled(10).text(), "047a");
+    EXPECT_EQ(setOf("047").toggled(4).text(), "07");
+    EXPECT_EQ(transposed(setOf("740"), 1).text(), "851");
+    EXPECT_EQ(transposed(setOf("047"), 11).text(), "b36");
+    EXPECT_EQ(inverted(setOf("047")).text(), "085");
+    EXPECT_EQ(multipliedBy5(setOf("0147")).text(), "058b");
+    EXPECT_EQ(complementOf(setOf("740")).text(), "1235689ab");
+    EXPECT_EQ(complementOf(PcSequence()).text(), "0123456789ab");
+    EXPECT_EQ(inverted(PcSequence()).text(), "");
 }
 
 }  // namespace

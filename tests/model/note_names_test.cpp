@@ -51,7 +51,7 @@ TEST(NoteNamesTest, ReadsTheCommonSpellingsInTheirOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(compactText(readNoteNames(c.text)), c.want);
+        EXPECT_EQ(readNoteNames(c.text).text(), c.want);
     }
 }
 

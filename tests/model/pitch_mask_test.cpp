@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "model/pc_sequence.h"
 #include "model/twelve_tone_row.h"
 #include "tests/support/expect_throw_msg.h"
 #include "tests/support/subsets.h"
@@ -22,7 +23,7 @@ TEST(PitchMask, HoldsAndCountsExactlyTheSetsPitchClasses) {
         ASSERT_EQ(PitchMask::fromSet(set).bits(), bits);
         ASSERT_EQ(PitchMask::fromText(set.print()).bits(), bits);
         ASSERT_EQ(PitchMask::tryFromText(set.print()), mask);
-        ASSERT_EQ(PitchMask::fromPitchClasses(mask.pitchClasses()), mask);
+        ASSERT_EQ(PcSequence::ascending(mask).mask(), mask);
         ASSERT_EQ(mask.print(), mask.ascending().print());
         ASSERT_EQ(mask.count(), set.cardinality());
         ASSERT_EQ(mask.complement().count(), 12 - set.cardinality());

@@ -41,7 +41,7 @@ TEST(NormalOrder, WorkedExamples) {
         {"0123456789ab", "0123456789ab"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(compactText(forteNormalOrder(maskOfText(c.set))), c.want) << c.set;
+        EXPECT_EQ(forteNormalOrder(maskOfText(c.set)).text(), c.want) << c.set;
     EXPECT_TRUE(forteNormalOrder(PitchMask()).empty());
 }
 
@@ -145,20 +145,21 @@ PitchMask form(PitchMask mask, unsigned int n, bool inverted) {
 TEST(SetClassProperties, NormalOrderIsARotationOfTheSortedSet) {
     for (unsigned int m = 1; m < 4096; ++m) {
         const PitchMask mask(m);
-        const std::vector<unsigned int> sorted = mask.pitchClasses();
-        const std::vector<unsigned int> order = forteNormalOrder(mask);
-        const auto first = std::find(sorted.begin(), sorted.end(), order.front());
+        const PcSequence ascending = PcSequence::ascending(mask);
+        const std::vector<unsigned int> sorted(ascending.begin(), ascending.end());
+        const PcSequence order = forteNormalOrder(mask);
+        const auto first = std::find(sorted.begin(), sorted.end(), order[0]);
         ASSERT_NE(first, sorted.end());
         std::vector<unsigned int> rotated = sorted;
         std::rotate(rotated.begin(), rotated.begin() + (first - sorted.begin()), rotated.end());
-        ASSERT_EQ(order, rotated) << mask.print();
+        ASSERT_EQ(order, PcSequence::of(rotated)) << mask.print();
         // Moving the set moves its normal order with it, unless a transposition maps the set
         // onto itself and the smaller first pitch class decides.
         if (symmetryOf(mask).transpositions == 1) {
             std::vector<unsigned int> moved;
             for (unsigned int pc : order)
                 moved.push_back((pc + 1) % 12);
-            EXPECT_EQ(forteNormalOrder(mask.transposed(1)), moved) << mask.print();
+            EXPECT_EQ(forteNormalOrder(mask.transposed(1)), PcSequence::of(moved)) << mask.print();
         }
     }
 }
@@ -240,12 +241,12 @@ TEST(SetClassProperties, SubsetCountsAddUpToBinomials) {
 
 TEST(SetClassProfile, CollectsTheFactsOfOneSet) {
     const SetClassProfile p = profileSet(PitchSet("7400"));
-    EXPECT_EQ(compactText(p.pitchClasses), "740");
-    EXPECT_EQ(compactText(p.normalOrder), "047");
+    EXPECT_EQ(p.pitchClasses.text(), "740");
+    EXPECT_EQ(p.normalOrder.text(), "047");
     EXPECT_EQ(p.identity.tnTypeName, "3-11B");
-    EXPECT_EQ(compactText(p.complement), "1235689ab");
+    EXPECT_EQ(p.complement.text(), "1235689ab");
     EXPECT_EQ(p.complementClass->name, "9-11");
-    EXPECT_EQ(compactText(p.m5), "b80");
+    EXPECT_EQ(p.m5.text(), "b80");
     EXPECT_EQ(p.m5Class->name, "3-3");  // M5 swaps interval classes 1 and 5
     EXPECT_EQ(p.subsets.size(), 4u);
     EXPECT_EQ(p.subsets[2].size(), 3u);

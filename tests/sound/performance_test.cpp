@@ -23,7 +23,7 @@ TEST(Performance, ReadsTwelveDistinctPitchClassesAsARowAndAnythingElseAsASet) {
     const struct {
         const char* entry;
         PlayForm form;
-        std::vector<unsigned int> pcs;
+        PcSequence pcs;
     } cases[] = {
         {"047", PlayForm::Set, {0, 4, 7}},
         {"740", PlayForm::Set, {0, 4, 7}},  // normal order, not the order typed
