@@ -20,6 +20,5 @@ Outcome compareSetsJson(const CommandInfo& info, const std::string& entry, const
 Outcome listOfSetClasses(const CommandInfo& info, const std::string& entry, const BusyStart& busy);
 Outcome listOfSetClassesJson(const CommandInfo& info, const std::string& entry,
                              const BusyStart& busy);
-Outcome complementReport(const CommandInfo& info, const std::string& entry,
-                         const BusyStart& busy);
+Outcome complementReport(const CommandInfo& info, const std::string& entry, const BusyStart& busy);
 Outcome complementJson(const CommandInfo& info, const std::string& entry, const BusyStart& busy);

@@ -39,9 +39,12 @@ TEST(JsonAggregates, MosaicsHoldEveryAggregateOfTheReport) {
         const char* entry;
         std::size_t found;
     } cases[] = {
-        {CommandId::HexachordalMosaic, commandInfo(CommandId::HexachordalMosaic).prompt.defaultValue, 2},
-        {CommandId::TetrachordalMosaic, commandInfo(CommandId::TetrachordalMosaic).prompt.defaultValue, 8},
-        {CommandId::TrichordalMosaic, commandInfo(CommandId::TrichordalMosaic).prompt.defaultValue, 48},
+        {CommandId::HexachordalMosaic,
+         commandInfo(CommandId::HexachordalMosaic).prompt.defaultValue, 2},
+        {CommandId::TetrachordalMosaic,
+         commandInfo(CommandId::TetrachordalMosaic).prompt.defaultValue, 8},
+        {CommandId::TrichordalMosaic, commandInfo(CommandId::TrichordalMosaic).prompt.defaultValue,
+         48},
         {CommandId::HexachordalMosaic, "012345  012346 ", 0},
         {CommandId::TetrachordalMosaic, "0146 0146 0146", 0},
         {CommandId::HexachordalMosaic, "014589 014589", 6},
@@ -100,8 +103,8 @@ TEST(JsonAggregates, GroupPermutationsHoldEverySectionOfTheReport) {
         {"permutating trichords...", "trichords", 24},
         {"permutating tetrachords...", "tetrachords", 6},
     };
-    for (const char* entry :
-         {commandInfo(CommandId::GroupPermutations).prompt.defaultValue, "ba9876543210", "0482a6159b37"}) {
+    for (const char* entry : {commandInfo(CommandId::GroupPermutations).prompt.defaultValue,
+                              "ba9876543210", "0482a6159b37"}) {
         SCOPED_TRACE(entry);
         const Json j = jsonOf(CommandId::GroupPermutations, entry);
         EXPECT_EQ(keysOf(j), (Keys{"entry", "bichords", "trichords", "tetrachords"}));

@@ -59,10 +59,12 @@ TEST(JsonCatalogues, ZRelatedSearchesHoldTheRowsFoundAndTheirCount) {
         const char* entry;
         std::size_t found;
     } cases[] = {
-        {CommandId::ZRelatedTrichords, commandInfo(CommandId::ZRelatedTrichords).prompt.defaultValue, 1},
-        {CommandId::ZRelatedTetrachords, commandInfo(CommandId::ZRelatedTetrachords).prompt.defaultValue,
-         1},
-        {CommandId::ZRelatedHexachords, commandInfo(CommandId::ZRelatedHexachords).prompt.defaultValue, 1},
+        {CommandId::ZRelatedTrichords,
+         commandInfo(CommandId::ZRelatedTrichords).prompt.defaultValue, 1},
+        {CommandId::ZRelatedTetrachords,
+         commandInfo(CommandId::ZRelatedTetrachords).prompt.defaultValue, 1},
+        {CommandId::ZRelatedHexachords,
+         commandInfo(CommandId::ZRelatedHexachords).prompt.defaultValue, 1},
         {CommandId::ZRelatedTrichords, " 037 ", 2},
         {CommandId::ZRelatedTetrachords, "0146", 4},
         {CommandId::ZRelatedHexachords, "012356", 4},

@@ -81,8 +81,9 @@ TEST(JsonSetAnalysis, HasTheFactsOfTheReportUnderTheirNames) {
 }
 
 TEST(JsonSetAnalysis, AgreesWithTheReportOnTheDefaultAndEdgeEntries) {
-    for (const char* entry : {commandInfo(CommandId::EnterSet).prompt.defaultValue, "012", " \t3b7  ",
-                              "0011", "9AB", "0146", "01234", "6", "0123456789ab", "ba9876543210"})
+    for (const char* entry :
+         {commandInfo(CommandId::EnterSet).prompt.defaultValue, "012", " \t3b7  ", "0011", "9AB",
+          "0146", "01234", "6", "0123456789ab", "ba9876543210"})
         expectSameFacts(entry);
 }
 

@@ -288,7 +288,8 @@ protected:
     void SetUp() override {
         FindTest::SetUp();
         const std::string report =
-            runCommand(CommandId::EnterSet, commandInfo(CommandId::EnterSet).prompt.defaultValue).text;
+            runCommand(CommandId::EnterSet, commandInfo(CommandId::EnterSet).prompt.defaultValue)
+                .text;
         AppendReport(wxString::FromUTF8(report + report));
         wxYield();  // the Workspace learns its height
         ASSERT_GT(edit->LinesOnScreen(), 3);
