@@ -27,10 +27,15 @@ bool isOneLine(const std::string& text) {
     return text == oneLine(text) && text == asUtf8(text);
 }
 
-PitchMask soundingAt(const Score& score, const Rational& time) {
+// What sounds at the onset of the notes [first, last), which begin within kSameOnset of the
+// first of them: those notes, and every earlier note that has not ended before that window
+// closes.
+PitchMask soundingFrom(const Score& score, std::size_t first, std::size_t last,
+                       const Rational& within) {
     PitchMask sounding;
-    for (const ScoreNote& note : score.notes) {
-        if (note.onset <= time && time < note.end)
+    for (std::size_t i = 0; i < last; ++i) {
+        const ScoreNote& note = score.notes[i];
+        if (i >= first || !(note.end < within))
             sounding = sounding.with(static_cast<unsigned int>(pitchClassOf(note.pitch)));
     }
     return sounding;
@@ -56,14 +61,20 @@ void checkOnsets(const Score& score) {
     }
     if (score.notes.size() > kSearchedNotes)
         return;
+    // Onsets a hair apart are one, at the time with the smallest denominator.
     std::vector<Segment> expected;
-    for (std::size_t i = 0; i < score.notes.size(); ++i) {
-        const Rational& onset = score.notes[i].onset;
-        if (i > 0 && score.notes[i - 1].onset == onset)
-            continue;
-        const PitchMask sounding = soundingAt(score, onset);
+    for (std::size_t i = 0; i < score.notes.size();) {
+        const Rational within = score.notes[i].onset + kSameOnset;
+        Rational onset = score.notes[i].onset;
+        std::size_t last = i;
+        for (; last < score.notes.size() && score.notes[last].onset < within; ++last) {
+            if (score.notes[last].onset.denominator() < onset.denominator())
+                onset = score.notes[last].onset;
+        }
+        const PitchMask sounding = soundingFrom(score, i, last, within);
         if (!sounding.empty())
             expected.push_back({std::string(), onset, sounding});
+        i = last;
     }
     fuzzCheck(expected.size() == segments.size(), "as many onsets as a plain search finds");
     for (std::size_t i = 0; i < segments.size(); ++i) {
