@@ -4,6 +4,7 @@
 #include "commands/command_table.h"
 #include "commands/report/error_scope.h"
 #include "commands/report/report_text.h"
+#include "model/note_names.h"
 
 namespace {
 
@@ -31,8 +32,11 @@ Outcome playEntry(const std::string& entry, const BusyStart& busy,
                   const std::function<Outcome(const std::string&, const PlaySubject&)>& body) {
     const CommandInfo& info = commandInfo(CommandId::Play);
     const std::string text = trimEntry(entry);
+    if (text.empty())
+        return refusalOf(info);
     return withinErrorScope([&] {
-        const PlaySubject subject = subjectOfEntry(text);
+        // Note names too, as the profile and the clock read them.
+        const PlaySubject subject = subjectOfEntry(groupInCompactNotation(text));
         if (subject.pcs.empty())
             return refusalOf(info);
         announceBusy(busy, info.prompt.busy);
@@ -59,7 +63,7 @@ Outcome playReport(const CommandInfo& info, const std::string& entry, const Busy
         if (subject.form == PlayForm::Row)
             out.appendMarked(text, subject.pcs, MarkKind::Row);
         else
-            out.appendMarked(text, PcSequence::of(PitchSet(text)));
+            out.appendMarked(text, PcSequence::of(PitchSet(groupInCompactNotation(text))));
         out.setSubject(subject.pcs);
         out += " ]...\n\n";
         if (subject.form == PlayForm::Set) {
