@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sstream>
 #include <vector>
 
 #include "cli/arguments/command_names.h"
@@ -236,14 +237,9 @@ std::string commandHelp(const std::string& name) {
         about += info->cli.about;
         // The prompt's default is an entry the command takes: a worked example.
         if (*info->cli.examples != '\0') {
-            for (std::string line; const char c : std::string(info->cli.examples) + "\n") {
-                if (c != '\n') {
-                    line += c;
-                } else {
-                    examples.push_back(line);
-                    line.clear();
-                }
-            }
+            std::istringstream lines(info->cli.examples);
+            for (std::string line; std::getline(lines, line);)
+                examples.push_back(line);
         } else if (input == InputForm::None) {
             examples.push_back(commandName(*info));
         } else if (*info->prompt.defaultValue != '\0') {

@@ -41,6 +41,15 @@ std::string chartBytes(const std::string& path, const ScoreSegments& found,
     return chartPicture(path, chartFrequencies(found), scoreChartTitle(found, info));
 }
 
+// The label --label names; the command line has checked it.
+SonorityLabel labelNamed(const std::string& word) {
+    for (const SonorityLabelWord& known : sonorityLabelWords()) {
+        if (word == known.word)
+            return known.label;
+    }
+    return SonorityLabel::TnType;
+}
+
 }  // namespace
 
 ScoreReading scoreReadingOf(const GivenOptions& options) {
@@ -73,19 +82,6 @@ std::string scoreChartTitle(const ScoreSegments& found, const CommandInfo& info)
     title += info.cli.choice;
     return title;
 }
-
-namespace {
-
-// The label --label names; the command line has checked it.
-SonorityLabel labelNamed(const std::string& word) {
-    for (const SonorityLabelWord& known : sonorityLabelWords()) {
-        if (word == known.word)
-            return known.label;
-    }
-    return SonorityLabel::TnType;
-}
-
-}  // namespace
 
 Outcome analyseScoreWithFiles(const CommandInfo& info, const std::string& path,
                               const GivenOptions& options, bool json) {

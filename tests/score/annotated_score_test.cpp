@@ -273,18 +273,9 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
 }
 
 // The words of `after` that `before` does not hold, by time.
-std::vector<PlacedWords> addedInTimeOrder(std::vector<PlacedWords> before,
+std::vector<PlacedWords> addedInTimeOrder(const std::vector<PlacedWords>& before,
                                           const std::vector<PlacedWords>& after) {
-    std::vector<PlacedWords> added;
-    for (const PlacedWords& words : after) {
-        const auto old = std::find_if(before.begin(), before.end(), [&](const PlacedWords& w) {
-            return w.text == words.text && w.time == words.time;
-        });
-        if (old == before.end())
-            added.push_back(words);
-        else
-            before.erase(old);
-    }
+    std::vector<PlacedWords> added = addedWords(before, after);
     std::stable_sort(added.begin(), added.end(),
                      [](const PlacedWords& a, const PlacedWords& b) { return a.time < b.time; });
     return added;

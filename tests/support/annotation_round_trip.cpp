@@ -90,21 +90,6 @@ bool sameScore(const Score& a, const Score& b) {
     return true;
 }
 
-// Words of `after` that `before` does not hold, each text and time matched once.
-std::vector<PlacedWords> newWords(std::vector<PlacedWords> before, std::vector<PlacedWords> after) {
-    std::vector<PlacedWords> added;
-    for (const PlacedWords& words : after) {
-        const auto old = std::find_if(before.begin(), before.end(), [&](const PlacedWords& w) {
-            return w.text == words.text && w.time == words.time;
-        });
-        if (old == before.end())
-            added.push_back(words);
-        else
-            before.erase(old);
-    }
-    return added;
-}
-
 void sortWords(std::vector<PlacedWords>& words) {
     std::sort(words.begin(), words.end(), [](const PlacedWords& a, const PlacedWords& b) {
         return std::tie(a.text, a.time) < std::tie(b.text, b.time);
@@ -156,8 +141,23 @@ std::vector<PlacedWords> placedWords(const std::string& text) {
     return found;
 }
 
+std::vector<PlacedWords> addedWords(std::vector<PlacedWords> before,
+                                    const std::vector<PlacedWords>& after) {
+    std::vector<PlacedWords> added;
+    for (const PlacedWords& words : after) {
+        const auto old = std::find_if(before.begin(), before.end(), [&](const PlacedWords& w) {
+            return w.text == words.text && w.time == words.time;
+        });
+        if (old == before.end())
+            added.push_back(words);
+        else
+            before.erase(old);
+    }
+    return added;
+}
+
 std::vector<PlacedWords> addedWords(const std::string& before, const std::string& after) {
-    return newWords(placedWords(before), placedWords(after));
+    return addedWords(placedWords(before), placedWords(after));
 }
 
 std::string annotationRoundTripFault(const std::string& bytes, const std::string& name,

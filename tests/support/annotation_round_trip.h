@@ -22,6 +22,9 @@ std::vector<PlacedWords> placedWords(const std::string& text);
 // The words of the MusicXML text `after` that `before` does not hold, each text and time taken
 // once: what an annotation added.
 std::vector<PlacedWords> addedWords(const std::string& before, const std::string& after);
+// The same of words already placed, as they stand in `after`.
+std::vector<PlacedWords> addedWords(std::vector<PlacedWords> before,
+                                    const std::vector<PlacedWords>& after);
 
 // Annotates `bytes` (a score file) with a label at every onset segment and reads the result
 // back. Empty when the two agree: the same notes, measures, title and composer, and the new
